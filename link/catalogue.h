@@ -1,0 +1,69 @@
+#pragma once
+// The catalogue of user-visible texts that the code (not the form layouts)
+// shows. A text is fetched by its name at the moment of use and never kept,
+// so that a language switch changes every text shown afterwards.
+//
+// Adding a text: append an entry (German text exactly as the system shows
+// it, its name, the next free identifier) and its English translation to
+// translations/morvantek_en.ts.
+#include <QString>
+#include <QtGlobal>
+#include <cstddef>
+
+namespace catalogue {
+
+struct Entry {
+    const char *german; // UTF-8 source text, also the key of the translation
+    const char *name;   // "_S" name by which the code refers to the text
+    int id;             // identifier among the string resources, 64576..65535
+};
+
+// QT_TRANSLATE_NOOP3 marks each text for lupdate; the name disambiguates two
+// entries that share a German text.
+#define MV_TEXT(german, name, id) {QT_TRANSLATE_NOOP3("Catalogue", german, name), id}
+struct Row {
+    struct {
+        const char *german;
+        const char *name;
+    } text;
+    int id;
+};
+inline constexpr Row kRows[] = {
+    MV_TEXT("Ethernet", "_SEthernet", 64576),
+    MV_TEXT("Netzwerkeinstellungen", "_SNetzwerkeinstellunge", 64577),
+    MV_TEXT("Ungültiger Wert für ", "_SUngultigerWertFur1", 64578),
+    MV_TEXT("Keine Bytes empfangen/gesendet", "_SKeineBytesEmpfangenGesendet", 64579),
+};
+#undef MV_TEXT
+
+inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);
+
+constexpr bool sameName(const char *a, const char *b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// A catalogue name, checked when the program is compiled: a name that is not
+// in the catalogue does not compile.
+class Name {
+public:
+    consteval Name(const char *name) : m_index(find(name)) {}
+    constexpr std::size_t index() const { return m_index; }
+
+private:
+    static consteval std::size_t find(const char *name) {
+        for (std::size_t i = 0; i < kCount; ++i)
+            if (sameName(kRows[i].text.name, name))
+                return i;
+        throw "unknown catalogue name";
+    }
+    std::size_t m_index;
+};
+
+} // namespace catalogue
+
+// The text of `name` in the current language (German when it has no translation).
+QString LoadText(catalogue::Name name);

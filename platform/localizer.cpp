@@ -1,0 +1,74 @@
+#include "platform/localizer.h"
+
+#include "platform/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+namespace {
+const char *const kBaseName = "morvantek_";
+// The name a language file gives its own language.
+const char *const kSelfName = QT_TRANSLATE_NOOP("Localizer", "Deutsch");
+} // namespace
+
+Localizer &Localizer::instance() {
+    static Localizer localizer;
+    return localizer;
+}
+
+QString Localizer::directory() const {
+    return m_dir.isEmpty() ? QCoreApplication::applicationDirPath() : m_dir;
+}
+
+QString Localizer::fileFor(const QString &ext) const {
+    return QDir(directory()).filePath(QLatin1String(kBaseName) + ext + QStringLiteral(".qm"));
+}
+
+void Localizer::InitReg() {
+    const QString ext = OpenSettings()->value(QStringLiteral("LocalizerExt")).toString();
+    if (!ext.isEmpty() && ext != m_current && !SetLanguage(ext))
+        SetLanguage(QStringLiteral("de"));
+}
+
+QList<Localizer::Language> Localizer::languages() const {
+    QList<Language> out{{QStringLiteral("de"), QStringLiteral("Deutsch")}};
+    const QStringList files =
+        QDir(directory()).entryList({QLatin1String(kBaseName) + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString ext = QFileInfo(file).completeBaseName().mid(int(qstrlen(kBaseName)));
+        if (ext.isEmpty() || ext == QLatin1String("de"))
+            continue;
+        QTranslator t;
+        QString name = ext;
+        if (t.load(QDir(directory()).filePath(file))) {
+            const QString own = t.translate("Localizer", kSelfName);
+            if (!own.isEmpty())
+                name = own;
+        }
+        out.append({ext, name});
+    }
+    return out;
+}
+
+bool Localizer::SetLanguage(const QString &ext) {
+    std::unique_ptr<QTranslator> next;
+    if (ext != QLatin1String("de")) {
+        next = std::make_unique<QTranslator>();
+        if (!next->load(fileFor(ext)))
+            return false;
+    }
+    emit beforeLanguageChange();
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::move(next);
+    if (m_translator)
+        QCoreApplication::installTranslator(m_translator.get());
+    m_current = ext;
+    OpenSettings()->setValue(QStringLiteral("LocalizerExt"), ext);
+    emit afterLanguageChange();
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+// Run-time language switch. German is built in (the source texts); every
+// other language is a Qt language file "morvantek_<ext>.qm" beside the
+// executable. Switching installs the file's translator, so that widgets get
+// a LanguageChange event and the text catalogue answers in the new language.
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+
+namespace platform {
+
+class Localizer : public QObject {
+    Q_OBJECT
+public:
+    struct Language {
+        QString ext;  // "de" for the built-in German, else the file's suffix
+        QString name; // the language's own name ("Deutsch", "English")
+    };
+
+    static Localizer &instance();
+
+    // Remembers the settings key and switches to the language kept in its
+    // value "LocalizerExt" (German when none is kept or its file is missing).
+    void InitReg();
+
+    QList<Language> languages() const;
+    QString current() const { return m_current; }
+    // Switches and remembers the choice; false when the language is unknown.
+    bool SetLanguage(const QString &ext);
+
+    // Folder of the language files; the executable's folder unless a test sets it.
+    void setDirectory(const QString &dir) { m_dir = dir; }
+    QString directory() const;
+
+signals:
+    void beforeLanguageChange();
+    void afterLanguageChange();
+
+private:
+    QString fileFor(const QString &ext) const;
+
+    QString m_dir;
+    QString m_current = QStringLiteral("de");
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+} // namespace platform

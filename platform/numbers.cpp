@@ -1,0 +1,87 @@
+#include "platform/numbers.h"
+
+#include <QLocale>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+std::atomic<char16_t> g_separator{0};
+
+QString withSeparator(QString text) {
+    const QChar sep = DecimalSeparator();
+    if (sep != QLatin1Char('.'))
+        text.replace(QLatin1Char('.'), sep);
+    return text;
+}
+
+} // namespace
+
+QChar DecimalSeparator() {
+    char16_t sep = g_separator.load();
+    if (sep == 0) {
+        const QString point = QLocale::system().decimalPoint();
+        sep = point.isEmpty() ? u'.' : point.at(0).unicode();
+    }
+    return QChar(sep);
+}
+
+void SetDecimalSeparator(QChar separator) { g_separator.store(separator.unicode()); }
+
+QString FormatFixed(double value, int decimals) {
+    return withSeparator(QString::number(value, 'f', decimals));
+}
+
+QString FormatGeneral(double value) {
+    return withSeparator(QString::number(value, 'g', 15));
+}
+
+bool ParseInt(const QString &text, int32_t *out) {
+    const QByteArray b = text.trimmed().toLatin1();
+    if (b.isEmpty())
+        return false;
+    const char *first = b.constData();
+    const char *last = first + b.size();
+    if (*first == '+')
+        ++first;
+    int32_t value = 0;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || first == last)
+        return false;
+    *out = value;
+    return true;
+}
+
+bool ParseFloat(const QString &text, double *out) {
+    QString t = text.trimmed();
+    const QChar sep = DecimalSeparator();
+    // Only the program's separator is a decimal point; a '.' under a comma
+    // separator is not a number.
+    if (sep != QLatin1Char('.')) {
+        if (t.contains(QLatin1Char('.')))
+            return false;
+        t.replace(sep, QLatin1Char('.'));
+    }
+    for (QChar c : t) {
+        if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+') ||
+              c == QLatin1Char('e') || c == QLatin1Char('E')))
+            return false;
+    }
+    const QByteArray b = t.toLatin1();
+    if (b.isEmpty())
+        return false;
+    const char *first = b.constData();
+    const char *last = first + b.size();
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec != std::errc() || ptr != last || !std::isfinite(value))
+        return false;
+    *out = value;
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Number text with the program's own decimal separator. The C library's
+// printf/strtod follow the user's locale on Linux, so file and display numbers
+// never go through them.
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+QChar DecimalSeparator();
+void SetDecimalSeparator(QChar separator);
+
+// Fixed notation with `decimals` places.
+QString FormatFixed(double value, int decimals);
+// Shortest general notation of up to 15 significant digits (a whole number
+// has no decimal part).
+QString FormatGeneral(double value);
+
+// Strict conversions: the whole text must be the number (surrounding blanks
+// allowed); the decimal separator is DecimalSeparator() only.
+bool ParseInt(const QString &text, int32_t *out);
+bool ParseFloat(const QString &text, double *out);
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// Common setup of every test: settings and the protection key in a fresh
+// temporary config folder, the message recorder, and a faster clock.
+#include "platform/messages.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class TestEnv {
+public:
+    // `clockScale`: how many times faster than real time the program clock runs.
+    explicit TestEnv(double clockScale = 1.0);
+    ~TestEnv();
+
+    platform::RecordingMessageSink messages;
+    QString configDir() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
