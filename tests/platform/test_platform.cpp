@@ -1,0 +1,162 @@
+// The platform layer: clock, number text, code page, port mapping, settings.
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+#include "platform/serialports.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "support/testenv.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+    TestEnv env;
+
+private slots:
+    void clockDifferencesSurviveTheWrap() {
+        platform::SetTickCount(0xFFFFFFF0u);
+        const uint32_t start = platform::TickCount();
+        platform::AdvanceClock(0x30);
+        QVERIFY(platform::TickCount() < start); // wrapped
+        const uint32_t elapsed = platform::TicksSince(start);
+        QVERIFY(elapsed >= 0x30 && elapsed < 0x30 + 1000);
+    }
+
+    void clockScaleShortensWaits() {
+        platform::SetClockScale(100.0);
+        QElapsedTimer real;
+        real.start();
+        platform::WaitFor(2000);
+        platform::SetClockScale(1.0);
+        // 2000 clock ms at a hundredfold speed: tens of real milliseconds.
+        QVERIFY2(real.elapsed() < 1500, qPrintable(QString::number(real.elapsed())));
+        QCOMPARE(platform::RealInterval(2000), 2000);
+    }
+
+    void numbers_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("fixed");
+        QTest::newRow("comma") << "," << 45.5 << 1 << "45,5";
+        QTest::newRow("point") << "." << 45.5 << 1 << "45.5";
+        QTest::newRow("negative, half away from zero") << "," << -0.25 << 1 << "-0,3";
+        QTest::newRow("whole") << "," << 7.0 << 0 << "7";
+    }
+    void numbers() {
+        QFETCH(QString, separator);
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, fixed);
+        platform::SetDecimalSeparator(separator.at(0));
+        QCOMPARE(platform::FormatFixed(value, decimals), fixed);
+        double back = 0;
+        QVERIFY(platform::ParseFloat(platform::FormatGeneral(value), &back));
+        QCOMPARE(back, value);
+        platform::SetDecimalSeparator(QLatin1Char(','));
+    }
+
+    void parsing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isFloat");
+        QTest::addColumn<bool>("isInt");
+        QTest::newRow("comma decimal") << "45,5" << true << false;
+        QTest::newRow("point under comma") << "45.5" << false << false;
+        QTest::newRow("integer") << "-12" << true << true;
+        QTest::newRow("exponent") << "1,5e2" << true << false;
+        QTest::newRow("thousands grouping") << "1.000,5" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+        QTest::newRow("blank") << " " << false << false;
+        QTest::newRow("hex") << "0x10" << false << false;
+        QTest::newRow("inf") << "inf" << false << false;
+    }
+    void parsing() {
+        QFETCH(QString, text);
+        QFETCH(bool, isFloat);
+        QFETCH(bool, isInt);
+        double d;
+        int32_t i;
+        QCOMPARE(platform::ParseFloat(text, &d), isFloat);
+        QCOMPARE(platform::ParseInt(text, &i), isInt);
+    }
+
+    void codePage_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("ascii") << "SET" << QByteArray("SET") << "SET";
+        QTest::newRow("umlauts") << QString::fromUtf8("Ölü") << QByteArray("\xd6l\xfc") << QString::fromUtf8("Ölü");
+        QTest::newRow("euro and quotes") << QString::fromUtf8("€„") << QByteArray("\x80\x84") << QString::fromUtf8("€„");
+        QTest::newRow("outside the code page") << QString::fromUtf8("a中") << QByteArray("a?") << "a?";
+        QTest::newRow("unassigned byte") << QString(QChar(0x81)) << QByteArray("\x81") << QString(QChar(0x81));
+    }
+    void codePage() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, back);
+        QCOMPARE(platform::ToBytes(text), bytes);
+        QCOMPARE(platform::FromBytes(bytes), back);
+    }
+
+    void comNumbers_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+#ifdef Q_OS_WIN
+        QTest::newRow("COM7") << "COM7" << 7;
+        QTest::newRow("other") << "LPT1" << 0;
+#else
+        QTest::newRow("first USB adapter") << "ttyUSB0" << 1;
+        QTest::newRow("second USB adapter") << "ttyUSB1" << 2;
+        QTest::newRow("ACM") << "ttyACM0" << 51;
+        QTest::newRow("built-in") << "ttyS0" << 101;
+        QTest::newRow("pseudo-terminal") << "pts/3" << 0;
+        QTest::newRow("too high") << "ttyUSB77" << 0;
+#endif
+    }
+    void comNumbers() {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        QCOMPARE(platform::ComNumberForName(name), number);
+    }
+
+    void fakePortsAndEntryText() {
+        platform::FakeSerialPortEnumerator fake;
+        platform::SerialPortEntry e;
+        e.portName = QStringLiteral("ttyUSB0");
+        e.systemLocation = QStringLiteral("/dev/ttyUSB0");
+        e.comNumber = 1;
+        e.description = QStringLiteral("FT232R");
+        fake.list = {e};
+        QCOMPARE(platform::SerialPorts().ports().size(), 1);
+        QCOMPARE(platform::SerialPorts().ports().at(0).entryText().section(QLatin1Char(' '), 0, 0), QStringLiteral("COM1"));
+        QCOMPARE(platform::LocationForComNumber(fake.list, 1), QStringLiteral("/dev/ttyUSB0"));
+        QVERIFY(platform::LocationForComNumber(fake.list, 2).isEmpty());
+    }
+
+    void settingsLiveUnderMorvantekService() {
+        auto s = platform::OpenSettings();
+        s->setValue(QStringLiteral("ComPort"), QStringLiteral("3"));
+        s->sync();
+        QCOMPARE(s->organizationName(), QStringLiteral("Morvantek"));
+        QCOMPARE(s->applicationName(), QStringLiteral("Service"));
+#ifndef Q_OS_WIN
+        QVERIFY(s->fileName().startsWith(env.configDir()));
+        QVERIFY(QFileInfo::exists(s->fileName()));
+#endif
+    }
+
+    void recorderAnswersInOrder() {
+        env.messages.queueAnswer(platform::msg::No);
+        QCOMPARE(platform::MessageBox("a", "b", platform::msg::ButtonsYesNo), platform::msg::No);
+        env.messages.setDefaultAnswer(platform::msg::Yes);
+        QCOMPARE(platform::MessageBox("c", "d", platform::msg::ButtonsYesNo), platform::msg::Yes);
+        platform::ShowMessage("e");
+        QCOMPARE(env.messages.texts(), (QStringList{"a", "c", "e"}));
+        QVERIFY(env.messages.entries().at(2).simple);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "test_platform.moc"
