@@ -24,7 +24,8 @@ void ComLink::SendTelegram(uint8_t code, const uint8_t *data, int len) {
     telegram::UdpPrefix(platform::ToBytes(m_settings.UdpPasswort.left(telegram::kUdpPrefix)), frame);
     const int n = telegram::Build(code, data, len, frame + telegram::kUdpPrefix);
 
-    sendLedLit = true;
+    if (sendLedOn)
+        sendLedOn();
     sendLedCountdown = 2;
     answerAwaited = true;
 

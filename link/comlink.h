@@ -89,7 +89,8 @@ public:
     int receiveLedCountdown = 0;
     bool receiveError = false;
     int sendLedCountdown = 0;
-    bool sendLedLit = false;
+    // Lights the send lamp (the link form's).
+    std::function<void()> sendLedOn;
     uint32_t udpTimestamp = 0;
 
     int fill() const { return m_fill - m_pos; }

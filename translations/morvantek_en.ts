@@ -31,4 +31,35 @@
         <translation>No bytes received/sent</translation>
     </message>
 </context>
+<context>
+    <name>TOptionForm</name>
+    <message>
+        <source>Schnittstellenparameter</source>
+        <translation>Interface parameters</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>
