@@ -47,6 +47,8 @@ public:
     void SetCallback(bool callback);
     int ReceiveTimeout() const { return m_receiveTimeout; }
     void SetReceiveTimeout(int ms);
+    // Stored only: datagrams are delivered as their sockets signal them, so
+    // there is no polling round for it to pause.
     quint16 ThreadInterval() const { return m_threadInterval; }
     void SetThreadInterval(quint16 ms) { m_threadInterval = ms; }
     bool Broadcasting() const { return m_broadcasting; }
@@ -91,7 +93,18 @@ private:
     void CreateSockets();
     void CloseSocket();
     void reportError(QUdpSocket *socket);
-    void deliver(QUdpSocket *socket);
+    void reportNoBytes();
+    void report(const QString &message);
+    void reportFailure(QUdpSocket *socket, qint64 result);
+    // Reads one datagram of `socket` and hands it to OnDataReceived; false
+    // when the socket could not be read (nothing was taken from it).
+    bool deliver(QUdpSocket *socket);
+    // Delivers every pending datagram, one per socket and round, in creation order.
+    void pump();
+    bool deliveryWanted() const;
+    qint64 sendOn(QUdpSocket *socket, const char *data, int count, const QHostAddress &to);
+    // Objects may be in the middle of emitting a signal while a handler runs.
+    void dispose(QObject *object);
 
     bool m_active = false;
     bool m_callback = false;
@@ -113,4 +126,7 @@ private:
     std::vector<char> m_buffer; // the last datagram followed by a zero byte
     int m_lastCount = 0;
     QHostAddress m_lastDestination;
+    bool m_delivering = false; // a handler of a datagram is running
+    int m_callouts = 0;        // handlers (data or error) running
+    unsigned m_generation = 0; // changes whenever the socket list is rebuilt or closed
 };
