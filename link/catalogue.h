@@ -18,9 +18,9 @@ struct Entry {
     int id;             // identifier among the string resources, 64576..65535
 };
 
-// QT_TRANSLATE_NOOP3 marks each text for lupdate; the name disambiguates two
-// entries that share a German text.
-#define MV_TEXT(german, name, id) {QT_TRANSLATE_NOOP3("Catalogue", german, name), id}
+// QT_TRANSLATE_NOOP3 marks each text for lupdate (written out, not through a
+// macro, so that lupdate sees it); the name disambiguates two entries that
+// share a German text.
 struct Row {
     struct {
         const char *german;
@@ -29,12 +29,19 @@ struct Row {
     int id;
 };
 inline constexpr Row kRows[] = {
-    MV_TEXT("Ethernet", "_SEthernet", 64576),
-    MV_TEXT("Netzwerkeinstellungen", "_SNetzwerkeinstellunge", 64577),
-    MV_TEXT("Ungültiger Wert für ", "_SUngultigerWertFur1", 64578),
-    MV_TEXT("Keine Bytes empfangen/gesendet", "_SKeineBytesEmpfangenGesendet", 64579),
+    {QT_TRANSLATE_NOOP3("Catalogue", "Ethernet", "_SEthernet"), 64576},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Netzwerkeinstellungen", "_SNetzwerkeinstellunge"), 64577},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Ungültiger Wert für ", "_SUngultigerWertFur1"), 64578},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Keine Bytes empfangen/gesendet", "_SKeineBytesEmpfangenGesendet"), 64579},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Wähle......", "_SWahle"), 64580},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Fehler Nr.", "_SFehlerNr"), 64581},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Belegt", "_SBelegt"), 64582},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Passwortabfrage", "_SPasswortabfrage"), 64583},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Aufgelegt", "_SAufgelegt"), 64584},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Fehler", "_SFehler"), 64585},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Modem nicht gefunden", "_SModemNichtGefunden"), 64586},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Bus-Auslastung maximal: %3u%%, durchschnittlich: %3u%%, aktuell: %3u%%", "_SBusAuslastungMaximal"), 64587},
 };
-#undef MV_TEXT
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);
 

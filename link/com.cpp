@@ -1,0 +1,451 @@
+#include "link/com.h"
+
+#include "link/catalogue.h"
+#include "link/led.h"
+#include "link/udp.h"
+#include "platform/clock.h"
+#include "platform/modemline.h"
+#include "platform/serialports.h"
+#include "ui_com.h"
+
+#include <QHostInfo>
+#include <QSerialPort>
+
+TCom *Com = nullptr;
+
+namespace {
+
+// The serial port as the send operation sees it.
+class PortLink : public ByteLink {
+public:
+    explicit PortLink(QSerialPort *port) : m_port(port) {}
+    bool isOpen() const override { return m_port->isOpen(); }
+    void write(const uint8_t *data, int n) override {
+        m_port->write(reinterpret_cast<const char *>(data), n);
+        // The port's write time-out: the bytes leave now, or are given up.
+        m_port->waitForBytesWritten(platform::RealInterval(100));
+    }
+    void clearInput() override { m_port->clear(QSerialPort::Input); }
+
+private:
+    QSerialPort *m_port;
+};
+
+class ModemLink : public ByteLink {
+public:
+    explicit ModemLink(TCom *com) : m_com(com) {}
+    bool isOpen() const override { return m_com->TAPI && m_com->TAPI->isConnected(); }
+    void write(const uint8_t *data, int n) override {
+        if (m_com->TAPI)
+            m_com->TAPI->write(data, n);
+    }
+    void clearInput() override {
+        if (m_com->TAPI)
+            m_com->TAPI->clearInput();
+    }
+
+private:
+    TCom *m_com;
+};
+
+// The piece the serial port hands over at a time, as the driver's buffer would.
+constexpr int kChunk = 1024;
+
+bool isInterfaceAdapter(const platform::SerialPortEntry &e) {
+#ifdef Q_OS_WIN
+    return e.kernelDevice == QLatin1String("\\Device\\VCP0") && e.manufacturer == QLatin1String("FTDI");
+#else
+    if (!e.manufacturer.isEmpty())
+        return e.manufacturer == QLatin1String("FTDI");
+    return e.hasVendorId && e.vendorId == 0x0403;
+#endif
+}
+
+} // namespace
+
+TCom::TCom(TOptionForm &options, QWidget *parent)
+    : QDialog(parent), m_options(options), m_settings(options.Settings), m_ui(std::make_unique<Ui::TCom>()),
+      m_link(options.Settings), m_router(m_link, Requests) {
+    Com = this;
+    m_ui->setupUi(this);
+    Label1 = m_ui->Label1;
+    Label2 = m_ui->Label2;
+    Label3 = m_ui->Label3;
+    Label4 = m_ui->Label4;
+    Led1 = m_ui->Led1;
+    Led2 = m_ui->Led2;
+    Led3 = m_ui->Led3;
+    setFixedSize(sizeHint());
+
+    Port = new QSerialPort(this);
+    Port->setReadBufferSize(4096);
+    m_serialLink = std::make_unique<PortLink>(Port);
+    m_link.setSerial(m_serialLink.get());
+    connect(Port, &QSerialPort::readyRead, this, &TCom::portReadyRead);
+    connect(Port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::ResourceError) {
+            // The adapter went away under an open port.
+            Port->close();
+            WMDeviceChange(false);
+        } else if (e != QSerialPort::NoError) {
+            PortCommError();
+        }
+    });
+
+    m_modemLink = std::make_unique<ModemLink>(this);
+    m_link.setModem(m_modemLink.get());
+    m_link.modemPassword = [this] { return m_dial ? m_dial->Password() : QString(); };
+    m_link.onModemReady = [this] {
+        if (m_dial)
+            m_dial->CloseDialog();
+    };
+
+    UDP = new TUDP(this);
+    UDP->SetCallback(true);
+    UDP->SetReceiveTimeout(1);
+    UDP->SetThreadInterval(10);
+    UDP->SetBroadcasting(true);
+    UDP->SetBufferLength(8192);
+    UDP->SetBroadcastAdress(QStringLiteral("255.255.255.255"));
+    UDP->SetBroadcastNIC(QStringLiteral("255.255.255.255"));
+    UDP->SetRemoteHost(QStringLiteral("0.0.0.0"));
+    UDP->SetLocalPort(2842);
+    UDP->OnDataReceived = [this](TUDP *sender, int n, const QString &ip, int port) {
+        UDPDataReceived(sender, n, ip, port);
+    };
+    m_link.setUdp(UDP);
+
+    m_link.setDispatcher(&m_router);
+    m_link.sendLedOn = [this] { Led3->SetColor(TLed::Gruen); };
+    m_router.queueStopBusMonitor = [this] {
+        if (m_stopQueued)
+            return;
+        m_stopQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_stopQueued = false;
+            StopBusMonitor();
+        });
+    };
+
+    Timer.setInterval(platform::RealInterval(100));
+    connect(&Timer, &QTimer::timeout, this, &TCom::TimerTimer);
+
+    // Serial adapters are watched by polling the port list (and by the port's
+    // resource error while it is open).
+    for (const auto &p : platform::SerialPorts().ports())
+        m_knownPorts.insert(p.systemLocation);
+    m_devicePoll.setInterval(platform::RealInterval(1000));
+    connect(&m_devicePoll, &QTimer::timeout, this, &TCom::pollDevices);
+    m_devicePoll.start();
+
+    Led1->SetColor(TLed::Rot);
+}
+
+TCom::~TCom() {
+    if (Com == this)
+        Com = nullptr;
+}
+
+void TCom::SetModemLine(platform::ModemLine *line) {
+    if (TAPI)
+        TAPI->disconnect(this);
+    TAPI = line;
+    if (!TAPI)
+        return;
+    TAPI->Retries = 3;
+    TAPI->PauseOnRepeat = 3000;
+    TAPI->SetDeviceIndex(-1);
+    connect(TAPI, &platform::ModemLine::received, this, [this](const QByteArray &bytes) {
+        m_link.TAPIAfterReceive(reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
+    });
+    connect(TAPI, &platform::ModemLine::doingConnection, this, &TCom::TAPILineDoingConnection);
+    connect(TAPI, &platform::ModemLine::lineError, this, &TCom::TAPILineError);
+    connect(TAPI, &platform::ModemLine::lineBusy, this, &TCom::TAPILineBusy);
+    connect(TAPI, &platform::ModemLine::lineConnected, this, &TCom::TAPILineConnected);
+    connect(TAPI, &platform::ModemLine::lineDisconnected, this, &TCom::TAPILineDisconnected);
+}
+
+bool TCom::serialOpen() const { return Port->isOpen(); }
+
+// ---- opening and closing ------------------------------------------------------
+
+int TCom::OpenLink() {
+    setVisible(m_settings.Monitor);
+
+    m_link.ResetReceiveState();
+    Led2->SetColor(TLed::Aus);
+    Led3->SetColor(TLed::Aus);
+    Requests.ComfortVersionRequested = false;
+
+    if (m_settings.ComPort < 0) {
+        Label4->setText(LoadText("_SEthernet"));
+        if (m_host)
+            m_host->SetModemMenuVisible(false);
+        UDP->SetRemoteHost(m_settings.UdpAdress);
+        UDP->SetRemotePort(m_settings.UdpPort);
+        UDP->SetBroadcastAdress(m_settings.TP_BC ? QStringLiteral("192.168.47.255")
+                                                 : QStringLiteral("255.255.255.255"));
+        m_peer = QHostAddress();
+        if (!m_settings.Direktverbindung) {
+            QHostAddress a(m_settings.UdpAdress);
+            if (a.isNull()) {
+                const auto found = QHostInfo::fromName(m_settings.UdpAdress).addresses();
+                for (const auto &f : found)
+                    if (f.protocol() == QAbstractSocket::IPv4Protocol) {
+                        a = f;
+                        break;
+                    }
+            }
+            m_peer = a;
+        }
+        try {
+            UDP->SetActive(true);
+        } catch (...) {
+        }
+        // An active component without a single socket carries nothing: that
+        // is a failure, not an open link.
+        if (UDP->Active() && UDP->HasUsableSocket()) {
+            Timer.start();
+            Led1->SetColor(TLed::Gruen);
+            return 0;
+        }
+    } else if (m_settings.ComPort == 0) {
+        Led1->SetColor(TLed::Rot);
+        Label4->setText(m_settings.Modem);
+        if (m_host) {
+            m_host->SetModemMenuVisible(true);
+            m_host->SetUpdatePageVisible(false);
+        }
+        m_link.ModemDisconnected();
+        return 0;
+    } else {
+        QString location = m_settings.PortName;
+        if (location.isEmpty())
+            location = platform::LocationForComNumber(platform::SerialPorts().ports(), m_settings.ComPort);
+#ifdef Q_OS_WIN
+        if (location.isEmpty())
+            location = QStringLiteral("COM%1").arg(m_settings.ComPort);
+#endif
+        Port->setPortName(location);
+        Label4->setText(m_settings.PortName.isEmpty() ? QStringLiteral("COM%1").arg(m_settings.ComPort)
+                                                      : m_settings.PortName);
+        if (m_host) {
+            m_host->SetModemMenuVisible(false);
+            if (m_host->UpdatePageAllowed())
+                m_host->SetUpdatePageVisible(true);
+        }
+        bool opened = false;
+        if (!location.isEmpty() && !Port->isOpen()) {
+            opened = Port->open(QIODevice::ReadWrite);
+            if (opened) {
+                Port->setBaudRate(QSerialPort::Baud9600);
+                Port->setDataBits(QSerialPort::Data8);
+                Port->setParity(QSerialPort::NoParity);
+                Port->setStopBits(QSerialPort::OneStop);
+                Port->setFlowControl(QSerialPort::NoFlowControl);
+            }
+        }
+        if (Port->isOpen()) {
+            Timer.start();
+            Led1->SetColor(TLed::Gruen);
+            Port->clear();
+            return 0;
+        }
+    }
+    Led1->SetColor(TLed::Rot);
+    Timer.stop();
+    return 1;
+}
+
+void TCom::CloseLink() {
+    Timer.stop();
+    if (Port->isOpen()) {
+        Port->clear();
+        Port->close();
+        platform::WaitFor(100);
+    }
+    UDP->SetActive(false);
+    if (TAPI)
+        TAPI->HangUp();
+    Led1->SetColor(TLed::Rot);
+}
+
+// ---- serial adapters ----------------------------------------------------------
+
+QStringList TCom::serialPortEntries() {
+    QStringList out;
+    for (const auto &p : platform::SerialPorts().ports())
+        out << p.entryText();
+    return out;
+}
+
+QStringList TCom::modemDevices() { return TAPI ? TAPI->devices() : QStringList(); }
+
+void TCom::OpenModemConfigDialog(const QString &device) {
+    if (!TAPI)
+        return;
+    const int index = int(TAPI->devices().indexOf(device));
+    if (index < 0)
+        return;
+    TAPI->SetDeviceIndex(index);
+    TAPI->ShowConfigDialog();
+}
+
+bool TCom::FindUsbInterfacePort() {
+    for (const auto &p : platform::SerialPorts().ports()) {
+        if (!isInterfaceAdapter(p))
+            continue;
+        if (p.comNumber > 0) {
+            m_settings.ComPort = p.comNumber;
+            m_settings.PortName.clear();
+        } else {
+            m_settings.PortName = p.systemLocation;
+        }
+        m_options.SaveSettings();
+        return true;
+    }
+    return false;
+}
+
+bool TCom::serialPortListed() const {
+    for (const auto &p : platform::SerialPorts().ports()) {
+        if (!m_settings.PortName.isEmpty() ? p.systemLocation == m_settings.PortName
+                                           : p.comNumber == m_settings.ComPort)
+            return true;
+    }
+    return false;
+}
+
+void TCom::WMDeviceChange(bool arrival) {
+    if (m_settings.ComPort <= 0 || Port->isOpen())
+        return;
+    if (!arrival) {
+        Led1->SetColor(TLed::Rot);
+        return;
+    }
+    if (!m_settings.Auto) {
+        if (serialPortListed())
+            OpenLink();
+    } else if (FindUsbInterfacePort()) {
+        OpenLink();
+    }
+}
+
+void TCom::pollDevices() {
+    QSet<QString> now;
+    for (const auto &p : platform::SerialPorts().ports())
+        now.insert(p.systemLocation);
+    const bool removed = !(m_knownPorts - now).isEmpty();
+    const bool arrived = !(now - m_knownPorts).isEmpty();
+    m_knownPorts = now;
+    if (removed) {
+        // Our adapter vanished while open: the port is dead.
+        if (Port->isOpen() && !now.contains(Port->portName()) &&
+            !now.contains(QStringLiteral("/dev/") + Port->portName()))
+            Port->close();
+        WMDeviceChange(false);
+    }
+    if (arrived)
+        WMDeviceChange(true);
+}
+
+void TCom::portReadyRead() {
+    char buffer[kChunk];
+    for (;;) {
+        const qint64 n = Port->read(buffer, kChunk);
+        if (n <= 0)
+            break;
+        m_link.PortAfterReceive(reinterpret_cast<const uint8_t *>(buffer), int(n));
+        if (!Port->isOpen())
+            break;
+    }
+}
+
+void TCom::PortCommError() {
+    // The driver's buffers are flushed; nothing is shown.
+    if (Port->isOpen())
+        Port->clear();
+}
+
+// ---- lamps --------------------------------------------------------------------
+
+void TCom::TimerTimer() {
+    if (m_link.receiveLedCountdown > 0) {
+        Led2->SetColor(m_link.receiveError ? TLed::Rot : TLed::Gruen);
+        --m_link.receiveLedCountdown;
+    } else {
+        Led2->SetColor(TLed::Aus);
+        m_link.receiveError = false;
+    }
+    if (m_link.sendLedCountdown > 0) {
+        if (--m_link.sendLedCountdown == 0)
+            Led3->SetColor(TLed::Aus);
+    }
+}
+
+// ---- interface commands -------------------------------------------------------
+
+void TCom::command(uint8_t cmd, uint32_t limitMs) {
+    SendTelegram(10, &cmd, 1);
+    platform::WaitWhile(m_link.answerAwaited, limitMs);
+}
+
+void TCom::StopBusMonitor() {
+    command(9, 1300);
+    m_link.DropPartialTelegram();
+}
+
+// ---- modem line events ----------------------------------------------------------
+
+void TCom::setModemStatus(const QString &text) {
+    if (m_dial)
+        m_dial->SetStatusText(text);
+}
+
+void TCom::TAPILineDoingConnection() {
+    setModemStatus(LoadText("_SWahle"));
+    Led1->SetColor(TLed::Gelb);
+}
+
+void TCom::TAPILineError(int errorCode) {
+    setModemStatus(LoadText("_SFehlerNr") + QString::number(errorCode));
+    Led1->SetColor(TLed::Rot);
+}
+
+void TCom::TAPILineBusy() {
+    setModemStatus(LoadText("_SBelegt"));
+    Led1->SetColor(TLed::Rot);
+}
+
+void TCom::TAPILineConnected() {
+    setModemStatus(LoadText("_SPasswortabfrage"));
+    m_link.ModemConnected();
+    Timer.start();
+    Led1->SetColor(TLed::Gruen);
+}
+
+void TCom::TAPILineDisconnected(bool byRemote) {
+    Q_UNUSED(byRemote);
+    setModemStatus(LoadText("_SAufgelegt"));
+    m_link.ModemDisconnected();
+    Timer.stop();
+    Led1->SetColor(TLed::Rot);
+}
+
+// ---- UDP ------------------------------------------------------------------------
+
+void TCom::UDPDataReceived(TUDP *sender, int numberBytes, const QString &fromIp, int port) {
+    Q_UNUSED(sender);
+    // Only the configured device may answer: its port, and its address when
+    // telegrams go to it directly rather than by broadcast.
+    if (port != m_settings.UdpPort)
+        return;
+    if (!m_peer.isNull()) {
+        QHostAddress from(fromIp);
+        bool ok = false;
+        const quint32 v4 = from.toIPv4Address(&ok);
+        if (!ok || v4 != m_peer.toIPv4Address())
+            return;
+    }
+    m_link.UDPDataReceived(numberBytes);
+}

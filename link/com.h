@@ -1,0 +1,131 @@
+#pragma once
+// The link form: owns the serial port, the modem line and the UDP component,
+// opens and closes the link chosen in the settings, finds the interface's USB
+// adapter, follows plugging and unplugging, drives the three activity lamps,
+// runs the interface commands and routes every received telegram. It is a
+// small status window, shown only with the setting "Monitor".
+#include "link/comlink.h"
+#include "link/dispatcher.h"
+#include "link/interfacecommands.h"
+#include "link/optionform.h"
+
+#include <QDialog>
+#include <QHostAddress>
+#include <QSet>
+#include <QTimer>
+#include <memory>
+
+class QSerialPort;
+class TUDP;
+class TLed;
+class QLabel;
+namespace platform {
+class ModemLine;
+}
+namespace Ui {
+class TCom;
+}
+
+// What opening the link changes in the main window.
+class ComHost {
+public:
+    virtual ~ComHost() = default;
+    virtual void SetModemMenuVisible(bool visible) = 0; // ModemMenu
+    virtual void SetUpdatePageVisible(bool visible) = 0; // Tab_Update
+    // The access code given at start is the installer, level-2 or first factory code.
+    virtual bool UpdatePageAllowed() const = 0;
+};
+
+// The dial dialog as the line events see it.
+class ModemDialView {
+public:
+    virtual ~ModemDialView() = default;
+    virtual void SetStatusText(const QString &text) = 0;
+    virtual QString Password() const = 0; // the password field
+    virtual void CloseDialog() = 0;
+};
+
+class TCom : public QDialog, public InterfaceCommands, public LinkDeviceAccess {
+    Q_OBJECT
+public:
+    explicit TCom(TOptionForm &options, QWidget *parent = nullptr);
+    ~TCom() override;
+
+    // Sending and the receive path.
+    void SendTelegram(uint8_t code, const uint8_t *data, int len) { m_link.SendTelegram(code, data, len); }
+    ComLink &link() { return m_link; }
+    TelegramRouter &router() { return m_router; }
+    VersionRequests Requests;
+
+    int OpenLink();
+    void CloseLink();
+    bool FindUsbInterfacePort();
+    // Device arrival (true) or removal (false) of a serial adapter.
+    void WMDeviceChange(bool arrival);
+
+    // Interface commands.
+    void StartBusMonitor() override { command(8, 300); }
+    void StopBusMonitor() override;
+    void RequestInterfaceVersion() override { command(18, 300); }
+    void StartLiveValues() override { command(20, 300); }
+    void StopLiveValues() override { command(21, 300); }
+    void StartVersionPolling() override { command(22, 300); }
+    void StopVersionPolling() override { command(23, 300); }
+    void PrepareLanDownload() override { command(30, 300); }
+
+    // Device lists and dialogs for the settings form.
+    QStringList serialPortEntries() override; // CB_Ports
+    QStringList modemDevices() override;      // nrDeviceBox1
+    void OpenModemConfigDialog(const QString &device) override;
+
+    void SetHost(ComHost *host) { m_host = host; }
+    void SetDialView(ModemDialView *view) { m_dial = view; }
+    // Installs the modem line (not owned); the Hayes modem unless a test sets another.
+    void SetModemLine(platform::ModemLine *line);
+    platform::ModemLine *TAPI = nullptr;
+    QSerialPort *Port = nullptr;
+    TUDP *UDP = nullptr;
+
+    // Handlers.
+    void TimerTimer();
+    void PortCommError();
+    void TAPILineDoingConnection();
+    void TAPILineError(int errorCode);
+    void TAPILineBusy();
+    void TAPILineConnected();
+    void TAPILineDisconnected(bool byRemote);
+    void UDPDataReceived(TUDP *sender, int numberBytes, const QString &fromIp, int port);
+
+    // Controls.
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    TLed *Led1, *Led2, *Led3;
+    QTimer Timer;
+
+    // The status of the serial port as the device poll sees it.
+    bool serialOpen() const;
+
+private:
+    void command(uint8_t cmd, uint32_t limitMs);
+    void portReadyRead();
+    void pollDevices();
+    void setModemStatus(const QString &text);
+    bool serialPortListed() const;
+
+    TOptionForm &m_options;
+    LinkSettings &m_settings;
+    std::unique_ptr<Ui::TCom> m_ui;
+    ComLink m_link;
+    TelegramRouter m_router;
+    std::unique_ptr<ByteLink> m_serialLink;
+    std::unique_ptr<ByteLink> m_modemLink;
+    std::unique_ptr<platform::ModemLine> m_ownModem;
+    ComHost *m_host = nullptr;
+    ModemDialView *m_dial = nullptr;
+    QTimer m_devicePoll;
+    QSet<QString> m_knownPorts;
+    bool m_stopQueued = false;
+    // Datagrams are taken only from the configured device.
+    QHostAddress m_peer;
+};
+
+extern TCom *Com;
