@@ -2,6 +2,7 @@
 
 #include "link/catalogue.h"
 #include "link/led.h"
+#include "link/serialbytelink.h"
 #include "link/udp.h"
 #include "platform/clock.h"
 #include "platform/modemline.h"
@@ -14,22 +15,6 @@
 TCom *Com = nullptr;
 
 namespace {
-
-// The serial port as the send operation sees it.
-class PortLink : public ByteLink {
-public:
-    explicit PortLink(QSerialPort *port) : m_port(port) {}
-    bool isOpen() const override { return m_port->isOpen(); }
-    void write(const uint8_t *data, int n) override {
-        m_port->write(reinterpret_cast<const char *>(data), n);
-        // The port's write time-out: the bytes leave now, or are given up.
-        m_port->waitForBytesWritten(platform::RealInterval(100));
-    }
-    void clearInput() override { m_port->clear(QSerialPort::Input); }
-
-private:
-    QSerialPort *m_port;
-};
 
 class ModemLink : public ByteLink {
 public:
@@ -79,7 +64,7 @@ TCom::TCom(TOptionForm &options, QWidget *parent)
 
     Port = new QSerialPort(this);
     Port->setReadBufferSize(4096);
-    m_serialLink = std::make_unique<PortLink>(Port);
+    m_serialLink = std::make_unique<SerialByteLink>(Port);
     m_link.setSerial(m_serialLink.get());
     connect(Port, &QSerialPort::readyRead, this, &TCom::portReadyRead);
     connect(Port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {

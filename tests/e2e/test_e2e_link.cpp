@@ -1,0 +1,310 @@
+// The link form against the simulated interface device: opening by
+// "PortName", interface commands with and without acknowledgement, version
+// answers, the connection module's telegram, the lamps, unplug and replug,
+// and the UDP link with its sender check and its bus monitor times.
+#include "e2e.h"
+#include "link/com.h"
+#include "link/led.h"
+#include "link/monitorform.h"
+#include "link/udp.h"
+#include "platform/netifaces.h"
+#include "platform/serialports.h"
+#include "sim/ptydevice.h"
+#include "sim/udpdevice.h"
+#include "support/testenv.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QUdpSocket>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr double kScale = 20.0;
+
+QByteArray ack(uint8_t cmd) { return sim::encode(10, QByteArray(1, char(cmd))); }
+
+platform::SerialPortEntry adapter(const QString &location, int com) {
+    platform::SerialPortEntry e;
+    e.portName = location.section(QLatin1Char('/'), -1);
+    e.systemLocation = location;
+    e.manufacturer = QStringLiteral("FTDI");
+    e.comNumber = com;
+    return e;
+}
+
+} // namespace
+
+class TestE2eLink : public QObject {
+    Q_OBJECT
+    TestEnv env{kScale};
+    platform::FakeSerialPortEnumerator ports;
+    platform::FakeNetworkInterfaceSource nics;
+    std::unique_ptr<TOptionForm> options;
+    std::unique_ptr<TCom> com;
+
+    void makeForms() {
+        com.reset();
+        options = std::make_unique<TOptionForm>();
+        options->Settings.Monitor = false;
+        com = std::make_unique<TCom>(*options);
+    }
+
+private slots:
+    void initTestCase() { sim::setTimeScale(kScale); }
+
+    void init() {
+        ports.list.clear();
+        nics.list.clear();
+        makeForms();
+    }
+    void cleanup() {
+        com.reset();
+        options.reset();
+    }
+
+    void serialOpensByPortName() {
+        sim::PtyDevice dev;
+        options->Settings.ComPort = 3;
+        options->Settings.PortName = dev.slavePath();
+        QCOMPARE(com->OpenLink(), 0);
+        QCOMPARE(com->Led1->Farbe(), TLed::Gruen);
+        QCOMPARE(com->Label4->text(), dev.slavePath());
+        QVERIFY(com->Timer.isActive());
+        com->CloseLink();
+        QCOMPARE(com->Led1->Farbe(), TLed::Rot);
+        QVERIFY(!com->serialOpen());
+    }
+
+    void serialPortAbsent() {
+        options->Settings.ComPort = 3;
+        QCOMPARE(com->OpenLink(), 1);
+        QCOMPARE(com->Led1->Farbe(), TLed::Rot);
+        QVERIFY(!com->Timer.isActive());
+    }
+
+    void serialOpensByComNumber() {
+        sim::PtyDevice dev;
+        ports.list = {adapter(dev.slavePath(), 3)};
+        options->Settings.ComPort = 3;
+        QCOMPARE(com->OpenLink(), 0);
+        QCOMPARE(com->Label4->text(), QStringLiteral("COM3"));
+    }
+
+    // Each command waits for its acknowledgement or its limit.
+    void interfaceCommands_data() {
+        QTest::addColumn<int>("cmd");
+        QTest::addColumn<bool>("acknowledged");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("8 acknowledged") << 8 << true << 300;
+        QTest::newRow("8 unanswered") << 8 << false << 300;
+        QTest::newRow("9 unanswered") << 9 << false << 1300;
+        QTest::newRow("22 acknowledged") << 22 << true << 300;
+        QTest::newRow("30 unanswered") << 30 << false << 300;
+    }
+    void interfaceCommands() {
+        QFETCH(int, cmd);
+        QFETCH(bool, acknowledged);
+        QFETCH(int, limit);
+        sim::PtyDevice dev;
+        if (acknowledged)
+            dev.answer(sim::Match::command(uint8_t(cmd)), {sim::Reply::raw(ack(uint8_t(cmd))).after(100)});
+        else
+            dev.drop(sim::Match::command(uint8_t(cmd)));
+        options->Settings.PortName = dev.slavePath();
+        QCOMPARE(com->OpenLink(), 0);
+
+        const uint32_t start = platform::TickCount();
+        switch (cmd) {
+        case 8: com->StartBusMonitor(); break;
+        case 9: com->StopBusMonitor(); break;
+        case 22: com->StartVersionPolling(); break;
+        case 30: com->PrepareLanDownload(); break;
+        }
+        const uint32_t took = platform::TicksSince(start);
+        QVERIFY(dev.waitForReceived(1, 2000));
+        QCOMPARE(dev.received().at(0).bytes, sim::encode(10, QByteArray(1, char(cmd))));
+        if (acknowledged) {
+            QVERIFY2(took < uint32_t(limit), qPrintable(QString::number(took)));
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(com->link().answerCopy), 3), ack(uint8_t(cmd)).left(3));
+        } else {
+            QVERIFY2(took > uint32_t(limit), qPrintable(QString::number(took)));
+        }
+    }
+
+    // Version polling: every device answers, the version display follows.
+    void versionAnswersAfterPolling() {
+        sim::PtyDevice dev;
+        dev.answer(sim::Match::command(22),
+                   {sim::Reply::raw(ack(22)),
+                    sim::Reply::telegram(250, QByteArray::fromHex("aa0c020372")).after(50),
+                    sim::Reply::telegram(253, QByteArray::fromHex("aa14010900")).after(80)});
+        options->Settings.PortName = dev.slavePath();
+        QCOMPARE(com->OpenLink(), 0);
+        RecordedVersionDisplay display;
+        com->router().setVersionDisplay(&display);
+        com->StartVersionPolling();
+        QVERIFY(waitUntil([&] { return display.state.FWRVersion == 190; }, 3000));
+        QCOMPARE(display.texts[size_t(VersionLabel::Comfort)], QStringLiteral("V2.03.114"));
+        QCOMPARE(display.state.ComfortVersion, uint16_t(20414));
+        QCOMPARE(display.texts[size_t(VersionLabel::Frescado2)], QStringLiteral("V1.90"));
+        com->router().setVersionDisplay(nullptr);
+    }
+
+    // The connection module's telegram switches the device back to normal,
+    // but only after the receive path has returned.
+    void moduleTelegramQueuesStop() {
+        sim::PtyDevice dev;
+        options->Settings.PortName = dev.slavePath();
+        QCOMPARE(com->OpenLink(), 0);
+        QByteArray p(30, '\0');
+        p[0] = char(0xD0);
+        p[10] = char(112);
+        dev.inject(sim::Reply::telegram(36, p));
+        QVERIFY(dev.waitForReceived(0, 10));
+        QVERIFY(waitUntil([&] { return dev.receivedCount() >= 1; }, 3000));
+        QCOMPARE(dev.received().at(0).bytes, sim::encode(10, QByteArray(1, '\x09')));
+        QCOMPARE(com->router().versionDisplay().versions().ComfortVersion, uint16_t(0));
+    }
+
+    void lamps() {
+        sim::PtyDevice dev;
+        options->Settings.PortName = dev.slavePath();
+        QCOMPARE(com->OpenLink(), 0);
+        QCOMPARE(com->Led2->Farbe(), TLed::Aus);
+        const uint8_t cmd = 18;
+        com->SendTelegram(10, &cmd, 1);
+        QCOMPARE(com->Led3->Farbe(), TLed::Gruen);
+        dev.inject(sim::Reply::telegram(10, QByteArray("\x12", 1)));
+        QVERIFY(waitUntil([&] { return com->Led2->Farbe() == TLed::Gruen; }, 2000));
+        // Two ticks of 100 ms, then off.
+        QVERIFY(waitUntil([&] { return com->Led2->Farbe() == TLed::Aus && com->Led3->Farbe() == TLed::Aus; }, 2000));
+        dev.inject(sim::Reply::telegram(10, QByteArray("\x12", 1)).badChecksum());
+        QVERIFY(waitUntil([&] { return com->Led2->Farbe() == TLed::Rot; }, 2000));
+    }
+
+    // The adapter is found by its maker, taken over, unplugged and plugged in again.
+    void unplugAndReplug() {
+        sim::PtyDevice dev;
+        ports.list = {adapter(dev.slavePath(), 7)};
+        options->Settings.Auto = true;
+        options->Settings.ComPort = 1;
+        QVERIFY(com->FindUsbInterfacePort());
+        QCOMPARE(options->Settings.ComPort, 7);
+        QCOMPARE(TOptionForm().Settings.ComPort, 7); // saved
+        QCOMPARE(com->OpenLink(), 0);
+        platform::WaitFor(1500); // the port list is polled about once a second
+
+        ports.list.clear();
+        QVERIFY(waitUntil([&] { return com->Led1->Farbe() == TLed::Rot; }, 5000));
+        QVERIFY(!com->serialOpen());
+
+        ports.list = {adapter(dev.slavePath(), 7)};
+        QVERIFY(waitUntil([&] { return com->Led1->Farbe() == TLed::Gruen; }, 5000));
+        QVERIFY(com->serialOpen());
+        const uint8_t cmd = 18;
+        com->SendTelegram(10, &cmd, 1);
+        QVERIFY(dev.waitForReceived(1, 2000));
+    }
+
+    void arrivalWhileOpenChangesNothing() {
+        sim::PtyDevice dev;
+        options->Settings.Auto = false;
+        options->Settings.PortName = dev.slavePath();
+        QCOMPARE(com->OpenLink(), 0);
+        com->WMDeviceChange(true);
+        QVERIFY(com->serialOpen());
+        QCOMPARE(com->Led1->Farbe(), TLed::Gruen);
+    }
+
+    // Without any usable interface socket the UDP link is a failure.
+    void udpWithoutSocketFails() {
+        options->Settings.ComPort = -1;
+        options->Settings.Direktverbindung = false;
+        options->Settings.UdpAdress = QStringLiteral("127.0.0.1");
+        QCOMPARE(com->OpenLink(), 1);
+        QCOMPARE(com->Led1->Farbe(), TLed::Rot);
+        QCOMPARE(com->Label4->text(), QStringLiteral("Ethernet"));
+    }
+
+    // Answers count only from the configured device.
+    void udpSenderCheck() {
+        sim::UdpDevice dev;
+        platform::InterfaceAddress a;
+        a.interfaceName = QStringLiteral("lo");
+        a.ip = QHostAddress(QStringLiteral("127.0.0.2"));
+        a.broadcast = QHostAddress(QStringLiteral("127.0.0.1"));
+        a.canBroadcast = true;
+        nics.list = {a};
+        options->Settings.ComPort = -1;
+        options->Settings.Direktverbindung = false; // never a broadcast here
+        options->Settings.UdpAdress = QStringLiteral("127.0.0.1");
+        options->Settings.UdpPort = dev.port();
+        options->Settings.UdpPasswort = QStringLiteral("ab");
+        QCOMPARE(com->OpenLink(), 0);
+        QCOMPARE(com->Led1->Farbe(), TLed::Gruen);
+
+        dev.answer(sim::Match::command(18), {sim::Reply::raw(ack(18))});
+        const uint32_t start = platform::TickCount();
+        com->RequestInterfaceVersion();
+        QVERIFY(platform::TicksSince(start) < 300);
+        QCOMPARE(dev.received().at(0).prefix, QByteArray("ab\0\0", 4));
+
+        // A stranger's acknowledgement is ignored: the wait runs to its limit.
+        dev.drop(sim::Match::command(18));
+        QUdpSocket stranger;
+        QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        const quint16 ours = com->UDP->SocketPorts().at(0);
+        QTimer::singleShot(platform::RealInterval(50), [&] {
+            stranger.writeDatagram(QByteArray(4, '\0') + ack(18), QHostAddress(QStringLiteral("127.0.0.2")), ours);
+        });
+        const uint32_t again = platform::TickCount();
+        com->RequestInterfaceVersion();
+        QVERIFY(platform::TicksSince(again) > 300);
+        com->CloseLink();
+    }
+
+    // The bus monitor takes its times from the device's time stamps.
+    void busMonitorOverUdp() {
+        sim::UdpDevice dev;
+        platform::InterfaceAddress a;
+        a.interfaceName = QStringLiteral("lo");
+        a.ip = QHostAddress(QStringLiteral("127.0.0.2"));
+        a.broadcast = QHostAddress(QStringLiteral("127.0.0.1"));
+        a.canBroadcast = true;
+        nics.list = {a};
+        options->Settings.ComPort = -1;
+        options->Settings.Direktverbindung = false;
+        options->Settings.UdpAdress = QStringLiteral("127.0.0.1");
+        options->Settings.UdpPort = dev.port();
+        QCOMPARE(com->OpenLink(), 0);
+
+        dev.drop(sim::Match::command(8)); // its acknowledgement would be the first line
+        TfrmMonitor monitor(com.get());
+        monitor.SetLoadLabelVisible(true);
+        com->router().setBusMonitor(&monitor);
+        monitor.show();
+        QVERIFY(dev.waitForReceived(1, 2000));
+        QCOMPARE(dev.received().at(0).payload(), QByteArray("\x08", 1));
+
+        // 34 telegrams of 13 bytes, 10 ms apart by the device's clock.
+        const QByteArray t13 = sim::encode(12, QByteArray(10, '\x01'));
+        QList<sim::Reply> traffic;
+        for (int i = 0; i < 34; ++i)
+            traffic << sim::Reply::raw(t13).stamped(uint32_t(61234 + 10 * i));
+        dev.inject(traffic);
+        QVERIFY(waitUntil([&] { return monitor.Memo2->count() >= 35; }, 5000));
+        const QString first = monitor.Memo2->item(0)->text();
+        QVERIFY2(first.mid(5).startsWith(QStringLiteral(" 1:01:234 - 0.000: 0C 0A ")), qPrintable(first));
+        QCOMPARE(monitor.Memo2->item(1)->text().mid(5), QStringLiteral(" 1:01:244 - 0.010: 0C 0A 01 01 01 01 01 01 01 01 01 01 "));
+        QVERIFY2(monitor.lblAuslastung->text().contains(QStringLiteral("aktuell: 135%")),
+                 qPrintable(monitor.lblAuslastung->text()));
+        monitor.close();
+        com->router().setBusMonitor(nullptr);
+        com->CloseLink();
+    }
+};
+
+QTEST_MAIN(TestE2eLink)
+#include "test_e2e_link.moc"

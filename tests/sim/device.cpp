@@ -1,0 +1,344 @@
+#include "sim/device.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+struct SimClock {
+    std::mutex mutex;
+    double scale = 1.0;
+    double base = 0.0;
+    RealClock::time_point since = RealClock::now();
+    double nowLocked() const {
+        return base + std::chrono::duration<double, std::milli>(RealClock::now() - since).count() * scale;
+    }
+};
+
+SimClock &simClock() {
+    static SimClock c;
+    return c;
+}
+
+// A partly received telegram older than this is given up, as a device's
+// receiver does after a pause in the middle of a telegram.
+constexpr double kStaleInputMs = 1000.0;
+
+void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+} // namespace
+
+void setTimeScale(double scale) {
+    auto &c = simClock();
+    std::lock_guard lock(c.mutex);
+    c.base = c.nowLocked();
+    c.since = RealClock::now();
+    c.scale = scale > 0 ? scale : 1.0;
+}
+
+double timeScale() {
+    auto &c = simClock();
+    std::lock_guard lock(c.mutex);
+    return c.scale;
+}
+
+double clockNow() {
+    auto &c = simClock();
+    std::lock_guard lock(c.mutex);
+    return c.nowLocked();
+}
+
+RealClock::duration toReal(double clockMs) {
+    const double realMs = std::max(0.0, clockMs) / timeScale();
+    return std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double, std::milli>(realMs));
+}
+
+// ---- interface device --------------------------------------------------------
+
+QList<uint8_t> InterfaceDevice::acknowledgedCommands() { return {8, 9, 18, 20, 21, 22, 23, 30}; }
+
+QList<Reply> InterfaceDevice::onTelegram(const Received &t) {
+    if (t.code() != 10 || t.payload().size() != 1)
+        return {};
+    const uint8_t cmd = uint8_t(t.payload()[0]);
+    if (!acknowledgedCommands().contains(cmd))
+        return {};
+    return {Reply::telegram(10, QByteArray(1, char(cmd)))};
+}
+
+// ---- device ------------------------------------------------------------------
+
+Device::Device(bool datagrams) : m_datagrams(datagrams), m_personality(std::make_shared<InterfaceDevice>()) {
+    if (::pipe(m_wake) == 0) {
+        setNonBlocking(m_wake[0]);
+        setNonBlocking(m_wake[1]);
+    }
+}
+
+Device::~Device() {
+    stopLoop();
+    for (int fd : m_wake)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+void Device::startLoop() {
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { loop(); });
+}
+
+void Device::stopLoop() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    wake();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void Device::setRequiredPrefix(std::optional<QByteArray> prefix) {
+    std::lock_guard lock(m_mutex);
+    m_requiredPrefix = std::move(prefix);
+}
+
+void Device::wake() {
+    const char b = 1;
+    if (m_wake[1] >= 0 && ::write(m_wake[1], &b, 1) < 0) {
+        // The pipe is full: the loop has a wake-up pending anyway.
+    }
+}
+
+void Device::answer(const Match &m, const QList<Reply> &replies, int times) {
+    std::lock_guard lock(m_mutex);
+    m_rules.append({m, replies, times});
+}
+
+void Device::clearScript() {
+    std::lock_guard lock(m_mutex);
+    m_rules.clear();
+}
+
+void Device::setPersonality(std::shared_ptr<Personality> p) {
+    std::lock_guard lock(m_mutex);
+    m_personality = std::move(p);
+}
+
+void Device::setBaudPace(int baud) {
+    std::lock_guard lock(m_mutex);
+    m_baud = std::max(0, baud);
+}
+
+void Device::inject(const Reply &r) { inject(QList<Reply>{r}); }
+
+void Device::inject(const QList<Reply> &replies) {
+    {
+        std::lock_guard lock(m_mutex);
+        const auto now = RealClock::now();
+        for (const Reply &r : replies)
+            scheduleLocked(r, now, m_lastPeer);
+    }
+    wake();
+}
+
+void Device::setObserver(std::function<void(const Received &)> observer) {
+    std::lock_guard lock(m_mutex);
+    m_observer = std::move(observer);
+}
+
+QList<Received> Device::received() const {
+    std::lock_guard lock(m_mutex);
+    return m_received;
+}
+
+int Device::receivedCount() const {
+    std::lock_guard lock(m_mutex);
+    return int(m_received.size());
+}
+
+QByteArray Device::receivedBytes() const {
+    std::lock_guard lock(m_mutex);
+    return m_raw;
+}
+
+void Device::clearRecord() {
+    std::lock_guard lock(m_mutex);
+    m_received.clear();
+    m_raw.clear();
+}
+
+bool Device::waitForReceived(int count, int realTimeoutMs) const {
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
+                              [&] { return m_received.size() >= count; });
+}
+
+bool Device::waitUntilSent(int realTimeoutMs) const {
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
+                              [&] { return m_queue.empty() && !m_sending; });
+}
+
+int Device::lostChunks() const {
+    std::lock_guard lock(m_mutex);
+    return m_lost;
+}
+
+void Device::enqueueLocked(RealClock::time_point due, const QByteArray &bytes, const Peer &to,
+                           std::optional<uint32_t> timestamp) {
+    m_queue.emplace(due, Outgoing{bytes, to, timestamp});
+}
+
+void Device::scheduleLocked(const Reply &r, RealClock::time_point base, const Peer &to) {
+    QList<int> cuts = r.cuts;
+    std::sort(cuts.begin(), cuts.end());
+    QList<QByteArray> chunks;
+    int from = 0;
+    for (int cut : cuts) {
+        cut = std::clamp(cut, from, int(r.bytes.size()));
+        chunks.append(r.bytes.mid(from, cut - from));
+        from = cut;
+    }
+    chunks.append(r.bytes.mid(from));
+
+    const auto first = base + toReal(r.delayMs);
+    const auto byteTime = m_baud > 0 ? toReal(10000.0 / m_baud) : RealClock::duration::zero();
+    for (int i = 0; i < chunks.size(); ++i) {
+        const QByteArray &chunk = chunks[i];
+        if (chunk.isEmpty() && !m_datagrams)
+            continue;
+        auto at = first + toReal(r.gapMs * i);
+        if (m_baud <= 0) {
+            enqueueLocked(at, chunk, to, r.timestamp);
+            continue;
+        }
+        // A paced line carries one byte after the other; a datagram leaves
+        // once the line would have carried all of it.
+        at = std::max(at, m_lineFree);
+        if (m_datagrams) {
+            at += byteTime * chunk.size();
+            enqueueLocked(at, chunk, to, r.timestamp);
+            m_lineFree = at;
+        } else {
+            for (int k = 0; k < chunk.size(); ++k)
+                enqueueLocked(at + byteTime * k, chunk.mid(k, 1), to, r.timestamp);
+            m_lineFree = at + byteTime * chunk.size();
+        }
+    }
+}
+
+QList<Reply> Device::repliesLocked(const Received &t) {
+    if (!t.checksumOk || !t.passwordOk)
+        return {}; // a device ignores what it cannot trust
+    for (auto it = m_rules.rbegin(); it != m_rules.rend(); ++it) {
+        if (it->times == 0 || !it->match(t))
+            continue;
+        if (it->times > 0)
+            --it->times;
+        return it->replies;
+    }
+    return m_personality ? m_personality->onTelegram(t) : QList<Reply>{};
+}
+
+void Device::input(const QByteArray &data, const Peer &from) {
+    {
+        std::lock_guard lock(m_mutex);
+        const auto arrival = RealClock::now();
+        const double now = clockNow();
+        m_raw.append(data);
+        if (from.valid())
+            m_lastPeer = from;
+
+        QList<Reply> replies;
+        if (!(m_personality && m_personality->onBytes(data, replies))) {
+            QList<QByteArray> telegrams;
+            QByteArray prefix;
+            if (m_datagrams) {
+                prefix = data.left(4);
+                Deframer single;
+                if (data.size() > 4)
+                    telegrams = single.push(data.mid(4));
+            } else {
+                if (m_deframer.midTelegram() && now - m_lastInputMs > kStaleInputMs)
+                    m_deframer.reset();
+                telegrams = m_deframer.push(data);
+            }
+            m_lastInputMs = now;
+            for (const QByteArray &bytes : telegrams) {
+                const bool passwordOk = !m_datagrams || !m_requiredPrefix || prefix == *m_requiredPrefix;
+                Received t{bytes, prefix, now, sumIsZero(bytes), passwordOk};
+                m_received.append(t);
+                if (m_observer)
+                    m_observer(t);
+                replies += repliesLocked(t);
+            }
+        }
+        for (const Reply &r : replies)
+            scheduleLocked(r, arrival, from);
+    }
+    m_changed.notify_all();
+    wake();
+}
+
+void Device::loop() {
+    std::unique_lock lock(m_mutex);
+    std::optional<Outgoing> inFlight; // the rest of a chunk the line did not take at once
+    while (!m_stopping) {
+        bool lineFull = false;
+        for (;;) {
+            if (!inFlight) {
+                if (m_queue.empty() || m_queue.begin()->first > RealClock::now())
+                    break;
+                inFlight = m_queue.begin()->second;
+                m_queue.erase(m_queue.begin());
+                m_sending = true;
+            }
+            lock.unlock();
+            const qsizetype n = transmit(*inFlight);
+            lock.lock();
+            if (n == 0) {
+                lineFull = true;
+                break;
+            }
+            if (n < 0)
+                ++m_lost;
+            if (n > 0 && n < inFlight->bytes.size()) {
+                inFlight->bytes.remove(0, n);
+                continue;
+            }
+            inFlight.reset();
+            m_sending = false;
+            m_changed.notify_all();
+        }
+
+        timespec timeout{};
+        timespec *wait = nullptr;
+        if (!lineFull && !m_queue.empty()) {
+            const auto left = std::max(RealClock::duration::zero(), m_queue.begin()->first - RealClock::now());
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+            timeout.tv_sec = time_t(ns / 1000000000);
+            timeout.tv_nsec = long(ns % 1000000000);
+            wait = &timeout;
+        }
+        pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {ioFd(), short(POLLIN | (lineFull ? POLLOUT : 0)), 0}};
+        lock.unlock();
+        const int ready = ::ppoll(fds, 2, wait, nullptr);
+        if (ready > 0 && (fds[0].revents & POLLIN)) {
+            char sink[64];
+            while (::read(m_wake[0], sink, sizeof sink) > 0) {
+            }
+        }
+        if (ready > 0 && (fds[1].revents & POLLIN))
+            readable();
+        else if (ready > 0 && (fds[1].revents & (POLLHUP | POLLERR)))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // nobody on the line: do not spin
+        lock.lock();
+    }
+}
+
+} // namespace sim

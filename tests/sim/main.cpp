@@ -1,0 +1,107 @@
+// mv-sim: the interface device as a stand-alone program, for running the
+// service tool against it by hand or from scripts.
+//   mv-sim --pty            prints the pseudo-terminal's path, then serves
+//   mv-sim --udp <port>     serves UDP on 127.0.0.1:<port> (0: a free port),
+//                           printed as "udp <port>"
+// Options: --scale <s> (clock scale), --pace (9600 baud), --password <p>
+// (UDP: answer only that password), --verbose (log telegrams to stderr).
+// Both may be given; the program runs until it is interrupted.
+#include "sim/ptydevice.h"
+#include "sim/udpdevice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <pthread.h>
+
+namespace {
+
+void logTelegrams(sim::Device &device, const char *side, bool verbose) {
+    if (!verbose)
+        return;
+    device.setObserver([side](const sim::Received &t) {
+        std::fprintf(stderr, "%s %.0f%s%s%s\n", side, t.atMs, t.prefix.isEmpty() ? "" : " [",
+                     t.prefix.isEmpty() ? "" : t.prefix.toHex(' ').constData(), t.prefix.isEmpty() ? "" : "]");
+        std::fprintf(stderr, "  %s%s\n", t.bytes.toHex(' ').constData(), t.checksumOk ? "" : "  (checksum)");
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // Signals go to the waiting main thread, not to the device threads.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("mv-sim"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated interface device on a pseudo-terminal or UDP loopback."));
+    parser.addHelpOption();
+    const QCommandLineOption ptyOption(QStringLiteral("pty"), QStringLiteral("Serve on a pseudo-terminal; prints its path."));
+    const QCommandLineOption udpOption(QStringLiteral("udp"), QStringLiteral("Serve UDP on 127.0.0.1:<port>."),
+                                       QStringLiteral("port"));
+    const QCommandLineOption scaleOption(QStringLiteral("scale"),
+                                         QStringLiteral("Clock runs <scale> times faster than real time."),
+                                         QStringLiteral("scale"), QStringLiteral("1"));
+    const QCommandLineOption paceOption(QStringLiteral("pace"), QStringLiteral("Send at the pace of 9600 baud."));
+    const QCommandLineOption passwordOption(QStringLiteral("password"),
+                                            QStringLiteral("UDP: answer only datagrams with this password."),
+                                            QStringLiteral("password"));
+    const QCommandLineOption verboseOption(QStringLiteral("verbose"),
+                                           QStringLiteral("Log every received telegram to standard error."));
+    parser.addOptions({ptyOption, udpOption, scaleOption, paceOption, passwordOption, verboseOption});
+    parser.process(app);
+
+    if (!parser.isSet(ptyOption) && !parser.isSet(udpOption)) {
+        std::fprintf(stderr, "mv-sim: give --pty and/or --udp <port>\n");
+        return 2;
+    }
+    bool ok = false;
+    const double scale = parser.value(scaleOption).toDouble(&ok);
+    sim::setTimeScale(ok && scale > 0 ? scale : 1.0);
+
+    std::unique_ptr<sim::PtyDevice> pty;
+    std::unique_ptr<sim::UdpDevice> udp;
+    const bool verbose = parser.isSet(verboseOption);
+    const int pace = parser.isSet(paceOption) ? 9600 : 0;
+
+    if (parser.isSet(ptyOption)) {
+        pty = std::make_unique<sim::PtyDevice>();
+        if (!pty->isOpen()) {
+            std::fprintf(stderr, "mv-sim: no pseudo-terminal\n");
+            return 1;
+        }
+        pty->setBaudPace(pace);
+        logTelegrams(*pty, "pty", verbose);
+        std::printf("%s\n", pty->slavePath().toLocal8Bit().constData());
+    }
+    if (parser.isSet(udpOption)) {
+        const uint port = parser.value(udpOption).toUInt(&ok);
+        if (!ok || port > 65535) {
+            std::fprintf(stderr, "mv-sim: bad port\n");
+            return 2;
+        }
+        udp = std::make_unique<sim::UdpDevice>(uint16_t(port));
+        if (!udp->isOpen()) {
+            std::fprintf(stderr, "mv-sim: cannot bind 127.0.0.1:%u\n", port);
+            return 1;
+        }
+        udp->setBaudPace(pace);
+        if (parser.isSet(passwordOption))
+            udp->setPassword(parser.value(passwordOption).toLatin1());
+        logTelegrams(*udp, "udp", verbose);
+        std::printf("udp %u\n", unsigned(udp->port()));
+    }
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    return 0;
+}
