@@ -67,6 +67,10 @@ bool Localizer::SetLanguage(const QString &ext) {
         QCoreApplication::installTranslator(m_translator.get());
     m_current = ext;
     OpenSettings()->setValue(QStringLiteral("LocalizerExt"), ext);
+    // The widgets' language-change events are posted: let every form switch
+    // before the end of the switch is announced, as the forms' texts are
+    // complete from then on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     emit afterLanguageChange();
     return true;
 }

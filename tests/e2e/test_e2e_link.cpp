@@ -301,6 +301,14 @@ private slots:
         QVERIFY2(monitor.lblAuslastung->text().contains(QStringLiteral("aktuell: 135%")),
                  qPrintable(monitor.lblAuslastung->text()));
         monitor.close();
+        monitor.btnStopClick(); // closes the log, which stays open after the window
+        // The log holds the same lines, each ending in CR CR LF.
+        QFile log(monitor.log().fileName());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray bytes = log.readAll();
+        QVERIFY(bytes.startsWith("\r\r\n\r\r\nBus-Monitor "));
+        QVERIFY(bytes.contains(" 1:01:244 - 0.010: 0C 0A 01 01 01 01 01 01 01 01 01 01 \r\r\n"));
+        QCOMPARE(bytes.count(": 0C 0A 01 01 01 01 01 01 01 01 01 01 \r\r\n"), 34);
         com->router().setBusMonitor(nullptr);
         com->CloseLink();
     }

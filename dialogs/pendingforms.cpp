@@ -1,0 +1,26 @@
+#include "dialogs/pendingforms.h"
+
+TMoniComfortForm *MoniComfortForm = nullptr;
+TMonitorSolar *MonitorSolar = nullptr;
+TSchaltForm *SchaltForm = nullptr;
+TMoniCompactForm *MoniCompactForm = nullptr;
+TAnlageHolzForm *AnlageHolzForm = nullptr;
+TZirkForm *ZirkForm = nullptr;
+TKesselForm *KesselForm = nullptr;
+TSolarForm *SolarForm = nullptr;
+TMoniFWRForm *MoniFWRForm = nullptr;
+TSMS_Form *SMS_Form = nullptr;
+TForm_Historie *Form_Historie = nullptr;
+TFWR_Anl_Form *FWR_Anl_Form = nullptr;
+TParaFWRForm *ParaFWRForm = nullptr;
+TPelletForm *PelletForm = nullptr;
+TKKForm *KKForm = nullptr;
+TAnlageKKForm *AnlageKKForm = nullptr;
+TSBForm *SBForm = nullptr;
+TAnlageSBForm *AnlageSBForm = nullptr;
+TAnlagePelletForm *AnlagePelletForm = nullptr;
+TAnlSol2Form *AnlSol2Form = nullptr;
+TMonitorSolar2 *MonitorSolar2 = nullptr;
+TAnlageSiKasForm *AnlageSiKasForm = nullptr;
+THK3Form *HK3Form = nullptr;
+TAnlageForm *AnlageForm = nullptr;

@@ -1,0 +1,78 @@
+#pragma once
+// Forms still without their content: the monitor windows and the controller dialogs.
+#include "mainwindow/pendingform.h"
+
+class TMoniComfortForm;
+class TMonitorSolar;
+class TSchaltForm;
+class TMoniCompactForm;
+class TAnlageHolzForm;
+class TZirkForm;
+class TKesselForm;
+class TSolarForm;
+class TMoniFWRForm;
+class TSMS_Form;
+class TForm_Historie;
+class TFWR_Anl_Form;
+class TParaFWRForm;
+class TPelletForm;
+class TKKForm;
+class TAnlageKKForm;
+class TSBForm;
+class TAnlageSBForm;
+class TAnlagePelletForm;
+class TAnlSol2Form;
+class TMonitorSolar2;
+class TAnlageSiKasForm;
+class THK3Form;
+class TAnlageForm;
+
+extern TMoniComfortForm *MoniComfortForm;
+extern TMonitorSolar *MonitorSolar;
+extern TSchaltForm *SchaltForm;
+extern TMoniCompactForm *MoniCompactForm;
+extern TAnlageHolzForm *AnlageHolzForm;
+extern TZirkForm *ZirkForm;
+extern TKesselForm *KesselForm;
+extern TSolarForm *SolarForm;
+extern TMoniFWRForm *MoniFWRForm;
+extern TSMS_Form *SMS_Form;
+extern TForm_Historie *Form_Historie;
+extern TFWR_Anl_Form *FWR_Anl_Form;
+extern TParaFWRForm *ParaFWRForm;
+extern TPelletForm *PelletForm;
+extern TKKForm *KKForm;
+extern TAnlageKKForm *AnlageKKForm;
+extern TSBForm *SBForm;
+extern TAnlageSBForm *AnlageSBForm;
+extern TAnlagePelletForm *AnlagePelletForm;
+extern TAnlSol2Form *AnlSol2Form;
+extern TMonitorSolar2 *MonitorSolar2;
+extern TAnlageSiKasForm *AnlageSiKasForm;
+extern THK3Form *HK3Form;
+extern TAnlageForm *AnlageForm;
+
+MV_PENDING_FORM(TMoniComfortForm, MoniComfortForm)
+MV_PENDING_FORM(TMonitorSolar, MonitorSolar)
+MV_PENDING_FORM(TSchaltForm, SchaltForm)
+MV_PENDING_FORM(TMoniCompactForm, MoniCompactForm)
+MV_PENDING_FORM(TAnlageHolzForm, AnlageHolzForm)
+MV_PENDING_FORM(TZirkForm, ZirkForm)
+MV_PENDING_FORM(TKesselForm, KesselForm)
+MV_PENDING_FORM(TSolarForm, SolarForm)
+MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
+MV_PENDING_FORM(TSMS_Form, SMS_Form)
+MV_PENDING_FORM(TForm_Historie, Form_Historie)
+MV_PENDING_FORM(TFWR_Anl_Form, FWR_Anl_Form)
+MV_PENDING_FORM(TParaFWRForm, ParaFWRForm)
+MV_PENDING_FORM(TPelletForm, PelletForm)
+MV_PENDING_FORM(TKKForm, KKForm)
+MV_PENDING_FORM(TAnlageKKForm, AnlageKKForm)
+MV_PENDING_FORM(TSBForm, SBForm)
+MV_PENDING_FORM(TAnlageSBForm, AnlageSBForm)
+MV_PENDING_FORM(TAnlagePelletForm, AnlagePelletForm)
+MV_PENDING_FORM(TAnlSol2Form, AnlSol2Form)
+MV_PENDING_FORM(TMonitorSolar2, MonitorSolar2)
+MV_PENDING_FORM(TAnlageSiKasForm, AnlageSiKasForm)
+MV_PENDING_FORM(THK3Form, HK3Form)
+MV_PENDING_FORM(TAnlageForm, AnlageForm)

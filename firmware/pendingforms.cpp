@@ -1,0 +1,4 @@
+#include "firmware/pendingforms.h"
+
+TDownForm *DownForm = nullptr;
+TEthernet_config *Ethernet_config = nullptr;

@@ -1,0 +1,37 @@
+#pragma once
+// What each user level shows, hides, enables and makes editable, as one table
+// of rows (form, control, what happens at levels 0..3). Controls are found by
+// their object names in the registered forms (mainwindow/forms.h): a row whose
+// form or control does not exist yet changes nothing, so a page that gains
+// its controls later only has to give them their names.
+#include "mainwindow/accesscodes.h"
+
+#include <QString>
+#include <QList>
+
+enum class LevelEffect {
+    Keep,     // "-": as the form or an earlier step made it
+    Show,
+    Hide,
+    On,       // enabled
+    Off,      // disabled
+    Edit,     // not read-only
+    ReadOnly,
+    Offered,  // a logger channel becomes selectable
+};
+
+struct LevelRow {
+    QString form;    // registered form name, "Haupt", "SolarForm", "frmMonitor", ...
+    QString control; // object name of the control (a page, a menu action, a widget)
+    LevelEffect effect[4];
+};
+
+const QList<LevelRow> &UserLevelTable();
+
+// Applies the table for `level`; the diagnostics role first shows the bus
+// monitor's load label and the LAN dialog's test-bench check box.
+void ApplyUserLevel(int level, AccessRole role);
+
+// Logger channels are not widgets: the logger page registers how a channel is
+// offered once it exists (channel number -> make it selectable).
+void SetLoggerChannelOffer(void (*offer)(int channel));
