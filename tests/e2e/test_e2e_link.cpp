@@ -136,10 +136,11 @@ private slots:
     // Version polling: every device answers, the version display follows.
     void versionAnswersAfterPolling() {
         sim::PtyDevice dev;
-        dev.answer(sim::Match::command(22),
-                   {sim::Reply::raw(ack(22)),
-                    sim::Reply::telegram(250, QByteArray::fromHex("aa0c020372")).after(50),
-                    sim::Reply::telegram(253, QByteArray::fromHex("aa14010900")).after(80)});
+        auto bus = std::make_shared<sim::InterfaceDevice>();
+        bus->ackDelayMs[22] = 100;
+        bus->polledVersions = {sim::encode(250, QByteArray::fromHex("aa0c020372")),
+                               sim::encode(253, QByteArray::fromHex("aa14010900"))};
+        dev.setPersonality(bus);
         options->Settings.PortName = dev.slavePath();
         QCOMPARE(com->OpenLink(), 0);
         RecordedVersionDisplay display;
@@ -280,20 +281,21 @@ private slots:
         options->Settings.UdpPort = dev.port();
         QCOMPARE(com->OpenLink(), 0);
 
-        dev.drop(sim::Match::command(8)); // its acknowledgement would be the first line
+        // Once in monitor mode the device forwards 34 telegrams of 13 bytes,
+        // 10 ms apart by its own clock (after the window's 300 ms wait for
+        // the acknowledgement, which clears the list).
+        auto bus = std::make_shared<sim::InterfaceDevice>();
+        bus->ackDelayMs[8] = -1; // its acknowledgement would be the first line
+        const QByteArray t13 = sim::encode(12, QByteArray(10, '\x01'));
+        for (int i = 0; i < 34; ++i)
+            bus->monitorTraffic << sim::Reply::raw(t13).after(400 + 5 * i).stamped(uint32_t(61234 + 10 * i));
+        dev.setPersonality(bus);
         TfrmMonitor monitor(com.get());
         monitor.SetLoadLabelVisible(true);
         com->router().setBusMonitor(&monitor);
         monitor.show();
         QVERIFY(dev.waitForReceived(1, 2000));
         QCOMPARE(dev.received().at(0).payload(), QByteArray("\x08", 1));
-
-        // 34 telegrams of 13 bytes, 10 ms apart by the device's clock.
-        const QByteArray t13 = sim::encode(12, QByteArray(10, '\x01'));
-        QList<sim::Reply> traffic;
-        for (int i = 0; i < 34; ++i)
-            traffic << sim::Reply::raw(t13).stamped(uint32_t(61234 + 10 * i));
-        dev.inject(traffic);
         QVERIFY(waitUntil([&] { return monitor.Memo2->count() >= 35; }, 5000));
         const QString first = monitor.Memo2->item(0)->text();
         QVERIFY2(first.mid(5).startsWith(QStringLiteral(" 1:01:234 - 0.000: 0C 0A ")), qPrintable(first));

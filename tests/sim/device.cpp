@@ -68,7 +68,19 @@ QList<Reply> InterfaceDevice::onTelegram(const Received &t) {
     const uint8_t cmd = uint8_t(t.payload()[0]);
     if (!acknowledgedCommands().contains(cmd))
         return {};
-    return {Reply::telegram(10, QByteArray(1, char(cmd)))};
+    const auto delay = ackDelayMs.find(cmd);
+    const double ackAt = delay == ackDelayMs.end() ? 0 : delay->second;
+    QList<Reply> out;
+    if (ackAt >= 0)
+        out << Reply::telegram(10, QByteArray(1, char(cmd))).after(ackAt);
+    if (cmd == 22) {
+        for (int i = 0; i < polledVersions.size(); ++i)
+            out << Reply::raw(polledVersions[i]).after(std::max(ackAt, 0.0) + pollSpacingMs * (i + 1));
+    } else if (cmd == 8) {
+        for (const Reply &r : monitorTraffic)
+            out << r.after(std::max(ackAt, 0.0) + r.delayMs);
+    }
+    return out;
 }
 
 // ---- device ------------------------------------------------------------------

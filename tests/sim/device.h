@@ -114,6 +114,18 @@ class InterfaceDevice : public Personality {
 public:
     static QList<uint8_t> acknowledgedCommands();
     QList<Reply> onTelegram(const Received &t) override;
+
+    // Set before the personality is installed.
+    // Delay of the acknowledgement per command (ms); none: at once; below 0:
+    // the command is carried out but not acknowledged.
+    std::map<uint8_t, double> ackDelayMs;
+    // The version answers of the devices on the bus, sent after version
+    // polling (22) is acknowledged, `pollSpacingMs` apart.
+    QList<QByteArray> polledVersions;
+    double pollSpacingMs = 20;
+    // Bus traffic forwarded once the bus monitor mode (8) is switched on;
+    // each reply keeps its own delay and time stamp.
+    QList<Reply> monitorTraffic;
 };
 
 class Device {
