@@ -94,6 +94,16 @@ bool WaitWhile(const bool &flag, uint32_t limitMs) {
     return !flag;
 }
 
+bool WaitUntil(const std::function<bool()> &done, uint32_t limitMs) {
+    const uint32_t start = TickCount();
+    while (!done()) {
+        if (TicksSince(start) > limitMs)
+            return false;
+        WaitStep();
+    }
+    return true;
+}
+
 void WaitFor(uint32_t ms) {
     const uint32_t start = TickCount();
     while (TicksSince(start) < ms)

@@ -3,6 +3,7 @@
 // comes from here, so that tests can run the clock faster than real time and
 // the 10 s, 20 s and 50 s waits of the protocol cost milliseconds.
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -33,6 +34,9 @@ void WaitStep();
 // The one form of every wait: WaitStep while `flag` is set and no more than
 // `limitMs` have passed. Returns true when the flag cleared in time.
 bool WaitWhile(const bool &flag, uint32_t limitMs);
+
+// WaitStep until `done` holds or more than `limitMs` have passed; true when it held.
+bool WaitUntil(const std::function<bool()> &done, uint32_t limitMs);
 
 // WaitStep for `ms` without a flag (a pause that keeps the user interface alive).
 void WaitFor(uint32_t ms);

@@ -75,13 +75,7 @@ private:
 
 // WaitStep until `done` or until `limitMs` have passed on the program clock.
 inline bool waitUntil(const std::function<bool()> &done, uint32_t limitMs) {
-    const uint32_t start = platform::TickCount();
-    while (!done()) {
-        if (platform::TicksSince(start) > limitMs)
-            return false;
-        platform::WaitStep();
-    }
-    return true;
+    return platform::WaitUntil(done, limitMs);
 }
 
 // Waits until the device has received `telegrams` telegrams and sent all it

@@ -51,6 +51,17 @@ class TestE2eLink : public QObject {
         com = std::make_unique<TCom>(*options);
     }
 
+    // The UDP link to the simulated device on loopback, sent to its address
+    // (never by broadcast).
+    int openUdp(quint16 port) {
+        nics.list = {LoopbackTestInterface()};
+        options->Settings.ComPort = -1;
+        options->Settings.Direktverbindung = false;
+        options->Settings.UdpAdress = QStringLiteral("127.0.0.1");
+        options->Settings.UdpPort = port;
+        return com->OpenLink();
+    }
+
 private slots:
     void initTestCase() { sim::setTimeScale(kScale); }
 
@@ -232,18 +243,8 @@ private slots:
     // Answers count only from the configured device.
     void udpSenderCheck() {
         sim::UdpDevice dev;
-        platform::InterfaceAddress a;
-        a.interfaceName = QStringLiteral("lo");
-        a.ip = QHostAddress(QStringLiteral("127.0.0.2"));
-        a.broadcast = QHostAddress(QStringLiteral("127.0.0.1"));
-        a.canBroadcast = true;
-        nics.list = {a};
-        options->Settings.ComPort = -1;
-        options->Settings.Direktverbindung = false; // never a broadcast here
-        options->Settings.UdpAdress = QStringLiteral("127.0.0.1");
-        options->Settings.UdpPort = dev.port();
         options->Settings.UdpPasswort = QStringLiteral("ab");
-        QCOMPARE(com->OpenLink(), 0);
+        QCOMPARE(openUdp(dev.port()), 0);
         QCOMPARE(com->Led1->Farbe(), TLed::Gruen);
 
         dev.answer(sim::Match::command(18), {sim::Reply::raw(ack(18))});
@@ -269,17 +270,7 @@ private slots:
     // The bus monitor takes its times from the device's time stamps.
     void busMonitorOverUdp() {
         sim::UdpDevice dev;
-        platform::InterfaceAddress a;
-        a.interfaceName = QStringLiteral("lo");
-        a.ip = QHostAddress(QStringLiteral("127.0.0.2"));
-        a.broadcast = QHostAddress(QStringLiteral("127.0.0.1"));
-        a.canBroadcast = true;
-        nics.list = {a};
-        options->Settings.ComPort = -1;
-        options->Settings.Direktverbindung = false;
-        options->Settings.UdpAdress = QStringLiteral("127.0.0.1");
-        options->Settings.UdpPort = dev.port();
-        QCOMPARE(com->OpenLink(), 0);
+        QCOMPARE(openUdp(dev.port()), 0);
 
         // Once in monitor mode the device forwards 34 telegrams of 13 bytes,
         // 10 ms apart by its own clock (after the window's 300 ms wait for

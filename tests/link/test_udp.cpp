@@ -26,15 +26,8 @@ platform::InterfaceAddress Address(const char *ip, const char *broadcast, bool c
     return a;
 }
 
-// Runs the event loop on the program clock until `done` holds.
 bool WaitUntil(const std::function<bool()> &done, uint32_t limitMs = kLimitMs) {
-    const uint32_t start = platform::TickCount();
-    while (!done()) {
-        if (platform::TicksSince(start) > limitMs)
-            return false;
-        platform::WaitStep();
-    }
-    return true;
+    return platform::WaitUntil(done, limitMs);
 }
 
 QByteArray Pattern(int n) {

@@ -22,13 +22,7 @@ namespace {
 constexpr uint32_t kLimitMs = 20000;
 
 bool WaitUntil(const std::function<bool()> &done, uint32_t limitMs = kLimitMs) {
-    const uint32_t start = platform::TickCount();
-    while (!done()) {
-        if (platform::TicksSince(start) > limitMs)
-            return false;
-        platform::WaitStep();
-    }
-    return true;
+    return platform::WaitUntil(done, limitMs);
 }
 
 int RunResponder(quint16 port) {

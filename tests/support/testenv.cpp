@@ -13,3 +13,12 @@ TestEnv::TestEnv(double clockScale) {
 }
 
 TestEnv::~TestEnv() { platform::SetClockScale(1.0); }
+
+platform::InterfaceAddress LoopbackTestInterface(const QString &ip) {
+    platform::InterfaceAddress a;
+    a.interfaceName = QStringLiteral("lo");
+    a.ip = QHostAddress(ip);
+    a.broadcast = QHostAddress(QStringLiteral("127.0.0.1"));
+    a.canBroadcast = true;
+    return a;
+}

@@ -2,6 +2,7 @@
 // Common setup of every test: settings and the protection key in a fresh
 // temporary config folder, the message recorder, and a faster clock.
 #include "platform/messages.h"
+#include "platform/netifaces.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -18,3 +19,7 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A loopback address the UDP component may use as if it were a network
+// interface; its "broadcast" stays on loopback, so nothing leaves the machine.
+platform::InterfaceAddress LoopbackTestInterface(const QString &ip = QStringLiteral("127.0.0.2"));
