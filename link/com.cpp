@@ -5,7 +5,7 @@
 #include "link/serialbytelink.h"
 #include "link/udp.h"
 #include "platform/clock.h"
-#include "platform/modemline.h"
+#include "platform/hayesmodem.h"
 #include "platform/serialports.h"
 #include "ui_com.h"
 
@@ -77,6 +77,8 @@ TCom::TCom(TOptionForm &options, QWidget *parent)
         }
     });
 
+    m_ownModem = std::make_unique<platform::HayesModemLine>();
+    SetModemLine(m_ownModem.get());
     m_modemLink = std::make_unique<ModemLink>(this);
     m_link.setModem(m_modemLink.get());
     m_link.modemPassword = [this] { return m_dial ? m_dial->Password() : QString(); };

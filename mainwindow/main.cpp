@@ -1,14 +1,3 @@
-#include "platform/localizer.h"
+#include "mainwindow/program.h"
 
-#include <QApplication>
-#include <QMainWindow>
-
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Morvantek Service"));
-    platform::Localizer::instance().InitReg();
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Morvantek Service"));
-    window.show();
-    return app.exec();
-}
+int main(int argc, char **argv) { return RunProgram(argc, argv); }

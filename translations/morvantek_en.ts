@@ -63,6 +63,136 @@
         <comment>_SBusAuslastungMaximal</comment>
         <translation>Bus load maximum: %3u%%, average: %3u%%, current: %3u%%</translation>
     </message>
+    <message>
+        <source>Fehler beim Öffnen der Schnittstelle</source>
+        <comment>_SFehlerBeimOffnenD</comment>
+        <translation>Error opening the interface</translation>
+    </message>
+    <message>
+        <source>Fehlermeldung</source>
+        <comment>_SFehlermeldung</comment>
+        <translation>Error message</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <comment>_SOnline</comment>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>_SOffline</comment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <comment>_SAlle</comment>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>KelvoSolar</source>
+        <comment>_SKelvoSolar</comment>
+        <translation>KelvoSolar</translation>
+    </message>
+    <message>
+        <source>KelvoComfort</source>
+        <comment>_SKelvoComfort</comment>
+        <translation>KelvoComfort</translation>
+    </message>
+    <message>
+        <source>KelvoCompact</source>
+        <comment>_SKelvoCompact</comment>
+        <translation>KelvoCompact</translation>
+    </message>
+    <message>
+        <source>KelvoFrescado</source>
+        <comment>_SKelvoFrescado</comment>
+        <translation>KelvoFrescado</translation>
+    </message>
+    <message>
+        <source>Comfort+Erw.</source>
+        <comment>_SComfortErw</comment>
+        <translation>Comfort+Ext.</translation>
+    </message>
+    <message>
+        <source>Heizkreis 3</source>
+        <comment>_SHeizkreis3</comment>
+        <translation>Heating circuit 3</translation>
+    </message>
+    <message>
+        <source>Schwimmbad</source>
+        <comment>_SSchwimmbad</comment>
+        <translation>Swimming pool</translation>
+    </message>
+    <message>
+        <source>Pelletsofen</source>
+        <comment>_SPelletsofen</comment>
+        <translation>Pellet stove</translation>
+    </message>
+    <message>
+        <source>Holzkessel</source>
+        <comment>_SHolzkessel</comment>
+        <translation>Wood boiler</translation>
+    </message>
+    <message>
+        <source>KelvoSolar II</source>
+        <comment>_SKelvoSolarII</comment>
+        <translation>KelvoSolar II</translation>
+    </message>
+    <message>
+        <source>Nicht gestartet</source>
+        <comment>_SNichtGestartet</comment>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>Vor Trigger</source>
+        <comment>_SVorTrigger</comment>
+        <translation>Before trigger</translation>
+    </message>
+    <message>
+        <source>Nach Trigger</source>
+        <comment>_SNachTrigger</comment>
+        <translation>After trigger</translation>
+    </message>
+    <message>
+        <source>Beendet</source>
+        <comment>_SBeendet</comment>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <comment>_SAuto3</comment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <comment>_SAus</comment>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <comment>_STest</comment>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <comment>_SHand</comment>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Vorrang</source>
+        <comment>_SVorrang</comment>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <comment>_SParallel</comment>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <comment>_SMaximum</comment>
+        <translation>Maximum</translation>
+    </message>
 </context>
 <context>
     <name>Localizer</name>

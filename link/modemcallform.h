@@ -1,0 +1,72 @@
+#pragma once
+// The dialog "Verbindung herstellen": the phone number and the password of
+// the modem link, the call on the line device chosen in the link settings,
+// and the line's progress in its status bar. The link form writes the status
+// texts and closes the dialog once the far end has taken the password.
+#include "link/com.h"
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+// The dial settings: the number last dialled and the modem password. "Pass"
+// is stored protected, like "UdpPasswort"; an old clear value is read as the
+// password itself and is stored protected by the next save.
+struct ModemDialSettings {
+    QString TelNr;
+    QString Pass;
+};
+ModemDialSettings LoadModemDialSettings(QSettings &store);
+void SaveModemDialSettings(QSettings &store, const ModemDialSettings &settings);
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class TOptionForm;
+namespace Ui {
+class TModemCallForm;
+}
+
+class TModemCallForm : public QDialog, public ModemDialView {
+    Q_OBJECT
+public:
+    // Registers itself as the link form's dial view.
+    TModemCallForm(TCom &com, TOptionForm &options, QWidget *parent = nullptr);
+    ~TModemCallForm() override;
+
+    // ModemDialView
+    void SetStatusText(const QString &text) override;
+    QString Password() const override;
+    void CloseDialog() override;
+
+    // Handlers.
+    void FormShow();
+    void Btn_CallClick();
+    void BitBtn2Click();
+
+    // Controls.
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *Ed_Tel = nullptr;
+    QLineEdit *Ed_Pass = nullptr;
+    QPushButton *Btn_Call = nullptr;
+    QPushButton *BitBtn2 = nullptr;
+    QStatusBar *Status = nullptr;
+
+    // Escape and the window's close button cancel like "Abbrechen".
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    TCom &m_com;
+    TOptionForm &m_options;
+    std::unique_ptr<Ui::TModemCallForm> m_ui;
+};
+
+extern TModemCallForm *ModemCallForm;

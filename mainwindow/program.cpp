@@ -1,0 +1,119 @@
+#include "mainwindow/program.h"
+
+#include "dialogs/pendingforms.h"
+#include "firmware/pendingforms.h"
+#include "link/com.h"
+#include "link/modemcallform.h"
+#include "link/monitorform.h"
+#include "link/optionform.h"
+#include "link/pendingforms.h"
+#include "mainwindow/forms.h"
+#include "mainwindow/frageform.h"
+#include "mainwindow/haupt.h"
+#include "mainwindow/passform.h"
+#include "mainwindow/progressform.h"
+#include "platform/localizer.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The start dialog hands the code to the main window and runs it.
+class MainWindowStart : public StartTarget {
+public:
+    void SetUserLevel(int code) override { Haupt->SetUserLevel(code); }
+    void RunModal() override { Haupt->RunModal(); }
+};
+
+// Every form lives from here to the end of the run and is destroyed in the
+// reverse order of its creation.
+class Forms {
+public:
+    template <class Form, class... Args> Form *make(const char *name, Args &&...args) {
+        auto *form = new Form(std::forward<Args>(args)...);
+        m_forms.emplace_back(form);
+        RegisterForm(QString::fromLatin1(name), form);
+        return form;
+    }
+    ~Forms() {
+        UnregisterForms();
+        while (!m_forms.empty())
+            m_forms.pop_back();
+    }
+
+private:
+    std::vector<std::unique_ptr<QWidget>> m_forms;
+};
+
+void showFailure(const QString &text) {
+    platform::MessageBox(text, QApplication::applicationName(), platform::msg::ButtonsOk);
+}
+
+} // namespace
+
+int RunProgram(int argc, char **argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvantek Service"));
+    try {
+        Forms forms;
+        MainWindowStart start;
+
+        forms.make<TPassForm>("PassForm", QApplication::arguments().mid(1));
+        forms.make<TDownForm>("DownForm");
+        auto *options = forms.make<TOptionForm>("OptionForm");
+        auto *com = forms.make<TCom>("Com", *options);
+        options->SetDeviceAccess(com);
+        auto *monitor = forms.make<TfrmMonitor>("frmMonitor", com);
+        com->router().setBusMonitor(monitor);
+        forms.make<TKommComfortForm>("KommComfortForm");
+        forms.make<TProgressForm>("ProgressForm");
+        forms.make<TMoniComfortForm>("MoniComfortForm");
+        forms.make<TMonitorSolar>("MonitorSolar");
+        forms.make<TSchaltForm>("SchaltForm");
+        forms.make<TKommSolarForm>("KommSolarForm");
+        forms.make<TKommSolar2Form>("KommSolar2Form");
+        forms.make<TKommCompactForm>("KommCompactForm");
+        forms.make<TMoniCompactForm>("MoniCompactForm");
+        forms.make<TAnlageHolzForm>("AnlageHolzForm");
+        forms.make<TZirkForm>("ZirkForm");
+        forms.make<TKesselForm>("KesselForm");
+        forms.make<TSolarForm>("SolarForm");
+        forms.make<TKommFrischForm>("KommFrischForm");
+        forms.make<TMoniFWRForm>("MoniFWRForm");
+        forms.make<TModemCallForm>("ModemCallForm", *com, *options);
+        forms.make<TSMS_Form>("SMS_Form");
+        forms.make<TFrageForm>("FrageForm");
+        forms.make<TForm_Historie>("Form_Historie");
+        forms.make<TFWR_Anl_Form>("FWR_Anl_Form");
+        forms.make<TParaFWRForm>("ParaFWRForm");
+        forms.make<TPelletForm>("PelletForm");
+        forms.make<TKKForm>("KKForm");
+        forms.make<TAnlageKKForm>("AnlageKKForm");
+        forms.make<TSBForm>("SBForm");
+        forms.make<TAnlageSBForm>("AnlageSBForm");
+        forms.make<TAnlagePelletForm>("AnlagePelletForm");
+        forms.make<TAnlSol2Form>("AnlSol2Form");
+        forms.make<TEthernetForm>("EthernetForm");
+        forms.make<TEthernet_config>("Ethernet_config");
+        forms.make<TMonitorSolar2>("MonitorSolar2");
+        forms.make<TAnlageSiKasForm>("AnlageSiKasForm");
+        forms.make<THK3Form>("HK3Form");
+        forms.make<TAnlageForm>("AnlageForm");
+        forms.make<THaupt>("Haupt", *options, *com, *monitor);
+
+        platform::Localizer::instance().InitReg();
+
+        PassForm->SetTarget(&start);
+        PassForm->show();
+        app.exec();
+    } catch (const std::exception &e) {
+        showFailure(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        showFailure(QString());
+    }
+    return 0;
+}

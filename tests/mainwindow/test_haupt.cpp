@@ -1,0 +1,516 @@
+// The main window frame against the link form and the simulated interface
+// device: status bar, first show, version-poll countdown, the delayed close,
+// the network link's pages and buttons, the language switch and the menus.
+#include "link/catalogue.h"
+#include "link/com.h"
+#include "link/monitorform.h"
+#include "link/udp.h"
+#include "mainwindow/forms.h"
+#include "mainwindow/haupt.h"
+#include "platform/clock.h"
+#include "platform/localizer.h"
+#include "platform/modemline.h"
+#include "platform/netifaces.h"
+#include "platform/serialports.h"
+#include "platform/settings.h"
+#include "sim/ptydevice.h"
+#include "support/testenv.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr double kScale = 20.0;
+
+class FakeModemLine : public platform::ModemLine {
+public:
+    QStringList devices() const override { return {QStringLiteral("USB Modem")}; }
+    void Call() override {}
+    void HangUp() override {
+        ++hangUps;
+        connected = false;
+    }
+    bool isConnected() const override { return connected; }
+    void write(const uint8_t *, int) override {}
+    void clearInput() override {}
+
+    bool connected = false;
+    int hangUps = 0;
+};
+
+bool waitUntil(const std::function<bool()> &done, uint32_t limitMs = 5000) {
+    const uint32_t start = platform::TickCount();
+    while (!done()) {
+        if (platform::TicksSince(start) > limitMs)
+            return false;
+        platform::WaitStep();
+    }
+    return true;
+}
+
+// Runs `action` once `w` is shown (a modal dialog is shown only after the
+// caller's own waits, in which a plain single-shot would already fire).
+void whenShown(QWidget *w, std::function<void()> action) {
+    auto *poll = new QTimer(w);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, w, [w, poll, action] {
+        if (!w->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start();
+}
+
+// The interface commands the device received, in order.
+QList<int> commands(const sim::Device &dev) {
+    QList<int> out;
+    for (const auto &t : dev.received())
+        if (t.code() == 10 && t.payload().size() == 1)
+            out << uint8_t(t.payload()[0]);
+    return out;
+}
+
+} // namespace
+
+class TestHaupt : public QObject {
+    Q_OBJECT
+    TestEnv env{kScale};
+    platform::FakeSerialPortEnumerator ports;
+    platform::FakeNetworkInterfaceSource nics;
+    FakeModemLine modem;
+    std::unique_ptr<TOptionForm> options;
+    std::unique_ptr<TCom> com;
+    std::unique_ptr<TfrmMonitor> monitor;
+    std::unique_ptr<THaupt> haupt;
+
+    LinkSettings &settings() { return options->Settings; }
+
+    // COM3 on the simulator's pseudo-terminal, listed as the settings dialog
+    // lists serial ports.
+    void serialLink(const sim::PtyDevice &dev) {
+        platform::SerialPortEntry e;
+        e.portName = dev.slavePath().section(QLatin1Char('/'), -1);
+        e.systemLocation = dev.slavePath();
+        e.comNumber = 3;
+        ports.list = {e};
+        settings().ComPort = 3;
+        settings().PortName = dev.slavePath();
+    }
+    void udpLink(bool withInterface) {
+        if (withInterface) {
+            platform::InterfaceAddress a;
+            a.interfaceName = QStringLiteral("lo");
+            a.ip = QHostAddress(QStringLiteral("127.0.0.2"));
+            a.broadcast = QHostAddress(QStringLiteral("127.0.0.1"));
+            a.canBroadcast = true;
+            nics.list = {a};
+        }
+        settings().ComPort = -1;
+        settings().Direktverbindung = false; // never a broadcast here
+        settings().UdpAdress = QStringLiteral("127.0.0.1");
+        settings().UdpPort = 9;
+    }
+
+    // FormClose ends every event loop of the thread; later loops of this
+    // process must run again.
+    static void clearQuit() {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    QAction *languageAction(const QString &ext) {
+        for (QAction *a : haupt->Sprachmenu->actions())
+            if (a->data().toString() == ext)
+                return a;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        sim::setTimeScale(kScale);
+        QApplication::setQuitOnLastWindowClosed(false);
+        platform::Localizer::instance().setDirectory(QStringLiteral(MV_BUILD_DIR));
+    }
+
+    void init() {
+        ports.list.clear();
+        nics.list.clear();
+        modem.connected = false;
+        modem.hangUps = 0;
+        options = std::make_unique<TOptionForm>();
+        settings().Monitor = false;
+        settings().Auto = false;
+        com = std::make_unique<TCom>(*options);
+        com->SetModemLine(&modem);
+        monitor = std::make_unique<TfrmMonitor>(com.get());
+        haupt = std::make_unique<THaupt>(*options, *com, *monitor);
+        RegisterForm(QStringLiteral("OptionForm"), options.get());
+        RegisterForm(QStringLiteral("Com"), com.get());
+        RegisterForm(QStringLiteral("frmMonitor"), monitor.get());
+        RegisterForm(QStringLiteral("Haupt"), haupt.get());
+        env.messages.clear();
+    }
+
+    void cleanup() {
+        haupt.reset();
+        monitor.reset();
+        com.reset();
+        options.reset();
+        UnregisterForms();
+        clearQuit();
+    }
+
+    void construction() {
+        QCOMPARE(haupt->PageControl->currentWidget(), haupt->Tab_Solar);
+        QStringList pages;
+        for (int i = 0; i < haupt->PageControl->count(); ++i)
+            pages << haupt->PageControl->widget(i)->objectName();
+        QCOMPARE(pages, QStringList({"Tab_Update", "Tab_Solar", "TabSheet1", "Tab_Frost", "Tab_Compact",
+                                     "Tab_Comfort", "Tab_Frischwasser", "Tab_Datalog", "Tab_Alarm"}));
+        QCOMPARE(haupt->windowTitle(), QStringLiteral("Serviceprogramm Morvantek V1.60"));
+        QCOMPARE(haupt->CB_PreSample->currentIndex(), 5);
+        QCOMPARE(haupt->CB_PostSample->currentIndex(), 0);
+        QCOMPARE(haupt->CB_Filter->count(), 11);
+        QCOMPARE(haupt->CB_Filter->currentIndex(), 0);
+        QVERIFY(!haupt->Ethernetmenu->isVisible());
+        QCOMPARE(haupt->findChild<QAction *>(QStringLiteral("Bus1")), haupt->Bus1);
+        QCOMPARE(haupt->SolarModeWords[0], QStringLiteral("Auto"));
+        QCOMPARE(haupt->SolarStrategyWords[2], QStringLiteral("Maximum"));
+        QVERIFY(haupt->Timer1->isActive());
+    }
+
+    void statusBar_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("modemMenu");
+        QTest::newRow("serial online") << "serial" << true << "COM3 : Online" << false;
+        QTest::newRow("serial offline") << "serial" << false << "COM3 : Offline" << false;
+        QTest::newRow("udp online") << "udp" << true << "Ethernet : Online" << false;
+        QTest::newRow("udp offline") << "udp" << false << "Ethernet : Offline" << false;
+        QTest::newRow("modem online") << "modem" << true << "USB Modem : Online" << true;
+        QTest::newRow("modem offline") << "modem" << false << "USB Modem : Offline" << true;
+    }
+    void statusBar() {
+        QFETCH(QString, link);
+        QFETCH(bool, online);
+        QFETCH(QString, text);
+        QFETCH(bool, modemMenu);
+        sim::PtyDevice dev;
+        if (link == QLatin1String("serial")) {
+            settings().ComPort = 3;
+            if (online)
+                settings().PortName = dev.slavePath();
+        } else if (link == QLatin1String("udp")) {
+            udpLink(online);
+        } else {
+            settings().ComPort = 0;
+            settings().Modem = QStringLiteral("USB Modem");
+            modem.connected = online;
+        }
+        haupt->show();
+        haupt->Timer1Timer();
+        QCOMPARE(haupt->Status->currentMessage(), text);
+        QCOMPARE(haupt->ModemMenu->menuAction()->isVisible(), modemMenu);
+        com->CloseLink();
+    }
+
+    // At first show and after the settings dialog, a link that does not open
+    // is reported once; the window stays usable.
+    void linkFailure() {
+        settings().ComPort = 3;
+        haupt->show();
+        QCOMPARE(env.messages.entries().size(), 1);
+        const auto e = env.messages.entries().at(0);
+        QCOMPARE(e.text, QStringLiteral("Fehler beim Öffnen der Schnittstelle"));
+        QCOMPARE(e.caption, QStringLiteral("Fehlermeldung"));
+        QCOMPARE(e.buttons, platform::msg::ButtonsOk);
+        QVERIFY(haupt->isEnabled());
+    }
+
+    void settingsDialogReopensLink_data() {
+        QTest::addColumn<bool>("portPresent");
+        QTest::newRow("port present") << true;
+        QTest::newRow("port gone") << false;
+    }
+    void settingsDialogReopensLink() {
+        QFETCH(bool, portPresent);
+        sim::PtyDevice dev;
+        serialLink(dev);
+        haupt->show();
+        QVERIFY(com->serialOpen());
+        env.messages.clear();
+        bool closedMeanwhile = false;
+        whenShown(options.get(), [&] {
+            closedMeanwhile = !com->serialOpen();
+            if (!portPresent)
+                settings().PortName = QStringLiteral("/dev/mv-no-such-port");
+            options->done(QDialog::Accepted);
+        });
+        haupt->Schnittstelle1->trigger();
+        QVERIFY(closedMeanwhile);
+        QCOMPARE(com->serialOpen(), portPresent);
+        QCOMPARE(env.messages.texts(),
+                 portPresent ? QStringList() : QStringList{QStringLiteral("Fehler beim Öffnen der Schnittstelle")});
+    }
+
+    // Five ticks after a version query the device is switched back to
+    // normal, unless the bus monitor or the download dialog is shown then.
+    void versionPollCountdown_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("nothing shown") << "" << true;
+        QTest::newRow("bus monitor") << "frmMonitor" << false;
+        QTest::newRow("download dialog") << "DownForm" << false;
+    }
+    void versionPollCountdown() {
+        QFETCH(QString, shown);
+        QFETCH(bool, stops);
+        sim::PtyDevice dev;
+        dev.setPersonality(std::make_shared<sim::InterfaceDevice>());
+        serialLink(dev);
+        haupt->show();
+        haupt->Timer1->stop();
+        QDialog downForm;
+        RegisterForm(QStringLiteral("DownForm"), &downForm);
+        if (shown == QLatin1String("frmMonitor"))
+            monitor->show();
+        else if (shown == QLatin1String("DownForm"))
+            downForm.show();
+        QVERIFY(waitUntil([&] { return dev.waitUntilSent(0); }));
+        dev.clearRecord();
+
+        haupt->VersionPollCountdown = 5;
+        for (int i = 0; i < 4; ++i)
+            haupt->Timer1Timer();
+        QCOMPARE(haupt->VersionPollCountdown, 1);
+        com->RequestInterfaceVersion(); // marks what came before the fifth tick
+        haupt->Timer1Timer();
+        haupt->Timer1Timer(); // at 0 the countdown rests
+        QCOMPARE(haupt->VersionPollCountdown, 0);
+        com->RequestInterfaceVersion();
+        QVERIFY(waitUntil([&] { return commands(dev).count(18) == 2; }));
+        QList<int> seen = commands(dev);
+        seen.removeAll(8); // the bus monitor renews its mode on its own
+        QCOMPARE(seen, stops ? QList<int>({18, 9, 18}) : QList<int>({18, 18}));
+    }
+
+    void closeTwiceQuickly() {
+        sim::PtyDevice dev;
+        serialLink(dev);
+        haupt->show();
+        QVERIFY(!haupt->close());
+        QVERIFY(haupt->ClosePending);
+        QVERIFY(!haupt->isEnabled());
+        QVERIFY(!com->serialOpen());
+        QVERIFY(haupt->isVisible());
+        QVERIFY(haupt->close());
+        QVERIFY(!haupt->isVisible());
+    }
+
+    // The delayed close: the link is closed at once, the window 300 ms later
+    // by the timer, and the bus monitor is left stopped with its placeholder.
+    void delayedCloseEndsLoop() {
+        sim::PtyDevice dev;
+        dev.setPersonality(std::make_shared<sim::InterfaceDevice>());
+        serialLink(dev);
+        haupt->show();
+        monitor->show();
+        const uint8_t line[] = {10, 1, 18, 0xE3};
+        monitor->AddTelegram({line, 4, 0});
+        QCOMPARE(monitor->Memo2->count(), 2);
+
+        QEventLoop loop;
+        bool linkClosedFirst = false;
+        QTimer::singleShot(0, haupt.get(), [&] {
+            haupt->close();
+            linkClosedFirst = !com->serialOpen() && haupt->isVisible();
+        });
+        QTimer::singleShot(platform::RealInterval(20000), &loop, [&] { loop.exit(-5); }); // a guard, not a limit
+        QCOMPARE(loop.exec(), 0);
+        QVERIFY(linkClosedFirst);
+        QVERIFY(!haupt->isVisible());
+        QVERIFY(!haupt->Timer1->isActive());
+        QVERIFY(monitor->paused());
+        QCOMPARE(monitor->Memo2->count(), 1);
+        QCOMPARE(monitor->Memo2->item(0)->text(), QStringLiteral("..."));
+    }
+
+    void runModalReturnsOnClose() {
+        sim::PtyDevice dev;
+        serialLink(dev);
+        bool modalWhileShown = false;
+        QTimer::singleShot(0, haupt.get(), [&] {
+            modalWhileShown = haupt->isVisible() && haupt->windowModality() == Qt::ApplicationModal;
+            haupt->beenden1->trigger();
+        });
+        haupt->RunModal();
+        QVERIFY(modalWhileShown);
+        QVERIFY(!haupt->isVisible());
+        QVERIFY(haupt->ClosePending);
+    }
+
+    void networkLinkAtFirstShow_data() {
+        QTest::addColumn<int>("comPort");
+        QTest::addColumn<bool>("vlt");
+        QTest::addColumn<bool>("cmf");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Service LAN") << -1 << true << false << "Netzwerkeinstellungen KelvoService LAN";
+        QTest::newRow("Service LAN before Comfort II") << -1 << true << true << "Netzwerkeinstellungen KelvoService LAN";
+        QTest::newRow("Comfort II") << -1 << false << true << "Netzwerkeinstellungen KelvoComfort II";
+        QTest::newRow("Compact II") << -1 << false << false << "Netzwerkeinstellungen KelvoCompact II";
+        QTest::newRow("serial") << 3 << true << false << "";
+    }
+    void networkLinkAtFirstShow() {
+        QFETCH(int, comPort);
+        QFETCH(bool, vlt);
+        QFETCH(bool, cmf);
+        QFETCH(QString, caption);
+        sim::PtyDevice dev;
+        if (comPort < 0)
+            udpLink(true);
+        else
+            serialLink(dev);
+        settings().Vlt = vlt;
+        settings().Cmf = cmf;
+        haupt->show();
+        const bool network = comPort < 0;
+        QCOMPARE(haupt->Ethernetmenu->isVisible(), network);
+        if (network)
+            QCOMPARE(haupt->Ethernetmenu->text(), caption);
+        QTabWidget *tabs = haupt->PageControl;
+        QCOMPARE(tabs->isTabVisible(tabs->indexOf(haupt->Tab_Alarm)), !network);
+        QCOMPARE(tabs->isTabVisible(tabs->indexOf(haupt->Tab_Datalog)), !network);
+        QCOMPARE(!haupt->BtnKelvoCompactIIDown->isHidden(), network);
+        QCOMPARE(!haupt->BtnKelvoComfortIIDown->isHidden(), network);
+        QCOMPARE(!haupt->BtnKelvoServiceLANDown->isHidden(), network);
+        QCOMPARE(!haupt->BtnKelvoServiceDown->isHidden(), !network);
+        QVERIFY(env.messages.entries().isEmpty());
+        com->CloseLink();
+    }
+
+    // English and back: catalogue texts follow, the caption keeps its
+    // version once, the rate combos and the filter keep their selections,
+    // and code-set texts are not undone by the layout's retranslation.
+    void languageSwitch() {
+        auto &localizer = platform::Localizer::instance();
+        QVERIFY(localizer.SetLanguage(QStringLiteral("de")));
+        settings().ComPort = -1; // the network menu caption is set by code
+        udpLink(true);
+        haupt->show();
+        QCOMPARE(haupt->windowTitle(), QStringLiteral("Serviceprogramm Morvantek V1.60"));
+        QVERIFY(languageAction(QStringLiteral("de")) && languageAction(QStringLiteral("en")));
+        QVERIFY(languageAction(QStringLiteral("de"))->isChecked());
+        QVERIFY(languageAction(QStringLiteral("en"))->actionGroup()->isExclusive());
+
+        haupt->CB_PreSample->setCurrentIndex(3);
+        haupt->CB_PostSample->setCurrentIndex(6);
+        haupt->CB_Filter->setCurrentIndex(4);
+        haupt->Edt_Status->setText(QStringLiteral("?"));
+        haupt->LoggerState = 1;
+        haupt->setConnectionModule(QStringLiteral("FU BUS :"), false);
+
+        struct Expect {
+            const char *ext, *all, *status, *hand, *menu;
+        };
+        const Expect steps[] = {{"en", "All", "Before trigger", "Manual", "Network settings KelvoService LAN"},
+                                {"de", "Alle", "Vor Trigger", "Hand", "Netzwerkeinstellungen KelvoService LAN"}};
+        for (const Expect &e : steps) {
+            const QString ext = QLatin1String(e.ext);
+            languageAction(ext)->trigger();
+            QCOMPARE(localizer.current(), ext);
+            QCOMPARE(platform::OpenSettings()->value(QStringLiteral("LocalizerExt")).toString(), ext);
+            QVERIFY(languageAction(ext)->isChecked());
+            QCOMPARE(haupt->CB_Filter->itemText(0), QString::fromUtf8(e.all));
+            QCOMPARE(haupt->CB_Filter->count(), 11);
+            QCOMPARE(haupt->CB_Filter->currentIndex(), 4);
+            QCOMPARE(haupt->CB_PreSample->currentIndex(), 3);
+            QCOMPARE(haupt->CB_PostSample->currentIndex(), 6);
+            QCOMPARE(haupt->Edt_Status->text(), QString::fromUtf8(e.status));
+            QCOMPARE(haupt->SolarModeWords[3], QString::fromUtf8(e.hand));
+            QVERIFY2(haupt->windowTitle().endsWith(QStringLiteral(" V1.60")), qPrintable(haupt->windowTitle()));
+            QCOMPARE(haupt->windowTitle().count(QStringLiteral("V1.60")), 1);
+            QCOMPARE(haupt->Label136->text(), QStringLiteral("FU BUS :"));
+            QCOMPARE(haupt->Ethernetmenu->text(), QString::fromUtf8(e.menu));
+        }
+        com->CloseLink();
+    }
+
+    // The router writes the versions into the window's labels and state.
+    void versionDisplay_data() {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Solar") << int(VersionLabel::Solar) << "Lbl_V_Solar";
+        QTest::newRow("Solar2") << int(VersionLabel::Solar2) << "Lbl_V_Solar2";
+        QTest::newRow("Comfort") << int(VersionLabel::Comfort) << "Lbl_V_Comfort";
+        QTest::newRow("Comfort2") << int(VersionLabel::Comfort2) << "Lbl_V_Comfort2";
+        QTest::newRow("Compact") << int(VersionLabel::Compact) << "Lbl_V_Compact";
+        QTest::newRow("Compact2") << int(VersionLabel::Compact2) << "Lbl_V_Compact2";
+        QTest::newRow("FWR") << int(VersionLabel::FWR) << "Lbl_V_FWR";
+        QTest::newRow("Frescado2") << int(VersionLabel::Frescado2) << "Lbl_V_Frescado2";
+        QTest::newRow("LiXL") << int(VersionLabel::LiXL) << "Lbl_V_LiXL";
+    }
+    void versionDisplay() {
+        QFETCH(int, label);
+        QFETCH(QString, control);
+        VersionDisplay &display = com->router().versionDisplay();
+        QCOMPARE(&display.versions(), &haupt->Versions);
+        display.setVersionText(VersionLabel(label), QStringLiteral("V9.99"));
+        for (QLabel *l : haupt->Tab_Update->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Lbl_V_"))))
+            QCOMPARE(l->text(), l->objectName() == control ? QStringLiteral("V9.99") : QString());
+    }
+
+    void modemMenu() {
+        settings().ComPort = 0;
+        settings().Modem = QStringLiteral("USB Modem");
+        haupt->show();
+        modem.connected = true;
+        const int before = modem.hangUps;
+        haupt->Trennen1->trigger();
+        QCOMPARE(modem.hangUps, before + 1);
+
+        QDialog dial;
+        RegisterForm(QStringLiteral("ModemCallForm"), &dial);
+        bool ranModal = false;
+        whenShown(&dial, [&] {
+            ranModal = dial.isModal();
+            dial.accept();
+        });
+        haupt->Verbinden1->trigger();
+        QVERIFY(ranModal);
+    }
+
+    // The bus monitor menu item shows the monitor, and renews the monitor
+    // mode when it is already shown.
+    void busMonitorMenu() {
+        sim::PtyDevice dev;
+        dev.setPersonality(std::make_shared<sim::InterfaceDevice>());
+        serialLink(dev);
+        haupt->show();
+        haupt->Bus1->trigger();
+        QVERIFY(monitor->isVisible());
+        QVERIFY(waitUntil([&] { return commands(dev).count(8) == 1; }));
+        haupt->Bus1->trigger();
+        QVERIFY(waitUntil([&] { return commands(dev).count(8) == 2; }));
+        monitor->close();
+    }
+};
+
+QTEST_MAIN(TestHaupt)
+#include "test_haupt.moc"
