@@ -123,28 +123,24 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     com.router().setVersionDisplay(this);
     Haupt = this;
 
-    // 1.
     CB_PreSample->setCurrentIndex(5);
     CB_PostSample->setCurrentIndex(0);
     CB_Filter->setCurrentIndex(0);
     BuildControlArrays();
     PageControl->setCurrentWidget(Tab_Solar);
-    // 2. Fills every catalogue text (CB_Filter gets its items here).
+    // Fills every catalogue text (CB_Filter gets its items here).
     BeforeLanguageChange();
     AfterLanguageChange();
     CB_Filter->setCurrentIndex(0);
-    // 3.-5.
     SelectChannelCombosDefault();
     FillDefaultClockPrograms();
     ComfortDataValid = CompactDataValid = SolarDataValid = Solar2DataValid = FwrDataValid = false;
-    // 6.
     for (QLabel *l : {Lbl_V_Interface, Lbl_V_InterfaceLAN, Lbl_V_Solar, Lbl_V_Comfort, Lbl_V_Compact, Lbl_V_FWR,
                       Lbl_V_EXT, Lbl_V_Gate, Lbl_V_Kopp, Lbl_V_Solar2, Lbl_V_Comfort2, Lbl_V_Compact2, Lbl_V_LiXL,
                       Lbl_V_Frescado2, Lbl_V_EXT2})
         l->clear();
     Lbl_V_EXT->setToolTip(QString());
     Lbl_V_EXT2->setToolTip(QString());
-    // 7.
     SetDefaultSimPin();
 
     Timer1->start();
@@ -192,7 +188,6 @@ void THaupt::showEvent(QShowEvent *event) {
 }
 
 void THaupt::FormShow() {
-    // 1.
     FillLanguageMenu();
     auto &localizer = platform::Localizer::instance();
     connect(&localizer, &platform::Localizer::beforeLanguageChange, this, &THaupt::BeforeLanguageChange,
@@ -201,11 +196,10 @@ void THaupt::FormShow() {
             Qt::UniqueConnection);
     BeforeLanguageChange();
     AfterLanguageChange();
-    // 2.
     CB_PreSample->setCurrentIndex(5);
     CB_PostSample->setCurrentIndex(0);
     CB_Filter->setCurrentIndex(0);
-    // 3.
+    // The firmware files of the update page.
     const LinkSettings &s = m_options->Settings;
     Edt_ServiceFile->setText(s.AppService);
     Edt_ServiceLANFile->setText(s.AppServLAN);
@@ -222,19 +216,16 @@ void THaupt::FormShow() {
     Ed_LiXLFile->setText(s.AppLiXL);
     Ed_Frescado2File->setText(s.AppFrescado2);
     Edt_Ext2->setText(s.AppExt2);
-    // 4. The regional settings of the system are never re-read here.
+    // The regional settings of the system are never re-read here.
     ClearLoggerBusy();
     SetProcessTimeFormats();
     Edt_SetUhr->setText(QStringLiteral("00:00"));
     Edt_SetDate->setText(QStringLiteral("00.00."));
-    // 5., 6.
     if (s.Auto)
         m_com->FindUsbInterfacePort();
     if (m_com->OpenLink() != 0)
         showLinkError();
-    // 7.
     applyNetworkLink();
-    // 8.
     FillChannelCombos();
 }
 
@@ -302,7 +293,6 @@ void THaupt::AfterLanguageChange() {
 }
 
 void THaupt::RefreshLanguageTexts() {
-    // 1.
     SolarStrategyWords[0] = LoadText("_SVorrang");
     SolarStrategyWords[1] = LoadText("_SParallel");
     SolarStrategyWords[2] = LoadText("_SMaximum");
@@ -310,18 +300,14 @@ void THaupt::RefreshLanguageTexts() {
     SolarModeWords[1] = LoadText("_SAus");
     SolarModeWords[2] = LoadText("_STest");
     SolarModeWords[3] = LoadText("_SHand");
-    // 2.-4.
     FillLoggerChannelNames();
     RefillModeCombos();
     FillChannelCombos();
     RefreshChannelLists();
-    // 5.
     if (!windowTitle().contains(kVersionText))
         setWindowTitle(windowTitle() + QLatin1Char(' ') + kVersionText);
-    // 6.
     CB_PreSample->setCurrentIndex(m_preSampleIndex);
     CB_PostSample->setCurrentIndex(m_postSampleIndex);
-    // 7.
     const int filter = CB_Filter->currentIndex();
     CB_Filter->clear();
     CB_Filter->addItems({LoadText("_SAlle"), LoadText("_SKelvoSolar"), LoadText("_SKelvoComfort"),
@@ -329,7 +315,7 @@ void THaupt::RefreshLanguageTexts() {
                          LoadText("_SHeizkreis3"), LoadText("_SSchwimmbad"), LoadText("_SPelletsofen"),
                          LoadText("_SHolzkessel"), LoadText("_SKelvoSolarII")});
     CB_Filter->setCurrentIndex(filter);
-    // 8.
+    // A state shown before is shown again in the new language.
     if (!Edt_Status->text().isEmpty()) {
         switch (LoggerState) {
         case 0: Edt_Status->setText(LoadText("_SNichtGestartet")); break;

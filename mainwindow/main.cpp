@@ -1,3 +1,8 @@
 #include "mainwindow/program.h"
 
-int main(int argc, char **argv) { return RunProgram(argc, argv); }
+#include <QApplication>
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    return RunProgram(app);
+}

@@ -22,13 +22,6 @@
 
 namespace {
 
-// The start dialog hands the code to the main window and runs it.
-class MainWindowStart : public StartTarget {
-public:
-    void SetUserLevel(int code) override { Haupt->SetUserLevel(code); }
-    void RunModal() override { Haupt->RunModal(); }
-};
-
 // Every form lives from here to the end of the run and is destroyed in the
 // reverse order of its creation.
 class Forms {
@@ -55,12 +48,10 @@ void showFailure(const QString &text) {
 
 } // namespace
 
-int RunProgram(int argc, char **argv) {
-    QApplication app(argc, argv);
+int RunProgram(QApplication &app) {
     QApplication::setApplicationName(QStringLiteral("Morvantek Service"));
     try {
         Forms forms;
-        MainWindowStart start;
 
         forms.make<TPassForm>("PassForm", QApplication::arguments().mid(1));
         forms.make<TDownForm>("DownForm");
@@ -107,7 +98,7 @@ int RunProgram(int argc, char **argv) {
 
         platform::Localizer::instance().InitReg();
 
-        PassForm->SetTarget(&start);
+        PassForm->SetTarget(Haupt);
         PassForm->show();
         app.exec();
     } catch (const std::exception &e) {
