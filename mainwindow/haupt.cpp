@@ -9,6 +9,7 @@
 #include "platform/localizer.h"
 #include "platform/messages.h"
 #include "platform/modemline.h"
+#include "platform/numbers.h"
 #include "pages/ui_datalogpage.h"
 #include "pages/ui_solarpage.h"
 #include "pages/ui_updatepage.h"
@@ -343,6 +344,11 @@ void THaupt::retranslate() {
         Label136->setText(m_moduleCaption);
     if (m_ethernetCaptionSet)
         Ethernetmenu->setText(networkMenuCaption());
+}
+
+void THaupt::SetProcessTimeFormats() {
+    platform::SetLongTimeFormat(QStringLiteral("hh:mm"));
+    platform::SetShortDateFormat(QStringLiteral("dd.mm."));
 }
 
 // ---- timer --------------------------------------------------------------------------

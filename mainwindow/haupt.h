@@ -165,7 +165,7 @@ private:
     void FillDefaultClockPrograms() {}    // the controllers' default clock programs
     void SetDefaultSimPin() {}            // default SIM PIN and alarm-active flag of the alarm record
     void ClearLoggerBusy() {}             // the logger page's busy flag
-    void SetProcessTimeFormats() {}       // long time "hh:mm", short date "dd.mm."
+    void SetProcessTimeFormats();
     void FillChannelCombos() {}           // trigger and alarm channel combos from the channel table
     void RefreshChannelLists() {}         // the logger page's channel lists
     void RebuildSolarMonitorTexts() {}    // Solar monitor window's tables

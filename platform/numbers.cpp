@@ -38,6 +38,30 @@ QString FormatGeneral(double value) {
     return withSeparator(QString::number(value, 'g', 15));
 }
 
+namespace {
+struct Formats {
+    QString time = QStringLiteral("hh:mm:ss");
+    QString date = QStringLiteral("dd.mm.yyyy");
+};
+Formats &formats() {
+    static Formats f;
+    return f;
+}
+} // namespace
+
+void SetLongTimeFormat(const QString &format) { formats().time = format; }
+void SetShortDateFormat(const QString &format) { formats().date = format; }
+QString LongTimeFormat() { return formats().time; }
+QString ShortDateFormat() { return formats().date; }
+
+// Qt's own format letters: minutes are "mm" in a time, months "MM" in a date.
+QString FormatTime(const QTime &time) { return QLocale::c().toString(time, formats().time); }
+QString FormatDate(const QDate &date) {
+    QString qt = formats().date;
+    qt.replace(QLatin1Char('m'), QLatin1Char('M'));
+    return QLocale::c().toString(date, qt);
+}
+
 bool ParseInt(const QString &text, int32_t *out) {
     const QByteArray b = text.trimmed().toLatin1();
     if (b.isEmpty())

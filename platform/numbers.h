@@ -2,7 +2,9 @@
 // Number text with the program's own decimal separator. The C library's
 // printf/strtod follow the user's locale on Linux, so file and display numbers
 // never go through them.
+#include <QDate>
 #include <QString>
+#include <QTime>
 #include <cstdint>
 
 namespace platform {
@@ -15,6 +17,15 @@ QString FormatFixed(double value, int decimals);
 // Shortest general notation of up to 15 significant digits (a whole number
 // has no decimal part).
 QString FormatGeneral(double value);
+
+// The process-wide time and date formats of the program ("hh:mm", "dd.mm.",
+// "dd.mm.yy"; in a date "mm" is the month, in a time the minutes).
+void SetLongTimeFormat(const QString &format);
+void SetShortDateFormat(const QString &format);
+QString LongTimeFormat();
+QString ShortDateFormat();
+QString FormatTime(const QTime &time);
+QString FormatDate(const QDate &date);
 
 // Strict conversions: the whole text must be the number (surrounding blanks
 // allowed); the decimal separator is DecimalSeparator() only.

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>AccessCodesSetup</name>
+    <message>
+        <source>Installateur-Code, Level 1</source>
+        <translation>installer code, level 1</translation>
+    </message>
+    <message>
+        <source>Level-2-Code, Level 2</source>
+        <translation>level-2 code, level 2</translation>
+    </message>
+    <message>
+        <source>erster Werks-Code, Level 3</source>
+        <translation>first factory code, level 3</translation>
+    </message>
+    <message>
+        <source>zweiter Werks-Code, Level 3</source>
+        <translation>second factory code, level 3</translation>
+    </message>
+    <message>
+        <source>Diagnose-Code, Level 3 mit Busauslastung und Testplatzbetrieb</source>
+        <translation>diagnostics code, level 3 with bus load and test-bench mode</translation>
+    </message>
+    <message>
+        <source>Aufruf: morvantek-access-codes [--list]
+Richtet die Zugangscodes des Serviceprogramms ein. Die Codes werden nacheinander
+ohne Echo abgefragt; ist die Standardeingabe kein Terminal, wird je Rolle eine
+Zeile von ihr gelesen (Installer, Level2, Factory1, Factory2, Diagnostics).
+Leere Antwort: der Code bleibt; &quot;-&quot;: der Code wird entfernt.
+  --list   zeigt, welche Rollen einen Code haben</source>
+        <translation>Usage: morvantek-access-codes [--list]
+Sets up the access codes of the service program. The codes are asked for one
+after another without echo; when standard input is not a terminal, one line per
+role is read from it (Installer, Level2, Factory1, Factory2, Diagnostics).
+Empty answer: the code stays; &quot;-&quot;: the code is removed.
+  --list   shows which roles have a code</translation>
+    </message>
+    <message>
+        <source>gesetzt</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>nicht gesetzt</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>leer: behalten, -: entfernen</source>
+        <translation>empty: keep, -: remove</translation>
+    </message>
+    <message>
+        <source>Die Eingabe endet vor dem Code für %1; nichts wurde geändert.</source>
+        <translation>The input ends before the code for %1; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Code: erlaubt ist eine Zahl von 1 bis 9999. Bitte erneut eingeben.</source>
+        <translation>Invalid code: a number from 1 to 9999 is allowed. Please enter it again.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 (%2): ungültiger Code, erlaubt ist eine Zahl von 1 bis 9999; nichts wurde geändert.</source>
+        <translation>Line %1 (%2): invalid code, a number from 1 to 9999 is allowed; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 und %2 hätten denselben Code; jede Rolle braucht einen eigenen.</source>
+        <translation>%1 and %2 would have the same code; each role needs its own.</translation>
+    </message>
+    <message>
+        <source>Nichts wurde geändert.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Die Zugangscodes sind gespeichert.</source>
+        <translation>The access codes are saved.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Aufruf. Zugangscodes werden nie auf der Befehlszeile angegeben.</source>
+        <translation>Unknown invocation. Access codes are never given on the command line.</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Ethernet</source>
@@ -195,10 +272,68 @@
     </message>
 </context>
 <context>
+    <name>DatalogPage</name>
+    <message>
+        <source>Abtastrate vor Trigger :</source>
+        <translation>Sample rate before trigger :</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10 sec</translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation>30 sec</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 min</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>Abtastrate nach Trigger :</source>
+        <translation>Sample rate after trigger :</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status :</translation>
+    </message>
+    <message>
+        <source>Filter :</source>
+        <translation>Filter :</translation>
+    </message>
+</context>
+<context>
     <name>Localizer</name>
     <message>
         <source>Deutsch</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>SolarPage</name>
+    <message>
+        <source>Uhrzeit und Datum</source>
+        <translation>Time and date</translation>
     </message>
 </context>
 <context>
@@ -218,6 +353,123 @@
     <message>
         <source>Senden</source>
         <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>TFrageForm</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>THaupt</name>
+    <message>
+        <source>Serviceprogramm Morvantek</source>
+        <translation>Morvantek service program</translation>
+    </message>
+    <message>
+        <source>Softwareupdate</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Solarregler</source>
+        <translation>Solar controller</translation>
+    </message>
+    <message>
+        <source>Solarregler II</source>
+        <translation>Solar controller II</translation>
+    </message>
+    <message>
+        <source>Frostschutz</source>
+        <translation>Frost protection</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Comfort</source>
+        <translation>Comfort</translation>
+    </message>
+    <message>
+        <source>Frescado</source>
+        <translation>Frescado</translation>
+    </message>
+    <message>
+        <source>DataLog</source>
+        <translation>DataLog</translation>
+    </message>
+    <message>
+        <source>Alarmierung</source>
+        <translation>Alarm notification</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>S&amp;prache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Modem</source>
+        <translation>&amp;Modem</translation>
+    </message>
+    <message>
+        <source>beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Schnittstelle</source>
+        <translation>&amp;Interface</translation>
+    </message>
+    <message>
+        <source>&amp;Busmonitor</source>
+        <translation>&amp;Bus monitor</translation>
+    </message>
+    <message>
+        <source>Etherneteinstellungen KelvoService LAN</source>
+        <translation>Ethernet settings KelvoService LAN</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Connect</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Disconnect</translation>
+    </message>
+</context>
+<context>
+    <name>TModemCallForm</name>
+    <message>
+        <source>Verbindung herstellen</source>
+        <translation>Establish connection</translation>
+    </message>
+    <message>
+        <source>Telefonnummer :</source>
+        <translation>Phone number :</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Wählen</source>
+        <translation>Dial</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -252,6 +504,25 @@
     </message>
 </context>
 <context>
+    <name>TPassForm</name>
+    <message>
+        <source>Morvantek Service</source>
+        <translation>Morvantek Service</translation>
+    </message>
+    <message>
+        <source>Serviceprogramm</source>
+        <translation>Service program</translation>
+    </message>
+    <message>
+        <source>Benutzerlevel :</source>
+        <translation>User level :</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMonitor</name>
     <message>
         <source>Bus-Monitor</source>
@@ -276,6 +547,77 @@
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>Kelvo Service :</source>
+        <translation>Kelvo Service :</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Kelvo Service LAN :</source>
+        <translation>Kelvo Service LAN :</translation>
+    </message>
+    <message>
+        <source>Kelvo Solar :</source>
+        <translation>Kelvo Solar :</translation>
+    </message>
+    <message>
+        <source>Kelvo Comfort :</source>
+        <translation>Kelvo Comfort :</translation>
+    </message>
+    <message>
+        <source>Kelvo Compact :</source>
+        <translation>Kelvo Compact :</translation>
+    </message>
+    <message>
+        <source>Kelvo Frescado :</source>
+        <translation>Kelvo Frescado :</translation>
+    </message>
+    <message>
+        <source>Erweiterungen KelvoComfort :</source>
+        <translation>KelvoComfort extensions :</translation>
+    </message>
+    <message>
+        <source>KelvoComfort Stove :</source>
+        <translation>KelvoComfort Stove :</translation>
+    </message>
+    <message>
+        <source>Lindar MS :</source>
+        <translation>Lindar MS :</translation>
+    </message>
+    <message>
+        <source>Kelvo Solar II :</source>
+        <translation>Kelvo Solar II :</translation>
+    </message>
+    <message>
+        <source>Kelvo Comfort II :</source>
+        <translation>Kelvo Comfort II :</translation>
+    </message>
+    <message>
+        <source>Kelvo Compact II :</source>
+        <translation>Kelvo Compact II :</translation>
+    </message>
+    <message>
+        <source>Lind. Modul XL II:</source>
+        <translation>Lind. Modul XL II:</translation>
+    </message>
+    <message>
+        <source>Kelvo Frescado II :</source>
+        <translation>Kelvo Frescado II :</translation>
+    </message>
+    <message>
+        <source>Erweiterungen KelvoComfort Rev. 2 :</source>
+        <translation>KelvoComfort extensions rev. 2 :</translation>
+    </message>
+    <message>
+        <source>Weitere Versionen</source>
+        <translation>More versions</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,15 @@ private slots:
         platform::SetDecimalSeparator(QLatin1Char(','));
     }
 
+    void timeAndDateFormats() {
+        platform::SetLongTimeFormat(QStringLiteral("hh:mm"));
+        platform::SetShortDateFormat(QStringLiteral("dd.mm.yy"));
+        QCOMPARE(platform::FormatTime(QTime(7, 5, 9)), QStringLiteral("07:05"));
+        QCOMPARE(platform::FormatDate(QDate(2026, 3, 4)), QStringLiteral("04.03.26"));
+        platform::SetShortDateFormat(QStringLiteral("dd.mm."));
+        QCOMPARE(platform::FormatDate(QDate(2026, 3, 4)), QStringLiteral("04.03."));
+    }
+
     void parsing_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("isFloat");
