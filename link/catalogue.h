@@ -67,6 +67,10 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Vorrang", "_SVorrang"), 64611},
     {QT_TRANSLATE_NOOP3("Catalogue", "Parallel", "_SParallel"), 64612},
     {QT_TRANSLATE_NOOP3("Catalogue", "Maximum", "_SMaximum"), 64613},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Fehler beim Öffnen des Konfigurationsfiles !", "_SFehlerBeimOffnenD1"), 64614},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Fehler beim Öffnen der Konfiguartionsdatei", "_SFehlerBeimOffnenD2"), 64615},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Dateifehler", "_SDateifehler"), 64616},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Fehler im Aufbau der Konfigurationsdatei", "_SFehlerImAufbauDer"), 64617},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);

@@ -270,6 +270,26 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SMaximum</comment>
         <translation>Maximum</translation>
     </message>
+    <message>
+        <source>Fehler beim Öffnen des Konfigurationsfiles !</source>
+        <comment>_SFehlerBeimOffnenD1</comment>
+        <translation>Error opening the configuration file !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Konfiguartionsdatei</source>
+        <comment>_SFehlerBeimOffnenD2</comment>
+        <translation>Error opening the configuration file</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <comment>_SDateifehler</comment>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Fehler im Aufbau der Konfigurationsdatei</source>
+        <comment>_SFehlerImAufbauDer</comment>
+        <translation>Error in the structure of the configuration file</translation>
+    </message>
 </context>
 <context>
     <name>DatalogPage</name>
