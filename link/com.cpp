@@ -173,7 +173,8 @@ int TCom::OpenLink() {
         UDP->SetBroadcastAdress(m_settings.TP_BC ? QStringLiteral("192.168.47.255")
                                                  : QStringLiteral("255.255.255.255"));
         m_peer = QHostAddress();
-        if (!m_settings.Direktverbindung) {
+        m_peerRequired = !m_settings.Direktverbindung;
+        if (m_peerRequired) {
             QHostAddress a(m_settings.UdpAdress);
             if (a.isNull()) {
                 const auto found = QHostInfo::fromName(m_settings.UdpAdress).addresses();
@@ -225,6 +226,7 @@ int TCom::OpenLink() {
         if (!location.isEmpty() && !Port->isOpen()) {
             opened = Port->open(QIODevice::ReadWrite);
             if (opened) {
+                m_openLocation = location;
                 Port->setBaudRate(QSerialPort::Baud9600);
                 Port->setDataBits(QSerialPort::Data8);
                 Port->setParity(QSerialPort::NoParity);
@@ -322,13 +324,14 @@ void TCom::pollDevices() {
     QSet<QString> now;
     for (const auto &p : platform::SerialPorts().ports())
         now.insert(p.systemLocation);
-    const bool removed = !(m_knownPorts - now).isEmpty();
+    const QSet<QString> gone = m_knownPorts - now;
     const bool arrived = !(now - m_knownPorts).isEmpty();
     m_knownPorts = now;
-    if (removed) {
-        // Our adapter vanished while open: the port is dead.
-        if (Port->isOpen() && !now.contains(Port->portName()) &&
-            !now.contains(QStringLiteral("/dev/") + Port->portName()))
+    if (!gone.isEmpty()) {
+        // Only the removal of the device the port has open makes it dead;
+        // other adapters come and go. A device the list never showed (named
+        // by "PortName") is watched by the port's resource error alone.
+        if (Port->isOpen() && gone.contains(m_openLocation))
             Port->close();
         WMDeviceChange(false);
     }
@@ -427,11 +430,12 @@ void TCom::UDPDataReceived(TUDP *sender, int numberBytes, const QString &fromIp,
     // telegrams go to it directly rather than by broadcast.
     if (port != m_settings.UdpPort)
         return;
-    if (!m_peer.isNull()) {
+    if (m_peerRequired) {
+        // An address that named no host lets nothing in.
         QHostAddress from(fromIp);
         bool ok = false;
         const quint32 v4 = from.toIPv4Address(&ok);
-        if (!ok || v4 != m_peer.toIPv4Address())
+        if (m_peer.isNull() || !ok || v4 != m_peer.toIPv4Address())
             return;
     }
     m_link.UDPDataReceived(numberBytes);

@@ -123,9 +123,13 @@ private:
     ModemDialView *m_dial = nullptr;
     QTimer m_devicePoll;
     QSet<QString> m_knownPorts;
+    // The device the serial port was opened on, as the port list names it.
+    QString m_openLocation;
     bool m_stopQueued = false;
-    // Datagrams are taken only from the configured device.
+    // Datagrams are taken only from the configured device: from its address
+    // too when telegrams go to it rather than by broadcast.
     QHostAddress m_peer;
+    bool m_peerRequired = false;
 };
 
 extern TCom *Com;

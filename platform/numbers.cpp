@@ -68,7 +68,7 @@ bool ParseInt(const QString &text, int32_t *out) {
         return false;
     const char *first = b.constData();
     const char *last = first + b.size();
-    if (*first == '+')
+    if (*first == '+' && first + 1 < last && first[1] != '-')
         ++first;
     int32_t value = 0;
     auto [ptr, ec] = std::from_chars(first, last, value);
@@ -98,7 +98,7 @@ bool ParseFloat(const QString &text, double *out) {
         return false;
     const char *first = b.constData();
     const char *last = first + b.size();
-    if (*first == '+')
+    if (*first == '+' && first + 1 < last && first[1] != '-')
         ++first;
     double value = 0;
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);

@@ -230,6 +230,36 @@ private slots:
         QCOMPARE(com->Led1->Farbe(), TLed::Gruen);
     }
 
+    // Another adapter unplugged while the link is open leaves the link alone,
+    // also when the open device is not in the port list at all.
+    void otherAdapterUnplugged_data() {
+        QTest::addColumn<bool>("ownPortListed");
+        QTest::newRow("open port listed") << true;
+        QTest::newRow("open port named outside the list") << false;
+    }
+    void otherAdapterUnplugged() {
+        QFETCH(bool, ownPortListed);
+        sim::PtyDevice dev;
+        const platform::SerialPortEntry other = adapter(QStringLiteral("/dev/ttyUSB9"), 10);
+        ports.list = {other};
+        if (ownPortListed)
+            ports.list.prepend(adapter(dev.slavePath(), 3));
+        makeForms(); // the link form takes the port list as it is now
+        options->Settings.Auto = false;
+        options->Settings.ComPort = 3;
+        if (!ownPortListed)
+            options->Settings.PortName = dev.slavePath();
+        QCOMPARE(com->OpenLink(), 0);
+
+        ports.list.removeLast();
+        platform::WaitFor(2500); // the port list is polled about once a second
+        QVERIFY(com->serialOpen());
+        QCOMPARE(com->Led1->Farbe(), TLed::Gruen);
+        const uint8_t cmd = 18;
+        com->SendTelegram(10, &cmd, 1);
+        QVERIFY(dev.waitForReceived(1, 2000));
+    }
+
     // Without any usable interface socket the UDP link is a failure.
     void udpWithoutSocketFails() {
         options->Settings.ComPort = -1;
@@ -264,6 +294,40 @@ private slots:
         const uint32_t again = platform::TickCount();
         com->RequestInterfaceVersion();
         QVERIFY(platform::TicksSince(again) > 300);
+        com->CloseLink();
+    }
+
+    // Sent to "UdpAdress" (not by broadcast), an acknowledgement counts only
+    // from that address and the port "UdpPort"; an address that names no host
+    // lets nothing in.
+    void udpSenderRule_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("fromDevicePort");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the device") << QStringLiteral("127.0.0.1") << true << true;
+        QTest::newRow("another port") << QStringLiteral("127.0.0.1") << false << false;
+        QTest::newRow("another address") << QStringLiteral("127.0.0.3") << true << false;
+        QTest::newRow("no address") << QString() << true << false;
+    }
+    void udpSenderRule() {
+        QFETCH(QString, address);
+        QFETCH(bool, fromDevicePort);
+        QFETCH(bool, accepted);
+        QUdpSocket device, stranger;
+        QVERIFY(device.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        QCOMPARE(openUdp(device.localPort()), 0);
+        options->Settings.UdpAdress = address;
+        com->CloseLink();
+        QCOMPARE(com->OpenLink(), 0);
+
+        // Queued before the wait starts: its first step takes it in.
+        com->link().answerAwaited = true;
+        QUdpSocket &sender = fromDevicePort ? device : stranger;
+        QVERIFY(sender.writeDatagram(QByteArray(4, '\0') + ack(18), com->UDP->SocketAddresses().at(0),
+                                     com->UDP->SocketPorts().at(0)) > 0);
+        platform::WaitWhile(com->link().answerAwaited, 300);
+        QCOMPARE(!com->link().answerAwaited, accepted);
         com->CloseLink();
     }
 

@@ -80,6 +80,7 @@ private slots:
         QTest::newRow("blank") << " " << false << false;
         QTest::newRow("hex") << "0x10" << false << false;
         QTest::newRow("inf") << "inf" << false << false;
+        QTest::newRow("two signs") << "+-5" << false << false;
     }
     void parsing() {
         QFETCH(QString, text);
