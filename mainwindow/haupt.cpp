@@ -3,6 +3,8 @@
 #include "link/catalogue.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
+#include "mainwindow/comfortpage.h"
+#include "mainwindow/comforttransfer.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/userlevels.h"
 #include "platform/clock.h"
@@ -38,6 +40,10 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     m_updatePage->setupUi(m_ui->Tab_Update);
     m_solarPage->setupUi(m_ui->Tab_Solar);
     m_datalogPage->setupUi(m_ui->Tab_Datalog);
+    m_comfortTransfer = std::make_unique<KommComfortTransfer>(ComfortImage);
+    m_comfortPage = std::make_unique<ComfortPage>(m_ui->Tab_Comfort,
+                                                  ComfortShared{ComfortImage, Versions, ComfortDataValid},
+                                                  m_comfortTransfer.get());
 
     PageControl = m_ui->PageControl;
     Tab_Update = m_ui->Tab_Update;
@@ -339,6 +345,7 @@ void THaupt::retranslate() {
     m_updatePage->retranslateUi(Tab_Update);
     m_solarPage->retranslateUi(Tab_Solar);
     m_datalogPage->retranslateUi(Tab_Datalog);
+    m_comfortPage->retranslate();
     // What the version answers and the link settings wrote stays.
     if (!m_moduleCaption.isEmpty())
         Label136->setText(m_moduleCaption);

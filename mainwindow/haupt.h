@@ -12,6 +12,7 @@
 #include "link/dispatcher.h"
 #include "link/optionform.h"
 #include "mainwindow/accesscodes.h"
+#include "mainwindow/comfortsettings.h"
 #include "mainwindow/passform.h"
 
 #include <QMainWindow>
@@ -35,6 +36,8 @@ class QShowEvent;
 class QStatusBar;
 class QTabWidget;
 class TfrmMonitor;
+class ComfortPage;
+class KommComfortTransfer;
 namespace Ui {
 class THaupt;
 class UpdatePage;
@@ -69,6 +72,8 @@ public:
     bool SolarDataValid = false;
     bool Solar2DataValid = false;
     bool FwrDataValid = false;
+    // The Comfort controller's settings image (big-endian throughout).
+    ComfortSettings ComfortImage;
     // Seconds until the interface device is switched back to normal after a
     // version query.
     int32_t VersionPollCountdown = 0;
@@ -101,6 +106,10 @@ public:
     void BeforeLanguageChange();
     void AfterLanguageChange();
     void RefreshLanguageTexts();
+    // The Comfort extension area of a controller without one.
+    void SetComfortExtensionDefaults() { ComfortImage.SetExtensionDefaults(); }
+    // Tab_Comfort: its fields and handlers.
+    ComfortPage *comfortPage() const { return m_comfortPage.get(); }
 
     // ---- OptionFormHost
     void SetEthernetMenu(bool visible, const QString &caption) override;
@@ -186,6 +195,8 @@ private:
     std::unique_ptr<Ui::UpdatePage> m_updatePage;
     std::unique_ptr<Ui::SolarPage> m_solarPage;
     std::unique_ptr<Ui::DatalogPage> m_datalogPage;
+    std::unique_ptr<KommComfortTransfer> m_comfortTransfer;
+    std::unique_ptr<ComfortPage> m_comfortPage;
     QPointer<TOptionForm> m_options;
     QPointer<TCom> m_com;
     QPointer<TfrmMonitor> m_monitor;

@@ -3,6 +3,8 @@
 #include "dialogs/pendingforms.h"
 #include "firmware/pendingforms.h"
 #include "link/com.h"
+#include "link/kommcomfortform.h"
+#include "link/kommcompactform.h"
 #include "link/modemcallform.h"
 #include "link/monitorform.h"
 #include "link/optionform.h"
@@ -60,14 +62,14 @@ int RunProgram(QApplication &app) {
         options->SetDeviceAccess(com);
         auto *monitor = forms.make<TfrmMonitor>("frmMonitor", com);
         com->router().setBusMonitor(monitor);
-        forms.make<TKommComfortForm>("KommComfortForm");
+        forms.make<TKommComfortForm>("KommComfortForm", *com);
         forms.make<TProgressForm>("ProgressForm");
         forms.make<TMoniComfortForm>("MoniComfortForm");
         forms.make<TMonitorSolar>("MonitorSolar");
         forms.make<TSchaltForm>("SchaltForm");
         forms.make<TKommSolarForm>("KommSolarForm");
         forms.make<TKommSolar2Form>("KommSolar2Form");
-        forms.make<TKommCompactForm>("KommCompactForm");
+        forms.make<TKommCompactForm>("KommCompactForm", *com);
         forms.make<TMoniCompactForm>("MoniCompactForm");
         forms.make<TAnlageHolzForm>("AnlageHolzForm");
         forms.make<TZirkForm>("ZirkForm");

@@ -290,6 +290,136 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SFehlerImAufbauDer</comment>
         <translation>Error in the structure of the configuration file</translation>
     </message>
+    <message>
+        <source>Keine Parameter empfangen</source>
+        <comment>_SKeineParameterEmpfangen</comment>
+        <translation>No parameters received</translation>
+    </message>
+    <message>
+        <source>Übetragung nicht erfolgreich</source>
+        <comment>_SUbetragungNichtErfolgreich</comment>
+        <translation>Transfer not successful</translation>
+    </message>
+    <message>
+        <source>Kein KelvoComfort gefunden</source>
+        <comment>_SKeinKelvoComfortGefunden</comment>
+        <translation>No KelvoComfort found</translation>
+    </message>
+    <message>
+        <source>Kein KelvoCompact gefunden</source>
+        <comment>_SKeinKelvoCompactGefunden</comment>
+        <translation>No KelvoCompact found</translation>
+    </message>
+    <message>
+        <source>Warten auf Daten ...........</source>
+        <comment>_SWartenAufDaten</comment>
+        <translation>Waiting for data ...........</translation>
+    </message>
+    <message>
+        <source>Warten auf Bestätigung ............</source>
+        <comment>_SWartenAufBestatigung</comment>
+        <translation>Waiting for confirmation ............</translation>
+    </message>
+    <message>
+        <source>Daten auslesen</source>
+        <comment>_SDatenAuslesen</comment>
+        <translation>Reading data</translation>
+    </message>
+    <message>
+        <source>Daten senden</source>
+        <comment>_SDatenSenden</comment>
+        <translation>Sending data</translation>
+    </message>
+    <message>
+        <source>Bits auslesen</source>
+        <comment>_SBitsAuslesen</comment>
+        <translation>Reading bits</translation>
+    </message>
+    <message>
+        <source>Bits senden</source>
+        <comment>_SBitsSenden</comment>
+        <translation>Sending bits</translation>
+    </message>
+    <message>
+        <source>Bitte erst einen vollständigen Datensatz laden oder auslesen</source>
+        <comment>_SBitteErstEinenVollstandigen</comment>
+        <translation>Please load or read a complete data set first</translation>
+    </message>
+    <message>
+        <source>Betriebsart Heizkreis auswählen</source>
+        <comment>_SBetriebsartHeizkreisAuswahlen</comment>
+        <translation>Select the heating circuit's operating mode</translation>
+    </message>
+    <message>
+        <source>Datum bitte im Format mm/jjjj</source>
+        <comment>_SDatumBitteImFormat</comment>
+        <translation>Please enter the date as mm/yyyy</translation>
+    </message>
+    <message>
+        <source>Keine KelvoComfort Konfiguration gefunden</source>
+        <comment>_SKeineKelvoComfortKonfiguration</comment>
+        <translation>No KelvoComfort configuration found</translation>
+    </message>
+    <message>
+        <source>Ermittle Version</source>
+        <comment>_SErmittleVersion</comment>
+        <translation>Determining version</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur HK1</source>
+        <comment>_SRaumtemperaturHK1</comment>
+        <translation>Room temperature HC1</translation>
+    </message>
+    <message>
+        <source>Komforttemperatur HK1</source>
+        <comment>_SKomforttemperaturHK1</comment>
+        <translation>Comfort temperature HC1</translation>
+    </message>
+    <message>
+        <source>Absenktemperatur HK1</source>
+        <comment>_SAbsenktemperaturHK1</comment>
+        <translation>Set-back temperature HC1</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur HK2</source>
+        <comment>_SRaumtemperaturHK2</comment>
+        <translation>Room temperature HC2</translation>
+    </message>
+    <message>
+        <source>Komforttemperatur HK2</source>
+        <comment>_SKomforttemperaturHK2</comment>
+        <translation>Comfort temperature HC2</translation>
+    </message>
+    <message>
+        <source>Absenktemperatur HK2</source>
+        <comment>_SAbsenktemperaturHK2</comment>
+        <translation>Set-back temperature HC2</translation>
+    </message>
+    <message>
+        <source>Warmwassertemperatur 1</source>
+        <comment>_SWarmwassertemperatur1</comment>
+        <translation>Hot water temperature 1</translation>
+    </message>
+    <message>
+        <source> Erhöhte Warmwassertemperatur 1</source>
+        <comment>_SErhohteWarmwassertemperatur1</comment>
+        <translation> Raised hot water temperature 1</translation>
+    </message>
+    <message>
+        <source>Warmwassertemperatur 2</source>
+        <comment>_SWarmwassertemperatur2</comment>
+        <translation>Hot water temperature 2</translation>
+    </message>
+    <message>
+        <source> Erhöhte Warmwassertemperatur 2</source>
+        <comment>_SErhohteWarmwassertemperatur2</comment>
+        <translation> Raised hot water temperature 2</translation>
+    </message>
+    <message>
+        <source>Differenz Warmwassertemperatur</source>
+        <comment>_SDifferenzWarmwassertemperatur</comment>
+        <translation>Hot water temperature difference</translation>
+    </message>
 </context>
 <context>
     <name>DatalogPage</name>

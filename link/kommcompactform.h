@@ -1,0 +1,30 @@
+#pragma once
+// "Zugriff auf KelvoCompact": the transfer dialog of the Compact controller
+// (device 13). Blocks of the Compact image, the 8-byte switch bits (bytes 0
+// and 1 are written back), the clock, version polling (which "Abbruch" does
+// not shorten) and the expansion stage with flag bits 0 to 15.
+#include "link/transferdialog.h"
+
+#include <memory>
+
+namespace Ui {
+class TKommCompactForm;
+}
+
+class TKommCompactForm : public ControllerTransferDialog {
+    Q_OBJECT
+public:
+    static constexpr int kBitsSize = 8;
+
+    // Registers itself with the link form's router as the Compact's transfer dialog.
+    explicit TKommCompactForm(TCom &com, QWidget *parent = nullptr);
+    ~TKommCompactForm() override;
+
+protected:
+    void Retranslate() override;
+
+private:
+    std::unique_ptr<Ui::TKommCompactForm> m_ui;
+};
+
+extern TKommCompactForm *KommCompactForm;

@@ -1,0 +1,243 @@
+#include "mainwindow/comfortsettings.h"
+
+#include "mainwindow/dates.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cstring>
+
+bool ComfortGate::open(uint16_t version, bool comfortII) const {
+    switch (kind) {
+    case Kind::Always: return true;
+    case Kind::AboveOrII: return version > above || comfortII;
+    case Kind::IIAbove: return comfortII && version > above && version <= atMost;
+    }
+    return false;
+}
+
+namespace {
+
+using K = ComfortGate::Kind;
+constexpr ComfortGate kAlways{};
+constexpr ComfortGate aboveOrII(uint16_t v) { return {K::AboveOrII, v, 0xFFFF}; }
+constexpr ComfortGate iiAbove(uint16_t v, uint16_t atMost = 0xFFFF) { return {K::IIAbove, v, atMost}; }
+
+constexpr ComfortBlock core(uint16_t offset, uint16_t length) { return {offset, length, kAlways, true}; }
+constexpr ComfortBlock bitsStep(bool isCore) { return {0, 0, kAlways, isCore}; }
+constexpr ComfortBlock gated(uint16_t offset, uint16_t length, ComfortGate gate, bool isCore = false) {
+    return {offset, length, gate, isCore};
+}
+
+constexpr ComfortGate kExtension = aboveOrII(13319);
+constexpr ComfortGate kBoilerType = iiAbove(11200);
+constexpr ComfortGate kCooling = iiAbove(11500);
+constexpr ComfortGate kComfortII = iiAbove(11743);
+constexpr ComfortGate kComfortIILate = iiAbove(11744);
+
+// The cooling circuits follow one another 365 bytes apart: the circuit's
+// record, then its three clock programs.
+#define MV_COOLING_CIRCUIT(k)                                                                                \
+    gated(2129 + 365 * (k), 29, kCooling), gated(2158 + 365 * (k), 112, kCooling),                         \
+        gated(2270 + 365 * (k), 112, kCooling), gated(2382 + 365 * (k), 112, kCooling)
+
+// The blocks only the second generation has, in the same order and sizes for
+// reading and writing.
+#define MV_COMFORT_II_BLOCKS                                                                                 \
+    gated(2099, 26, kBoilerType), gated(2125, 4, kCooling), MV_COOLING_CIRCUIT(0), MV_COOLING_CIRCUIT(1),  \
+        MV_COOLING_CIRCUIT(2), gated(3224, 25, kComfortII), gated(3249, 119, kComfortII),                 \
+        gated(3368, 119, kComfortII), gated(3487, 119, kComfortII), gated(3606, 38, kComfortIILate),      \
+        gated(3644, 78, iiAbove(20112)), gated(3644, 18, iiAbove(20107, 20112)),                          \
+        gated(3644, 1, iiAbove(11747, 20107))
+
+// The ten clock programs of the core, in the order they are exchanged.
+#define MV_CORE_PROGRAMS                                                                                     \
+    core(791, 112), core(903, 112), core(1030, 112), core(1142, 112), core(44, 112), core(156, 112),       \
+        core(268, 112), core(434, 112), core(546, 112), core(658, 112)
+
+constexpr ComfortBlock kReadAll[] = {
+    core(2, 42),
+    core(392, 42),
+    core(782, 9),
+    core(1015, 15),
+    core(1254, 18),
+    MV_CORE_PROGRAMS,
+    bitsStep(true),
+    gated(1283, 5, aboveOrII(11999)),
+    gated(1288, 3, aboveOrII(13101)),
+    gated(1291, 50, kExtension),
+    gated(1340, 112, kExtension),
+    gated(1452, 112, kExtension),
+    gated(1564, 112, kExtension),
+    gated(1676, 31, kExtension),
+    gated(1707, 112, kExtension),
+    gated(1819, 112, kExtension),
+    gated(1931, 112, kExtension),
+    gated(2043, 56, kExtension),
+    MV_COMFORT_II_BLOCKS,
+};
+
+// Writing leaves bytes 25..28 and 415..418 of the heating circuits and
+// 1676..1687 of the heating circuit 3 and pool block to the controller.
+constexpr ComfortBlock kWriteAll[] = {
+    core(2, 23),
+    core(29, 15),
+    core(392, 23),
+    core(419, 15),
+    core(782, 9),
+    core(1015, 15),
+    core(1254, 18),
+    MV_CORE_PROGRAMS,
+    gated(1283, 5, aboveOrII(11999), true),
+    gated(1288, 3, aboveOrII(13101), true),
+    bitsStep(false),
+    gated(1291, 50, kExtension),
+    gated(1340, 112, kExtension),
+    gated(1452, 112, kExtension),
+    gated(1564, 112, kExtension),
+    gated(1688, 19, kExtension),
+    gated(1707, 112, kExtension),
+    gated(1819, 112, kExtension),
+    gated(1931, 112, kExtension),
+    gated(2043, 56, kExtension),
+    MV_COMFORT_II_BLOCKS,
+};
+
+#undef MV_COOLING_CIRCUIT
+#undef MV_COMFORT_II_BLOCKS
+#undef MV_CORE_PROGRAMS
+
+// The extension area of a controller without one.
+struct Default {
+    uint16_t offset;
+    uint16_t value;
+    bool word;
+};
+constexpr Default kExtensionDefaults[] = {
+    {1291, 300, true},  {1293, 650, true}, {1295, 100, true}, {1297, 25, false}, {1298, 0, false},
+    {1299, 0, false},   {1300, 1, false},  {1301, 200, true}, {1303, 220, true}, {1305, 150, true},
+    {1307, 1827, true}, {1309, 1827, true}, {1311, 0, false}, {1312, 350, true}, {1314, 13, true},
+    {1317, 700, true},  {1321, 0, true},   {1323, 0, true},   {1325, 200, true}, {1327, 100, true},
+    {1329, 20, true},   {1331, 120, false}, {1332, 0, true},  {1334, 200, true}, {1336, 100, false},
+    {1337, 5, false},   {1338, 2, false},  {1688, 0, false},  {2083, 0, false},
+};
+
+// A switching point of a default program: hh:mm and level.
+struct Point {
+    int hour, minute, level;
+};
+using Day = std::initializer_list<Point>;
+
+std::array<uint8_t, kComfortProgramBytes> program(std::initializer_list<Day> days) {
+    std::array<uint8_t, kComfortProgramBytes> p;
+    std::fill(p.begin(), p.begin() + 56, uint8_t(96));
+    std::fill(p.begin() + 56, p.end(), uint8_t(0));
+    int d = 0;
+    for (const Day &day : days) {
+        int i = 0;
+        for (const Point &pt : day) {
+            p[d * 8 + i] = uint8_t(pt.hour * 4 + pt.minute / 15);
+            p[56 + d * 8 + i] = uint8_t(pt.level);
+            ++i;
+        }
+        ++d;
+    }
+    return p;
+}
+
+} // namespace
+
+std::span<const ComfortBlock> ComfortReadAllBlocks() { return kReadAll; }
+std::span<const ComfortBlock> ComfortWriteAllBlocks() { return kWriteAll; }
+
+QDate ComfortDate(uint16_t days) { return AddDaysToDate(days, ControllerDateBase()); }
+
+uint16_t ComfortDays(const QDate &date) { return uint16_t(ControllerDateBase().daysTo(date)); }
+
+const std::array<uint8_t, kComfortProgramBytes> &DefaultHeatingProgram(int number) {
+    const Day weekday1 = {{6, 0, 1}, {22, 0, 3}};
+    const Day weekend1 = {{7, 0, 1}, {23, 0, 3}};
+    static const std::array<std::array<uint8_t, kComfortProgramBytes>, 3> programs = {
+        program({weekday1, weekday1, weekday1, weekday1, weekday1, weekend1, weekend1}),
+        program({{{6, 0, 1}, {8, 0, 3}, {15, 30, 1}, {22, 0, 3}},
+                 {{6, 0, 1}, {8, 0, 3}, {15, 30, 1}, {22, 0, 3}},
+                 {{6, 0, 1}, {8, 0, 3}, {15, 30, 1}, {22, 0, 3}},
+                 {{6, 0, 1}, {8, 0, 3}, {15, 30, 1}, {22, 0, 3}},
+                 {{6, 0, 1}, {8, 0, 3}, {15, 30, 1}, {23, 0, 3}},
+                 {{7, 0, 1}, {23, 0, 3}},
+                 {{7, 0, 1}, {22, 0, 3}}}),
+        program({weekday1, weekday1, weekday1, weekday1, {{6, 0, 1}, {23, 0, 3}}, {{7, 0, 1}, {23, 0, 3}},
+                 {{7, 0, 1}, {22, 0, 3}}}),
+    };
+    return programs[std::clamp(number, 1, 3) - 1];
+}
+
+// ---- image ------------------------------------------------------------------------
+
+std::span<uint8_t> ComfortSettings::bytes(int offset, int count) {
+    if (offset < 0 || count <= 0 || offset >= size())
+        return {};
+    return std::span<uint8_t>(m_bytes.data() + offset, size_t(std::min(count, size() - offset)));
+}
+
+std::span<const uint8_t> ComfortSettings::bytes(int offset, int count) const {
+    if (offset < 0 || count <= 0 || offset >= size())
+        return {};
+    return std::span<const uint8_t>(m_bytes.data() + offset, size_t(std::min(count, size() - offset)));
+}
+
+uint8_t ComfortSettings::u8(int offset) const {
+    return offset >= 0 && offset < size() ? m_bytes[size_t(offset)] : 0;
+}
+
+void ComfortSettings::putU8(int offset, uint8_t value) {
+    if (offset >= 0 && offset < size())
+        m_bytes[size_t(offset)] = value;
+}
+
+uint16_t ComfortSettings::u16(int offset) const { return uint16_t(u8(offset) << 8 | u8(offset + 1)); }
+
+void ComfortSettings::putU16(int offset, uint16_t value) {
+    if (offset < 0 || offset + 1 >= size())
+        return;
+    putU8(offset, uint8_t(value >> 8));
+    putU8(offset + 1, uint8_t(value));
+}
+
+uint16_t ComfortSettings::TenthsOf(float value) {
+    // Kept in a float variable so that the product is rounded to single
+    // precision before it is truncated.
+    const volatile float product = value * 10.0f;
+    return uint16_t(int32_t(product));
+}
+
+QString ComfortSettings::text(int offset, int count) const {
+    const auto b = bytes(offset, count);
+    return platform::FromBytes(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
+}
+
+void ComfortSettings::putText(int offset, int width, const QString &text) {
+    const auto field = bytes(offset, width);
+    const QByteArray b = platform::ToBytes(text).left(qsizetype(field.size()));
+    std::fill(field.begin(), field.end(), uint8_t(' '));
+    std::memcpy(field.data(), b.constData(), size_t(b.size()));
+}
+
+void ComfortSettings::SetExtensionDefaults() {
+    for (const Default &d : kExtensionDefaults) {
+        if (d.word)
+            putU16(d.offset, d.value);
+        else
+            putU8(d.offset, uint8_t(d.value));
+    }
+    const int programs[] = {comfort::Circuit3Program1, comfort::Circuit3Program2, comfort::Circuit3Program3};
+    for (int i = 0; i < 3; ++i) {
+        const auto &p = DefaultHeatingProgram(i + 1);
+        std::copy(p.begin(), p.end(), m_bytes.begin() + programs[i]);
+    }
+}
+
+void ComfortSettings::SetStorageDefaults(const uint8_t *bits) {
+    putU16(comfort::HotWaterMaximum, 500);
+    const comfortbits::Bit b = comfortbits::StorageTypeZero;
+    putU8(comfort::StorageType, (bits[b.byte] & b.mask) ? 0 : 1);
+}

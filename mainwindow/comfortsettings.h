@@ -1,0 +1,167 @@
+#pragma once
+// The Comfort controller's settings image as the main window keeps it: the
+// controller's own layout, byte for byte, so that image offsets are the
+// positions of block requests and of configuration-file values.
+//
+// The image is big-endian at all times. The page never parks a word in host
+// order between "Alles Auslesen" and "Alles Setzen" (a dialog reading such a
+// word in the meantime would see a swapped date); every access goes through
+// the typed accessors below.
+//
+// Which blocks a controller has depends on its firmware version and
+// generation; the block tables are data (ComfortReadAllBlocks,
+// ComfortWriteAllBlocks) so that every boundary can be read off in one place.
+#include <QDate>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <span>
+
+constexpr int kComfortImageSize = 3722;
+constexpr int kComfortBitsSize = 16;
+constexpr int kComfortProgramBytes = 112;
+constexpr int kComfortTelephoneBytes = 16;
+
+// Offsets into the image.
+namespace comfort {
+constexpr int HeatingCircuit1 = 2;   // 42 bytes
+constexpr int HeatingCircuit2 = 392; // 42 bytes, the same layout
+// Within a heating-circuit block, from the block's offset.
+constexpr int CircuitMode = 0;        // item index of the mode combo (1 byte)
+constexpr int CircuitRoom = 3;        // room set point, tenths
+constexpr int CircuitComfort = 5;     // comfort set point, tenths
+constexpr int CircuitSetBack = 7;     // set-back set point, tenths
+constexpr int CircuitHolidayStart = 9; // days since 1 January 2000
+constexpr int CircuitHolidayEnd = 11;
+
+constexpr int HotWater = 782; // 9 bytes
+constexpr int HotWaterNormal1 = 782;
+constexpr int HotWaterRaised1 = 784;
+constexpr int HotWaterNormal2 = 786;
+constexpr int HotWaterRaised2 = 788;
+constexpr int HotWaterDifference = 790; // 1 byte, tenths
+constexpr int Boiler = 1015;            // 15 bytes
+constexpr int CirculationRecord = 1026;
+constexpr int Service = 1254;     // 18 bytes
+constexpr int Maintenance = 1254; // months since January 2000
+constexpr int Telephone = 1256;   // 16 characters, blank-padded
+
+constexpr int ExtensionData = 1283; // 5 bytes: 1283/1284 switch word, 1285 language
+constexpr int Language = 1285;
+constexpr int StorageType = 1288;     // 1 byte
+constexpr int HotWaterMaximum = 1289; // tenths
+constexpr int ExtensionParameters = 1291;
+
+// Clock programs.
+constexpr int HotWaterProgram1 = 791, HotWaterProgram2 = 903;
+constexpr int CirculationProgram1 = 1030, CirculationProgram2 = 1142;
+constexpr int Circuit1Program1 = 44, Circuit1Program2 = 156, Circuit1Program3 = 268;
+constexpr int Circuit2Program1 = 434, Circuit2Program2 = 546, Circuit2Program3 = 658;
+constexpr int Circuit3Program1 = 1340, Circuit3Program2 = 1452, Circuit3Program3 = 1564;
+} // namespace comfort
+
+// The switch bits of the Comfort transfer dialog's bits block.
+namespace comfortbits {
+struct Bit {
+    int byte;
+    uint8_t mask;
+};
+constexpr Bit HotWater1FollowsCircuit{0, 0x01};    // CB_CF_WWHK1
+constexpr Bit HotWater2FollowsCircuit{0, 0x02};    // CB_CF_WWHK2
+constexpr Bit Circulation1FollowsHotWater{0, 0x04}; // CB_CF_ZIWW1
+constexpr Bit Circulation2FollowsHotWater{0, 0x08}; // CB_CF_ZIWW2
+// Older first-generation firmware has no storage-type byte: set when the
+// image's storage type (1288) is 0.
+constexpr Bit StorageTypeZero{1, 0x10};
+constexpr Bit SummerWinterAuto{1, 0x20};           // CB_CF_Sommer
+constexpr Bit Circuit1SurplusHeat{10, 0x01};       // CB_CF_HKUS1
+constexpr Bit Circuit2SurplusHeat{10, 0x02};       // CB_CF_HKUS2
+} // namespace comfortbits
+
+// A firmware condition on `ComfortVersion` and `ComfortII`.
+struct ComfortGate {
+    enum class Kind : uint8_t {
+        Always,
+        AboveOrII, // version > above, or Comfort II
+        IIAbove,   // Comfort II and above < version <= atMost
+    };
+    Kind kind = Kind::Always;
+    uint16_t above = 0;
+    uint16_t atMost = 0xFFFF;
+
+    bool open(uint16_t version, bool comfortII) const;
+};
+
+// One step of "Alles Auslesen" / "Alles Setzen": a block of the image, or
+// the switch bits (length 0).
+struct ComfortBlock {
+    uint16_t offset = 0;
+    uint16_t length = 0;
+    ComfortGate gate;
+    // A failure of a core step ends the whole operation; a failure of any
+    // other step is shown by the transfer dialog and the sequence goes on.
+    bool core = false;
+
+    bool isBits() const { return length == 0; }
+};
+
+// Every step in the order it runs, whatever the firmware; a step runs when
+// its gate is open.
+std::span<const ComfortBlock> ComfortReadAllBlocks();
+std::span<const ComfortBlock> ComfortWriteAllBlocks();
+
+// 1 January 2000 plus `days`, and back (whole days, any time of day dropped).
+QDate ComfortDate(uint16_t days);
+uint16_t ComfortDays(const QDate &date);
+
+class ComfortSettings {
+public:
+    ComfortSettings() { m_bytes.fill(0); }
+
+    static constexpr int size() { return kComfortImageSize; }
+    uint8_t *data() { return m_bytes.data(); }
+    const uint8_t *data() const { return m_bytes.data(); }
+    // `count` bytes from `offset`, clipped to the image.
+    std::span<uint8_t> bytes(int offset, int count);
+    std::span<const uint8_t> bytes(int offset, int count) const;
+
+    // Accessors outside the image read 0 and write nothing.
+    uint8_t u8(int offset) const;
+    void putU8(int offset, uint8_t value);
+    // Big-endian words.
+    uint16_t u16(int offset) const;
+    void putU16(int offset, uint16_t value);
+
+    // A value in tenths shown as a number: word / 10.
+    double tenths(int offset) const { return u16(offset) / 10.0; }
+    // The stored word of a value: value times 10 as a single-precision
+    // product, truncated toward zero (20,3 gives 203, as the controller's
+    // own tool computes it; double arithmetic would give 202).
+    static uint16_t TenthsOf(float value);
+    void putTenths(int offset, float value) { putU16(offset, TenthsOf(value)); }
+
+    QDate date(int offset) const { return ComfortDate(u16(offset)); }
+    void putDate(int offset, const QDate &date) { putU16(offset, ComfortDays(date)); }
+
+    // `count` characters from `offset` (Windows-1252).
+    QString text(int offset, int count) const;
+    // Stores `text` in a field of `width` bytes: cut to the field, padded
+    // with blanks; never beyond it.
+    void putText(int offset, int width, const QString &text);
+
+    // The extension area of a controller that has none: parameters of the
+    // wood boiler and the extensions, and the default heating programs of
+    // heating circuit 3.
+    void SetExtensionDefaults();
+    // A first-generation controller without the storage-type block: hot-water
+    // maximum 50 °C, the storage type from the switch bits.
+    void SetStorageDefaults(const uint8_t *bits);
+
+private:
+    std::array<uint8_t, kComfortImageSize> m_bytes;
+};
+
+// The system's default heating programs 1 to 3 (weekly clock programs, 112
+// bytes each), which heating circuit 3 gets when the controller has no
+// extension area.
+const std::array<uint8_t, kComfortProgramBytes> &DefaultHeatingProgram(int number);

@@ -1,0 +1,3 @@
+#include "mainwindow/dates.h"
+
+QDate AddDaysToDate(int days, const QDate &base) { return base.addDays(days); }

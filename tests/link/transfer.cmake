@@ -1,0 +1,1 @@
+mv_add_test(test_controllerrequest test_controllerrequest.cpp)

@@ -1,0 +1,453 @@
+// The [KelvoComfort] configuration file of the Comfort page: the exact bytes
+// saved, what a load restores, the gates of the dialogs' lines, and a data
+// set that goes through a file and back to the controller unchanged.
+#include "fakecomforttransfer.h"
+#include "mainwindow/comfortpage.h"
+#include "mainwindow/configfile.h"
+#include "platform/filedialogs.h"
+#include "support/testenv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QByteArray unusedPoints(int n) { return QByteArray("96,0,").repeated(n); }
+
+// The settings of a controller as read; the programs unused but for the
+// first point of hot-water program 1 and the last of heating circuit 2's
+// third program.
+void fillController(FakeComfortTransfer &fake) {
+    auto &m = fake.memory;
+    auto word = [&m](int offset, int value) {
+        m[size_t(offset)] = uint8_t(value >> 8);
+        m[size_t(offset) + 1] = uint8_t(value);
+    };
+    m[2] = 3;
+    word(5, 203);
+    word(7, 225);
+    word(9, 160);
+    word(11, 8000);
+    word(13, 8014);
+    m[392] = 1;
+    word(395, 195);
+    word(397, 210);
+    word(399, 150);
+    word(782, 500);
+    word(784, 600);
+    word(786, 450);
+    word(788, 550);
+    m[790] = 50;
+    word(1254, 240);
+    std::memcpy(m.data() + 1256, "0761 1234567    ", 16);
+    for (int p : {791, 903, 1030, 1142, 44, 156, 268, 434, 546, 658}) {
+        std::fill(m.begin() + p, m.begin() + p + 56, uint8_t(96));
+        std::fill(m.begin() + p + 56, m.begin() + p + 112, uint8_t(0));
+    }
+    m[791] = 20;
+    m[791 + 56] = 1;
+    m[658 + 55] = 95;
+    m[658 + 111] = 3;
+    m[1283] = 0x34;
+    m[1284] = 0x12;
+    m[1285] = 2;
+    fake.controllerBits[0] = 0x05;
+    fake.controllerBits[1] = 0x21;
+    fake.controllerBits[10] = 0x02;
+    fake.controllerBits[11] = 0x00;
+}
+
+QByteArray expectedFile(int version, bool comfortII) {
+    // The surplus-heat lines exist from Comfort II version 11000.
+    const bool surplus = comfortII && version >= 11000;
+    QByteArrayList lines = {
+        "// Konfigurationsfile System Kelvo ",
+        "[KelvoComfort]",
+        "WWNormal1= 50",
+        "WWErhoeht1= 60",
+        "WWNormal2= 45",
+        "WWErhoeht2= 55",
+        "WWDifferenz= 5",
+        "Betriebsart1= 3",
+        "HKSoll1= 20,3",
+        "HKKomfort1= 22,5",
+        "HKAbsenk1= 16",
+        "Betriebsart2= 1",
+        "HKSoll2= 19,5",
+        "HKKomfort2= 21",
+        "HKAbsenk2= 15",
+        "Wartung= 01/2020",
+        "Telefon= M\xFCller 0761",
+        "UhrWW1= 20,1," + unusedPoints(55),
+        "UhrWW2= " + unusedPoints(56),
+        "UhrZI1= " + unusedPoints(56),
+        "UhrZI2= " + unusedPoints(56),
+        "Uhr1HK1= " + unusedPoints(56),
+        "Uhr2HK1= " + unusedPoints(56),
+        "Uhr3HK1= " + unusedPoints(56),
+        "Uhr1HK2= " + unusedPoints(56),
+        "Uhr2HK2= " + unusedPoints(56),
+        "Uhr3HK2= " + unusedPoints(55) + "95,3,",
+        "WWHK1= 1",
+        "WWHK2= 0",
+        "ZIWW1= 1",
+        "ZIWW2= 0",
+        "SoWi= 1",
+    };
+    if (surplus)
+        lines << "USHK1= 0" << "USHK2= 1";
+    lines << "BIT0= 5" << "BIT1= 33";
+    if (surplus)
+        lines << "BIT2= 2" << "BIT3= 0";
+    lines << "Lang= 2" << "BITS= 4660" << "SW-VERSION= " + QByteArray::number(version)
+          << QByteArray("COMFORTII= ") + (comfortII ? "1" : "0");
+    return lines.join("\r\n") + "\r\n";
+}
+
+// Stands in for the dialogs' own lines: writes a marker line per slot and
+// records every line offered to a slot.
+class RecordingLines : public ComfortConfigLines {
+public:
+    void WriteLines(Slot slot, ConfigWriter &file) override {
+        file.WriteCfgLine(QStringLiteral("Slot%1").arg(int(slot)), QStringLiteral("x"));
+    }
+    void ReadLine(Slot slot, const QString &line) override { offered[int(slot)] << line; }
+    QMap<int, QStringList> offered;
+};
+
+} // namespace
+
+class TestComfortCfg : public QObject {
+    Q_OBJECT
+    TestEnv env;
+    platform::ScriptedFileDialogs dialogs;
+    QTemporaryDir dir;
+
+    struct Page {
+        QWidget tab;
+        ComfortSettings image;
+        ControllerVersions versions;
+        bool valid = false;
+        FakeComfortTransfer fake{image, versions};
+        ComfortPage page{&tab, ComfortShared{image, versions, valid}, &fake};
+    };
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString writeFile(const QString &name, const QByteArray &bytes) const {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(bytes);
+        return f.fileName();
+    }
+    static QByteArray readFile(const QString &fileName) {
+        QFile f(fileName);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void readController(Page &p, int version, bool comfortII) {
+        fillController(p.fake);
+        p.fake.version = uint16_t(version);
+        p.fake.comfortII = comfortII;
+        p.page.Btn_ComfortGetAllClick();
+        p.page.Ed_CF_Tel->setText(QStringLiteral("Müller 0761"));
+    }
+
+private slots:
+    void init() {
+        env.messages.clear();
+        dialogs.answers.clear();
+        dialogs.asked.clear();
+    }
+
+    void saveBytes_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("comfortII");
+        QTest::newRow("Comfort I 13319") << 13319 << false;
+        QTest::newRow("Comfort II 10999") << 10999 << true;
+        QTest::newRow("Comfort II 20113") << 20113 << true;
+    }
+    void saveBytes() {
+        QFETCH(int, version);
+        QFETCH(bool, comfortII);
+        Page p;
+        readController(p, version, comfortII);
+        dialogs.answers << path(QStringLiteral("comfort.cfg"));
+        p.page.Btn_SaveComfortClick();
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("*.cfg|Konfigdatei|*.cfg")});
+        QCOMPARE(readFile(path(QStringLiteral("comfort.cfg"))), expectedFile(version, comfortII));
+        QVERIFY(env.messages.entries().isEmpty());
+    }
+
+    void saveCannotCreate() {
+        Page p;
+        dialogs.answers << path(QStringLiteral("no/such/dir/comfort.cfg"));
+        p.page.Btn_SaveComfortClick();
+        QCOMPARE(env.messages.entries().size(), 1);
+        QCOMPARE(env.messages.entries()[0].text, QStringLiteral("Fehler beim Öffnen des Konfigurationsfiles !"));
+        QCOMPARE(env.messages.entries()[0].caption, QStringLiteral("Dateifehler"));
+    }
+
+    // The saved file restores the page, the image parts it carries, the
+    // switch bits and the controller's version on a page that knew nothing.
+    void loadRestores_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("comfortII");
+        QTest::newRow("Comfort I 13319") << 13319 << false;
+        QTest::newRow("Comfort II 20113") << 20113 << true;
+    }
+    void loadRestores() {
+        QFETCH(int, version);
+        QFETCH(bool, comfortII);
+        const QString file = writeFile(QStringLiteral("load.cfg"), expectedFile(version, comfortII));
+        Page p;
+        dialogs.answers << file;
+        p.page.Btn_LoadComfortClick();
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("*.cfg|Konfigurationsfile|*.cfg")});
+        QVERIFY(env.messages.entries().isEmpty());
+        QVERIFY(p.valid);
+        QCOMPARE(int(p.versions.ComfortVersion), version);
+        QCOMPARE(p.versions.ComfortII, comfortII);
+        QCOMPARE(p.page.Ed_CF_SollWW1->text(), QStringLiteral("50"));
+        QCOMPARE(p.page.Ed_CF_WWKomfort2->text(), QStringLiteral("55"));
+        QCOMPARE(p.page.CB_CF_BA1->currentIndex(), 3);
+        QCOMPARE(p.page.CB_CF_BA2->currentIndex(), 1);
+        QCOMPARE(p.page.Ed_CF_HKSoll1->text(), QStringLiteral("20,3"));
+        QCOMPARE(p.page.Ed_CF_HKKomfort2->text(), QStringLiteral("21"));
+        QCOMPARE(p.page.Ed_CF_NWart->text(), QStringLiteral("01/2020"));
+        QCOMPARE(p.page.Ed_CF_Tel->text(), QStringLiteral("Müller 0761"));
+        QVERIFY(p.page.CB_CF_WWHK1->isChecked());
+        QVERIFY(p.page.CB_CF_ZIWW1->isChecked());
+        QVERIFY(!p.page.CB_CF_ZIWW2->isChecked());
+        QVERIFY(p.page.CB_CF_Sommer->isChecked());
+        QCOMPARE(!p.page.CB_CF_HKUS2->isHidden(), comfortII);
+        QCOMPARE(p.page.CB_CF_HKUS2->isChecked(), comfortII);
+        QCOMPARE(int(p.image.u8(791)), 20);
+        QCOMPARE(int(p.image.u8(791 + 56)), 1);
+        QCOMPARE(int(p.image.u8(792)), 96);
+        QCOMPARE(int(p.image.u8(658 + 55)), 95);
+        QCOMPARE(int(p.image.u8(658 + 111)), 3);
+        QCOMPARE(int(p.image.u8(1283)), 0x34); // BITS: low byte first
+        QCOMPARE(int(p.image.u8(1284)), 0x12);
+        QCOMPARE(int(p.image.u8(1285)), 2);
+        QCOMPARE(int(p.fake.bits[0]), 5);
+        QCOMPARE(int(p.fake.bits[1]), 33);
+        QCOMPARE(int(p.fake.bits[10]), comfortII ? 2 : 0);
+        // A Comfort I before 13320 has no extension area: its defaults.
+        QCOMPARE(int(p.image.u16(1291)), comfortII ? 0 : 300);
+        QVERIFY(p.fake.calls.isEmpty()); // nothing goes to the controller
+    }
+
+    // What a load changes besides the page's own fields, and when it counts
+    // as a data set.
+    void loadCases_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("comfortII");
+        QTest::addColumn<int>("bits10");
+        const QByteArray head = "// Konfigurationsfile System Kelvo \r\n[KelvoComfort]\r\n";
+        // Before each load: version 11000, Comfort II, bits byte 10 = 7.
+        QTest::newRow("no section") << QByteArray("// Konfigurationsfile System Kelvo \r\n[KelvoCompact]\r\nSW-VERSION= 5\r\n")
+                                    << "Keine KelvoComfort Konfiguration gefunden" << false << 11000 << true << 7;
+        QTest::newRow("section without lines")
+            << head + "\r\nSW-VERSION= 5\r\n" << QString() << false << 11000 << false << 0;
+        QTest::newRow("only comments") << head + "; nichts\r\n// auch nichts\r\n" << QString() << false << 11000
+                                       << false << 0;
+        QTest::newRow("COMFORTII= 0") << head + "COMFORTII= 0\r\n" << QString() << true << 11000 << false << 0;
+        QTest::newRow("no COMFORTII line clears it") << head + "SW-VERSION= 20113\r\n" << QString() << true << 20113
+                                                     << false << 0;
+        QTest::newRow("COMFORTII= 1, LF line ends") << QByteArray("[KelvoComfort]\nCOMFORTII= 1\nBIT2= 9")
+                                                    << QString() << true << 11000 << true << 9;
+        QTest::newRow("COMFORTII= 2 is not 1") << head + "COMFORTII= 2\r\n" << QString() << true << 11000 << false
+                                               << 0;
+        QTest::newRow("section ends at '['")
+            << head + "SW-VERSION= 13000\r\n[KelvoComfort]\r\nSW-VERSION= 14000\r\n" << QString() << true << 13000
+            << false << 0;
+    }
+    void loadCases() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFETCH(bool, valid);
+        QFETCH(int, version);
+        QFETCH(bool, comfortII);
+        QFETCH(int, bits10);
+        Page p;
+        p.versions.ComfortVersion = 11000;
+        p.versions.ComfortII = true;
+        p.fake.bits[10] = 7;
+        p.page.LoadComfortFile(writeFile(QStringLiteral("case.cfg"), content));
+        QCOMPARE(env.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(p.valid, valid);
+        QCOMPARE(int(p.versions.ComfortVersion), version);
+        QCOMPARE(p.versions.ComfortII, comfortII);
+        QCOMPARE(int(p.fake.bits[10]), bits10);
+    }
+
+    void loadCannotOpen() {
+        Page p;
+        p.page.Ed_CF_SollWW1->setText(QStringLiteral("42"));
+        p.page.LoadComfortFile(path(QStringLiteral("missing.cfg")));
+        QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Fehler beim Öffnen der Konfiguartionsdatei")});
+        QCOMPARE(p.page.Ed_CF_SollWW1->text(), QStringLiteral("42"));
+        QVERIFY(!p.valid);
+    }
+
+    // A malformed program line is reported; the pairs before the gap are
+    // taken and the load goes on.
+    void malformedProgram() {
+        Page p;
+        p.page.LoadComfortFile(writeFile(QStringLiteral("bad.cfg"),
+                                         "[KelvoComfort]\r\nUhrWW2= 24,1,88\r\nWWNormal1= 55\r\n"));
+        QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Fehler im Aufbau der Konfigurationsdatei")});
+        QCOMPARE(int(p.image.u8(903)), 24);
+        QCOMPARE(int(p.image.u8(903 + 56)), 1);
+        QCOMPARE(p.page.Ed_CF_SollWW1->text(), QStringLiteral("55"));
+        QVERIFY(p.valid);
+    }
+
+    // A telephone text longer than its field (from a file) is sent cut to
+    // its 16 bytes, and the setting behind it stays.
+    void longTelephoneFromFile() {
+        Page p;
+        readController(p, 20113, true);
+        p.image.putU8(1272, 0x77);
+        p.page.LoadComfortFile(writeFile(QStringLiteral("tel.cfg"), "[KelvoComfort]\r\nTelefon= 0123456789ABCDEFGHIJ\r\n"));
+        p.fake.clear();
+        p.page.Btn_ComfortSetAllClick();
+        QByteArray service;
+        for (const auto &c : p.fake.writes())
+            if (c.what == QLatin1String("write 1254+18"))
+                service = c.data;
+        QCOMPARE(service.mid(2), QByteArray("0123456789ABCDEF"));
+        QCOMPARE(int(p.image.u8(1272)), 0x77);
+    }
+
+    // The dialogs' lines go where the file order puts them and only under
+    // their gates.
+    void dialogLinesSaved_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("comfortII");
+        QTest::addColumn<bool>("extension");
+        QTest::addColumn<bool>("cascade");
+        QTest::newRow("Comfort I 13319") << 13319 << false << false << false;
+        QTest::newRow("Comfort I 13320") << 13320 << false << true << false;
+        QTest::newRow("Comfort I 20113") << 20113 << false << true << false;
+        QTest::newRow("Comfort II 11503") << 11503 << true << true << false;
+        QTest::newRow("Comfort II 11504") << 11504 << true << true << true;
+    }
+    void dialogLinesSaved() {
+        QFETCH(int, version);
+        QFETCH(bool, comfortII);
+        QFETCH(bool, extension);
+        QFETCH(bool, cascade);
+        Page p;
+        RecordingLines lines;
+        p.page.setConfigLines(&lines);
+        p.versions.ComfortVersion = uint16_t(version);
+        p.versions.ComfortII = comfortII;
+        QStringList keys;
+        for (const QByteArray &l : p.page.ComfortFileBytes().split('\n'))
+            keys << QString::fromLatin1(l.left(l.indexOf('=')));
+        using S = ComfortConfigLines::Slot;
+        auto at = [&keys](S s) { return keys.indexOf(QStringLiteral("Slot%1").arg(int(s))); };
+        QCOMPARE(at(S::Circulation), keys.indexOf(QStringLiteral("HKAbsenk2")) + 1);
+        QCOMPARE(at(S::Boiler), at(S::Circulation) + 1);
+        QCOMPARE(at(S::PlantCircuits), at(S::Boiler) + 1);
+        QCOMPARE(keys.indexOf(QStringLiteral("Wartung")), at(S::PlantCircuits) + 1);
+        const int generation = keys.indexOf(QStringLiteral("COMFORTII"));
+        const S extensionSlots[] = {S::HeatingCircuit3, S::PlantCircuit3, S::Pool,      S::PlantPool,
+                                    S::Pellet,          S::PlantPellet,   S::WoodBoiler};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(at(extensionSlots[i]), extension ? generation + 1 + i : -1);
+        QCOMPARE(at(S::Cascade), cascade ? generation + 8 : -1);
+    }
+
+    // The dialogs' readers see a line under the version and generation
+    // known when that line is read.
+    void dialogLinesGatedWhenRead() {
+        Page p;
+        RecordingLines lines;
+        p.page.setConfigLines(&lines);
+        p.page.LoadComfortFile(writeFile(QStringLiteral("gates.cfg"), "[KelvoComfort]\r\n"
+                                                                      "HK3= a\r\n"
+                                                                      "SW-VERSION= 13320\r\n"
+                                                                      "HK3= b\r\n"
+                                                                      "KAS= c\r\n"
+                                                                      "COMFORTII= 1\r\n"
+                                                                      "SW-VERSION= 11504\r\n"
+                                                                      "KAS= d\r\n"));
+        using S = ComfortConfigLines::Slot;
+        const QStringList hk3 = lines.offered.value(int(S::HeatingCircuit3));
+        QVERIFY(!hk3.contains(QStringLiteral("HK3= a")));
+        QVERIFY(hk3.contains(QStringLiteral("HK3= b")));
+        const QStringList kas = lines.offered.value(int(S::Cascade));
+        QVERIFY(!kas.contains(QStringLiteral("KAS= c")));
+        QVERIFY(kas.contains(QStringLiteral("KAS= d")));
+        // The circulation, boiler and plant lines are offered every line.
+        QCOMPARE(lines.offered.value(int(S::Circulation)).size(), 7);
+    }
+
+    // Read all, save, load, write all: the controller gets the same blocks
+    // as from a write all straight after the read.
+    void throughFileAndBack_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("comfortII");
+        QTest::newRow("Comfort I 13101") << 13101 << false;
+        QTest::newRow("Comfort I 13319") << 13319 << false;
+        QTest::newRow("Comfort II 20113") << 20113 << true;
+    }
+    void throughFileAndBack() {
+        QFETCH(int, version);
+        QFETCH(bool, comfortII);
+        Page p;
+        fillController(p.fake);
+        // The file carries bytes 10 and 11 of the switch bits only for a
+        // Comfort II from 11000; a load clears them.
+        if (!comfortII)
+            p.fake.controllerBits[10] = 0;
+        p.fake.version = uint16_t(version);
+        p.fake.comfortII = comfortII;
+        p.page.Btn_ComfortGetAllClick();
+        p.fake.clear();
+        p.page.Btn_ComfortSetAllClick();
+        const QList<FakeComfortTransfer::Call> direct = p.fake.writes();
+
+        const QString file = path(QStringLiteral("through.cfg"));
+        p.page.SaveComfortFile(file);
+        // Everything the file carries is lost in between.
+        for (QLineEdit *e : p.tab.findChildren<QLineEdit *>())
+            if (e->objectName().startsWith(QLatin1String("Ed_")))
+                e->setText(QStringLiteral("1"));
+        p.page.CB_CF_BA1->setCurrentIndex(0);
+        p.page.CB_CF_BA2->setCurrentIndex(0);
+        for (QCheckBox *c : p.tab.findChildren<QCheckBox *>())
+            c->setChecked(!c->isChecked());
+        for (int offset : {791, 903, 1030, 1142, 44, 156, 268, 434, 546, 658})
+            std::fill(p.image.data() + offset, p.image.data() + offset + 112, uint8_t(0));
+        std::fill(p.image.data() + 1283, p.image.data() + 1286, uint8_t(0));
+        p.fake.bits.fill(0);
+        p.versions = {};
+        p.page.LoadComfortFile(file);
+        QVERIFY(p.valid);
+        p.fake.clear();
+        p.page.Btn_ComfortSetAllClick();
+        const QList<FakeComfortTransfer::Call> viaFile = p.fake.writes();
+
+        QCOMPARE(viaFile.size(), direct.size());
+        for (int i = 0; i < direct.size(); ++i) {
+            QCOMPARE(viaFile[i].what, direct[i].what);
+            QCOMPARE(viaFile[i].data.toHex(' '), direct[i].data.toHex(' '));
+        }
+        QVERIFY(env.messages.entries().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestComfortCfg)
+#include "test_comfortcfg.moc"

@@ -1,0 +1,288 @@
+#include "sim/controllers.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace {
+
+uint16_t be16(const QByteArray &b, int at) { return uint16_t(uint8_t(b[at]) << 8 | uint8_t(b[at + 1])); }
+
+uint32_t be32(const QByteArray &b, int at) { return uint32_t(be16(b, at)) << 16 | be16(b, at + 2); }
+
+bool hasMarker(const QByteArray &payload, const char *marker) { return payload.mid(3, 3) == QByteArray(marker, 3); }
+
+} // namespace
+
+ControllerModel::ControllerModel(uint8_t device, int memorySize, int bitsSize)
+    : m_device(device), m_memory(memorySize, '\0'), m_bits(bitsSize, '\0'), m_bitsAnswerLength(bitsSize) {}
+
+QByteArray ControllerModel::memory() const {
+    std::lock_guard lock(m_mutex);
+    return m_memory;
+}
+
+void ControllerModel::setMemory(const QByteArray &bytes) {
+    std::lock_guard lock(m_mutex);
+    m_memory = bytes;
+}
+
+void ControllerModel::fillPattern(uint8_t seed) {
+    std::lock_guard lock(m_mutex);
+    for (int i = 0; i < m_memory.size(); ++i)
+        m_memory[i] = char(patternByte(i, seed));
+}
+
+QByteArray ControllerModel::bits() const {
+    std::lock_guard lock(m_mutex);
+    return m_bits;
+}
+
+void ControllerModel::setBits(const QByteArray &bytes) {
+    std::lock_guard lock(m_mutex);
+    m_bits = bytes;
+}
+
+void ControllerModel::setBitsAnswerLength(int bytes) {
+    std::lock_guard lock(m_mutex);
+    m_bitsAnswerLength = std::max(0, bytes);
+}
+
+void ControllerModel::setVersion(int generation, uint8_t major, uint8_t minor, uint8_t build) {
+    std::lock_guard lock(m_mutex);
+    m_generation = generation;
+    m_version[0] = major;
+    m_version[1] = minor;
+    m_version[2] = build;
+}
+
+void ControllerModel::setAnswersVersion(bool answers) {
+    std::lock_guard lock(m_mutex);
+    m_answersVersion = answers;
+}
+
+void ControllerModel::setExpansion(uint32_t flags, int n, const QByteArray &moduleBytes) {
+    std::lock_guard lock(m_mutex);
+    m_expansionFlags = flags;
+    m_expansionLength = std::clamp(n, 4, 255);
+    m_moduleBytes = moduleBytes;
+}
+
+void ControllerModel::setAnswerCode(uint8_t code) {
+    std::lock_guard lock(m_mutex);
+    m_answerCode = code;
+}
+
+void ControllerModel::setAnswerDelay(double ms) {
+    std::lock_guard lock(m_mutex);
+    m_answerDelay = ms;
+}
+
+void ControllerModel::setAckPayload(const QByteArray &payload) {
+    std::lock_guard lock(m_mutex);
+    m_ackPayload = payload;
+}
+
+void ControllerModel::setFault(const FaultPlan &plan) {
+    std::lock_guard lock(m_mutex);
+    m_fault = plan;
+}
+
+QList<ControllerModel::Request> ControllerModel::requests() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+void ControllerModel::clearRequests() {
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
+std::optional<ControllerModel::ClockWrite> ControllerModel::lastClock() const {
+    std::lock_guard lock(m_mutex);
+    return m_clock;
+}
+
+std::optional<ControllerModel::SerialWrite> ControllerModel::lastSerial() const {
+    std::lock_guard lock(m_mutex);
+    return m_serial;
+}
+
+// ---- device thread ----------------------------------------------------------------
+
+QList<Reply> ControllerModel::onTelegram(const Received &t) {
+    const QByteArray payload = t.payload();
+    if (t.code() == 10 && payload.size() >= 3 && (uint8_t(payload[0]) == kRead || uint8_t(payload[0]) == kWrite)) {
+        if (uint8_t(payload[1]) != m_device)
+            return {}; // for another controller on the bus
+        std::lock_guard lock(m_mutex);
+        return controllerRequest(payload);
+    }
+
+    QList<Reply> out = InterfaceDevice::onTelegram(t);
+    if (t.code() == 10 && payload.size() == 1 && uint8_t(payload[0]) == 22) {
+        std::lock_guard lock(m_mutex);
+        if (m_answersVersion) {
+            const auto delay = ackDelayMs.find(22);
+            const double ackAt = delay == ackDelayMs.end() ? 0 : std::max(0.0, delay->second);
+            out << Reply::raw(versionAnswer()).after(ackAt + pollSpacingMs);
+        }
+    }
+    return out;
+}
+
+QByteArray ControllerModel::versionAnswer() const {
+    QByteArray p;
+    p.append(char(0xAA)).append(char(m_device));
+    if (m_generation == 1)
+        p.append(char(m_version[0])).append(char(m_version[1])).append(char(m_version[2]));
+    else if (m_generation >= 2)
+        p.append(2, '\0').append(char(m_version[0])).append(char(m_version[1])).append(char(m_version[2]));
+    return encode(m_answerCode, p);
+}
+
+QByteArray ControllerModel::expansionAnswer() const {
+    QByteArray p(m_expansionLength, '\0');
+    p[0] = char(m_device);
+    p[1] = char(Expansion);
+    p[2] = char(m_expansionFlags);
+    p[3] = char(m_expansionFlags >> 8);
+    for (int i = 0; i < m_moduleBytes.size() && 4 + i < p.size(); ++i)
+        p[4 + i] = m_moduleBytes[i];
+    // T29 and T33 are payload bytes 27 and 31.
+    if (p.size() > 27)
+        p[27] = char(m_expansionFlags >> 16);
+    if (p.size() >= 32)
+        p[31] = char(m_expansionFlags >> 24);
+    return encode(m_answerCode, p);
+}
+
+QByteArray ControllerModel::blockAnswer(uint16_t position, uint8_t count, Fault fault) const {
+    QByteArray data(count, '\0');
+    for (int i = 0; i < count && position + i < m_memory.size(); ++i)
+        data[i] = m_memory[position + i];
+    uint16_t announcedPosition = position;
+    uint8_t announcedCount = count;
+    switch (fault) {
+    case Fault::WrongPosition: announcedPosition = uint16_t(position + 1); break;
+    case Fault::WrongCount:
+        announcedCount = count > 0 ? uint8_t(count - 1) : 1;
+        data.resize(announcedCount);
+        break;
+    case Fault::ShortData:
+        if (!data.isEmpty())
+            data.chop(1);
+        break;
+    default: break;
+    }
+    QByteArray p;
+    p.append(char(fault == Fault::OtherDevice ? otherDevice() : m_device)).append(char(Block));
+    p.append(char(announcedPosition >> 8)).append(char(announcedPosition)).append(char(announcedCount));
+    p.append(data);
+    return encode(m_answerCode, p);
+}
+
+ControllerModel::Fault ControllerModel::faultFor(const Request &r) {
+    FaultPlan &f = m_fault;
+    if (f.fault == Fault::None || f.times == 0 || !f.functions.contains(r.function))
+        return Fault::None;
+    const bool block = r.function == Block || r.function == WriteBlock;
+    if (f.position && (!block || r.position != *f.position))
+        return Fault::None;
+    if (f.times > 0)
+        --f.times;
+    return f.fault;
+}
+
+QList<Reply> ControllerModel::faulted(const QList<Reply> &normal, Fault fault) {
+    QList<Reply> out;
+    for (const Reply &r : normal) {
+        switch (fault) {
+        case Fault::NoAnswer: break;
+        case Fault::Late: out << r.after(m_fault.lateMs); break;
+        case Fault::Duplicate: out << r << r.after(r.delayMs + m_fault.duplicateGapMs); break;
+        default: out << r; break;
+        }
+    }
+    return out;
+}
+
+QList<Reply> ControllerModel::controllerRequest(const QByteArray &payload) {
+    Request r;
+    r.write = uint8_t(payload[0]) == kWrite;
+    r.function = uint8_t(payload[2]);
+    r.payload = payload;
+    if (!r.write && r.function == Block && payload.size() >= 6) {
+        r.position = be16(payload, 3);
+        r.count = uint8_t(payload[5]);
+    } else if (r.write && r.function == WriteBlock && payload.size() >= 9) {
+        r.position = be16(payload, 6);
+        r.count = uint8_t(payload[8]);
+    }
+    m_requests.append(r);
+
+    const Fault fault = faultFor(r);
+    return faulted(answer(payload, r, fault), fault);
+}
+
+QList<Reply> ControllerModel::answer(const QByteArray &payload, const Request &r, Fault fault) {
+    const uint8_t from = fault == Fault::OtherDevice ? otherDevice() : m_device;
+    if (!r.write) {
+        QByteArray bytes;
+        switch (r.function) {
+        case Block: bytes = blockAnswer(r.position, r.count, fault); break;
+        case Bits: {
+            QByteArray p;
+            p.append(char(from)).append(char(Bits));
+            p.append(m_bits.left(m_bitsAnswerLength));
+            if (m_bitsAnswerLength > m_bits.size())
+                p.append(m_bitsAnswerLength - int(m_bits.size()), '\0');
+            bytes = encode(m_answerCode, p);
+            break;
+        }
+        case Expansion:
+            bytes = expansionAnswer();
+            if (fault == Fault::OtherDevice)
+                bytes = encode(m_answerCode, QByteArray(1, char(from)) + bytes.mid(3, bytes.size() - 4));
+            break;
+        default: return {};
+        }
+        return {Reply::raw(bytes).after(m_answerDelay)};
+    }
+
+    // Writes change the controller, then the interface device acknowledges.
+    switch (r.function) {
+    case WriteBlock:
+        if (hasMarker(payload, "SET") && payload.size() >= 9) {
+            const QByteArray data = payload.mid(9, r.count);
+            for (int i = 0; i < data.size() && r.position + i < m_memory.size(); ++i)
+                m_memory[r.position + i] = data[i];
+        }
+        break;
+    case WriteBits:
+        if (hasMarker(payload, "SET") && payload.size() >= 8) {
+            const int at[] = {0, 1, 10, 11};
+            for (int i = 0; i + 6 < payload.size() && i < 4; ++i)
+                if (at[i] < m_bits.size())
+                    m_bits[at[i]] = payload[6 + i];
+        }
+        break;
+    case Clock:
+        if (hasMarker(payload, "UHR") && payload.size() >= 10)
+            m_clock = ClockWrite{be16(payload, 6), be16(payload, 8)};
+        break;
+    case Serial:
+        if (hasMarker(payload, "SET") && payload.size() >= 13)
+            m_serial = SerialWrite{be16(payload, 6), uint8_t(payload[8]), be32(payload, 9)};
+        break;
+    default: break;
+    }
+    QByteArray ack;
+    if (m_ackPayload)
+        ack = *m_ackPayload;
+    else
+        ack.append(char(kWrite)).append(char(m_device)).append(char(r.function));
+    return {Reply::telegram(10, ack).after(m_answerDelay)};
+}
+
+} // namespace sim

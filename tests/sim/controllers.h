@@ -1,0 +1,168 @@
+#pragma once
+// Heating controllers on the bus behind the simulated interface device: a
+// Kelvo Comfort (device 12) and a Kelvo Compact (device 13). Each keeps a
+// settings memory and a switch-bits block, answers read requests (28) and
+// carries out write requests (29) that the interface device forwards, and
+// answers version polling with its version. The interface device itself
+// acknowledges its one-byte commands as sim::InterfaceDevice does, and
+// acknowledges every write request with a code-10 telegram whose first
+// payload byte is 29.
+//
+// Every request addressed to the controller is recorded. Fault knobs make
+// it stay silent, answer late, answer for another position or count, with
+// data cut short, as another device, or twice, for every request of chosen
+// functions or only for the block at one position.
+//
+// Set up a model before the test drives the program; the accessors may be
+// called from any thread.
+#include "sim/device.h"
+
+#include <QByteArray>
+#include <QList>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+namespace sim {
+
+class ControllerModel : public InterfaceDevice {
+public:
+    // Request bytes: 28 read / 29 write, device, function, ...
+    static constexpr uint8_t kRead = 28;
+    static constexpr uint8_t kWrite = 29;
+    enum Function : uint8_t {
+        Block = 3,
+        WriteBlock = 17,
+        Clock = 9,
+        Bits = 20,
+        WriteBits = 21,
+        Expansion = 24,
+        Serial = 4,
+    };
+
+    enum class Fault {
+        None,
+        NoAnswer,      // neither answer nor acknowledgement
+        Late,          // the answer or acknowledgement comes `lateMs` after the request
+        WrongPosition, // a block answer announcing position + 1 (the data of the requested one)
+        WrongCount,    // a block answer of count - 1 bytes (count + 1 for an empty block)
+        ShortData,     // a block answer announcing the count but carrying one data byte less
+        OtherDevice,   // the answer carries the other controller's device code
+        Duplicate,     // the answer or acknowledgement goes out twice
+    };
+    struct FaultPlan {
+        Fault fault = Fault::None;
+        // Request functions the fault applies to.
+        QList<uint8_t> functions = {Block, WriteBlock};
+        // Only blocks (read or write) at this position.
+        std::optional<uint16_t> position;
+        int times = -1; // how often; -1: always
+        double lateMs = 21000;
+        double duplicateGapMs = 5;
+    };
+
+    struct Request {
+        bool write = false;
+        uint8_t function = 0;
+        QByteArray payload; // the whole request payload
+        uint16_t position = 0; // blocks
+        uint8_t count = 0;     // blocks
+    };
+
+    struct ClockWrite {
+        uint16_t minutes = 0;
+        uint16_t days = 0;
+    };
+    struct SerialWrite {
+        uint16_t hardware = 0;
+        uint8_t revision = 0;
+        uint32_t serial = 0;
+    };
+
+    ControllerModel(uint8_t device, int memorySize, int bitsSize);
+
+    QList<Reply> onTelegram(const Received &t) override;
+
+    uint8_t device() const { return m_device; }
+
+    // ---- memory and bits
+    QByteArray memory() const;
+    void setMemory(const QByteArray &bytes);
+    // Fills the memory with a pattern that tells every offset apart.
+    void fillPattern(uint8_t seed);
+    static uint8_t patternByte(int offset, uint8_t seed) { return uint8_t(offset * 7 + (offset >> 8) + seed); }
+    QByteArray bits() const;
+    void setBits(const QByteArray &bytes);
+    // Bytes of bits a bits answer carries (n - 2); default the whole block.
+    void setBitsAnswerLength(int bytes);
+
+    // ---- version answer after version polling (22)
+    // generation 0: the short answer of old firmware (n = 2); 1: first
+    // generation (n = 5, version at T4..T6); 2: second generation (n = 7,
+    // version at T6..T8).
+    void setVersion(int generation, uint8_t major, uint8_t minor, uint8_t build);
+    void setAnswersVersion(bool answers);
+
+    // ---- expansion-stage answer: its flags and its length n; module bytes
+    // fill the payload from T6 on.
+    void setExpansion(uint32_t flags, int n, const QByteArray &moduleBytes = {});
+
+    // ---- answer form
+    void setAnswerCode(uint8_t code); // 250 or 253 (default 253)
+    void setAnswerDelay(double ms);   // of every answer and acknowledgement
+    // The acknowledgement's payload (default 29, device, function).
+    void setAckPayload(const QByteArray &payload);
+
+    void setFault(const FaultPlan &plan);
+
+    // ---- record
+    QList<Request> requests() const;
+    void clearRequests();
+    std::optional<ClockWrite> lastClock() const;
+    std::optional<SerialWrite> lastSerial() const;
+
+private:
+    QList<Reply> controllerRequest(const QByteArray &payload);
+    QList<Reply> answer(const QByteArray &payload, const Request &r, Fault fault);
+    QList<Reply> faulted(const QList<Reply> &normal, Fault fault);
+    QByteArray blockAnswer(uint16_t position, uint8_t count, Fault fault) const;
+    QByteArray versionAnswer() const;
+    QByteArray expansionAnswer() const;
+    uint8_t otherDevice() const { return m_device == 12 ? 13 : 12; }
+    Fault faultFor(const Request &r);
+
+    const uint8_t m_device;
+    mutable std::mutex m_mutex;
+    QByteArray m_memory;
+    QByteArray m_bits;
+    int m_bitsAnswerLength;
+    int m_generation = 1;
+    uint8_t m_version[3] = {2, 3, 114};
+    bool m_answersVersion = true;
+    uint32_t m_expansionFlags = 0;
+    int m_expansionLength = 6;
+    QByteArray m_moduleBytes;
+    uint8_t m_answerCode = 253;
+    double m_answerDelay = 0;
+    std::optional<QByteArray> m_ackPayload;
+    FaultPlan m_fault;
+    QList<Request> m_requests;
+    std::optional<ClockWrite> m_clock;
+    std::optional<SerialWrite> m_serial;
+};
+
+class ComfortModel : public ControllerModel {
+public:
+    static constexpr int kMemorySize = 3722;
+    static constexpr int kBitsSize = 16;
+    ComfortModel() : ControllerModel(12, kMemorySize, kBitsSize) {}
+};
+
+class CompactModel : public ControllerModel {
+public:
+    static constexpr int kMemorySize = 647;
+    static constexpr int kBitsSize = 8;
+    CompactModel() : ControllerModel(13, kMemorySize, kBitsSize) {}
+};
+
+} // namespace sim
