@@ -348,7 +348,7 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Betriebsart Heizkreis auswählen</source>
         <comment>_SBetriebsartHeizkreisAuswahlen</comment>
-        <translation>Select the heating circuit's operating mode</translation>
+        <translation>Select the heating circuit&apos;s operating mode</translation>
     </message>
     <message>
         <source>Datum bitte im Format mm/jjjj</source>
@@ -419,6 +419,205 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <source>Differenz Warmwassertemperatur</source>
         <comment>_SDifferenzWarmwassertemperatur</comment>
         <translation>Hot water temperature difference</translation>
+    </message>
+</context>
+<context>
+    <name>ComfortPage</name>
+    <message>
+        <source>Heizkreis 1</source>
+        <translation>Heating circuit 1</translation>
+    </message>
+    <message>
+        <source>Betriebsart</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Auto1</source>
+        <translation>Auto1</translation>
+    </message>
+    <message>
+        <source>Auto2</source>
+        <translation>Auto2</translation>
+    </message>
+    <message>
+        <source>Auto3</source>
+        <translation>Auto3</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Komfort</source>
+        <translation>Comfort</translation>
+    </message>
+    <message>
+        <source>Absenken</source>
+        <translation>Set-back</translation>
+    </message>
+    <message>
+        <source>Sommer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AnlageAus</source>
+        <translation>Plant off</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <source>Ext.Absenken</source>
+        <translation>Ext. set-back</translation>
+    </message>
+    <message>
+        <source>Estrich</source>
+        <translation>Screed</translation>
+    </message>
+    <message>
+        <source>Ferien</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Kaminfeger</source>
+        <translation>Chimney sweep</translation>
+    </message>
+    <message>
+        <source>Ext.Hand</source>
+        <translation>Ext. manual</translation>
+    </message>
+    <message>
+        <source>Ext.Sommer</source>
+        <translation>Ext. summer</translation>
+    </message>
+    <message>
+        <source>Deaktiviert</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur</source>
+        <translation>Room temperature</translation>
+    </message>
+    <message>
+        <source>Komforttemperatur</source>
+        <translation>Comfort temperature</translation>
+    </message>
+    <message>
+        <source>Absenktemperatur</source>
+        <translation>Set-back temperature</translation>
+    </message>
+    <message>
+        <source>Ferien von</source>
+        <translation>Holiday from</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Ferien bis</source>
+        <translation>Holiday until</translation>
+    </message>
+    <message>
+        <source>Überschusswärme abführen</source>
+        <translation>Dissipate surplus heat</translation>
+    </message>
+    <message>
+        <source>Anlagendaten</source>
+        <translation>Plant data</translation>
+    </message>
+    <message>
+        <source>Heizkreis 2</source>
+        <translation>Heating circuit 2</translation>
+    </message>
+    <message>
+        <source>Warmwasser</source>
+        <translation>Hot water</translation>
+    </message>
+    <message>
+        <source>Normal 1</source>
+        <translation>Normal 1</translation>
+    </message>
+    <message>
+        <source>wie HK</source>
+        <translation>as HC</translation>
+    </message>
+    <message>
+        <source>Erhöht 1</source>
+        <translation>Raised 1</translation>
+    </message>
+    <message>
+        <source>Normal 2</source>
+        <translation>Normal 2</translation>
+    </message>
+    <message>
+        <source>Erhöht 2</source>
+        <translation>Raised 2</translation>
+    </message>
+    <message>
+        <source>Schaltdifferenz</source>
+        <translation>Switching difference</translation>
+    </message>
+    <message>
+        <source>Zirkulation</source>
+        <translation>Circulation</translation>
+    </message>
+    <message>
+        <source>Zirkulation 1</source>
+        <translation>Circulation 1</translation>
+    </message>
+    <message>
+        <source>wie WW</source>
+        <translation>as HW</translation>
+    </message>
+    <message>
+        <source>Zirkulation 2</source>
+        <translation>Circulation 2</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Nächste Wartung</source>
+        <translation>Next maintenance</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Sommer/Winter auto</source>
+        <translation>Summer/winter auto</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Alles Auslesen</source>
+        <translation>Read all</translation>
+    </message>
+    <message>
+        <source>Alles Setzen</source>
+        <translation>Set all</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>S&amp;ave</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Load</translation>
     </message>
 </context>
 <context>
@@ -597,6 +796,36 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
+    </message>
+</context>
+<context>
+    <name>TKommComfortForm</name>
+    <message>
+        <source>Zugriff auf KelvoComfort</source>
+        <translation>Access to KelvoComfort</translation>
+    </message>
+    <message>
+        <source>Warten auf Serviceanfrage .........................</source>
+        <translation>Waiting for service request .........................</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TKommCompactForm</name>
+    <message>
+        <source>Zugriff auf KelvoCompact</source>
+        <translation>Access to KelvoCompact</translation>
+    </message>
+    <message>
+        <source>Warten auf Serviceanfrage .........................</source>
+        <translation>Waiting for service request .........................</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

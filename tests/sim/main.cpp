@@ -4,13 +4,17 @@
 //   mv-sim --udp <port>     serves UDP on 127.0.0.1:<port> (0: a free port),
 //                           printed as "udp <port>"
 // Options: --scale <s> (clock scale), --pace (9600 baud), --password <p>
-// (UDP: answer only that password), --verbose (log telegrams to stderr).
+// (UDP: answer only that password), --verbose (log telegrams to stderr),
+// --comfort <generation>:<major>.<minor>.<build> (a Kelvo Comfort on the bus
+// behind the interface, for example 2:1.10.0 for a Comfort II).
 // Both may be given; the program runs until it is interrupted.
+#include "sim/controllers.h"
 #include "sim/ptydevice.h"
 #include "sim/udpdevice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -56,7 +60,10 @@ int main(int argc, char **argv) {
                                             QStringLiteral("password"));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Log every received telegram to standard error."));
-    parser.addOptions({ptyOption, udpOption, scaleOption, paceOption, passwordOption, verboseOption});
+    const QCommandLineOption comfortOption(QStringLiteral("comfort"),
+                                           QStringLiteral("A Kelvo Comfort behind the interface: <generation>:<version>."),
+                                           QStringLiteral("model"));
+    parser.addOptions({ptyOption, udpOption, scaleOption, paceOption, passwordOption, verboseOption, comfortOption});
     parser.process(app);
 
     if (!parser.isSet(ptyOption) && !parser.isSet(udpOption)) {
@@ -66,6 +73,20 @@ int main(int argc, char **argv) {
     bool ok = false;
     const double scale = parser.value(scaleOption).toDouble(&ok);
     sim::setTimeScale(ok && scale > 0 ? scale : 1.0);
+
+    // The controller on the bus, when one is asked for.
+    std::shared_ptr<sim::ComfortModel> comfort;
+    if (parser.isSet(comfortOption)) {
+        const QString model = parser.value(comfortOption);
+        const QStringList parts = model.split(QRegularExpression(QStringLiteral("[:.]")));
+        if (parts.size() != 4) {
+            std::fprintf(stderr, "mv-sim: --comfort <generation>:<major>.<minor>.<build>\n");
+            return 2;
+        }
+        comfort = std::make_shared<sim::ComfortModel>();
+        comfort->setVersion(parts[0].toInt(), uint8_t(parts[1].toUInt()), uint8_t(parts[2].toUInt()),
+                            uint8_t(parts[3].toUInt()));
+    }
 
     std::unique_ptr<sim::PtyDevice> pty;
     std::unique_ptr<sim::UdpDevice> udp;
@@ -79,6 +100,8 @@ int main(int argc, char **argv) {
             return 1;
         }
         pty->setBaudPace(pace);
+        if (comfort)
+            pty->setPersonality(comfort);
         logTelegrams(*pty, "pty", verbose);
         std::printf("%s\n", pty->slavePath().toLocal8Bit().constData());
     }
@@ -94,6 +117,8 @@ int main(int argc, char **argv) {
             return 1;
         }
         udp->setBaudPace(pace);
+        if (comfort)
+            udp->setPersonality(comfort);
         if (parser.isSet(passwordOption))
             udp->setPassword(parser.value(passwordOption).toLatin1());
         logTelegrams(*udp, "udp", verbose);
