@@ -196,6 +196,11 @@ bool Device::waitUntilSent(int realTimeoutMs) const {
                               [&] { return m_queue.empty() && !m_sending; });
 }
 
+qint64 Device::sentBytes() const {
+    std::lock_guard lock(m_mutex);
+    return m_sentBytes;
+}
+
 int Device::lostChunks() const {
     std::lock_guard lock(m_mutex);
     return m_lost;
@@ -319,6 +324,8 @@ void Device::loop() {
             }
             if (n < 0)
                 ++m_lost;
+            if (n > 0)
+                m_sentBytes += n;
             if (n > 0 && n < inFlight->bytes.size()) {
                 inFlight->bytes.remove(0, n);
                 continue;

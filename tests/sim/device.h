@@ -160,6 +160,8 @@ public:
     // Real-time waits, for callers that do not need their own event loop.
     bool waitForReceived(int count, int realTimeoutMs) const;
     bool waitUntilSent(int realTimeoutMs) const;
+    // Bytes the transport has taken so far.
+    qint64 sentBytes() const;
     // Chunks that could not be sent (no peer yet, socket error).
     int lostChunks() const;
 
@@ -223,6 +225,7 @@ private:
     std::multimap<RealClock::time_point, Outgoing> m_queue;
     bool m_sending = false; // a chunk is half written
     int m_lost = 0;
+    qint64 m_sentBytes = 0;
     Peer m_lastPeer;
     std::optional<QByteArray> m_requiredPrefix;
 
