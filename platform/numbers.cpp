@@ -62,21 +62,25 @@ QString FormatDate(const QDate &date) {
     return QLocale::c().toString(date, qt);
 }
 
-bool ParseInt(const QString &text, int32_t *out) {
-    const QByteArray b = text.trimmed().toLatin1();
+namespace {
+// The whole of `b` as one number (a leading '+' allowed, but not "+-").
+template <class T, class... Format> bool wholeNumber(const QByteArray &b, T *out, Format... format) {
     if (b.isEmpty())
         return false;
     const char *first = b.constData();
     const char *last = first + b.size();
     if (*first == '+' && first + 1 < last && first[1] != '-')
         ++first;
-    int32_t value = 0;
-    auto [ptr, ec] = std::from_chars(first, last, value);
+    T value{};
+    auto [ptr, ec] = std::from_chars(first, last, value, format...);
     if (ec != std::errc() || ptr != last || first == last)
         return false;
     *out = value;
     return true;
 }
+} // namespace
+
+bool ParseInt(const QString &text, int32_t *out) { return wholeNumber(text.trimmed().toLatin1(), out); }
 
 bool ParseFloat(const QString &text, double *out) {
     QString t = text.trimmed();
@@ -93,16 +97,8 @@ bool ParseFloat(const QString &text, double *out) {
               c == QLatin1Char('e') || c == QLatin1Char('E')))
             return false;
     }
-    const QByteArray b = t.toLatin1();
-    if (b.isEmpty())
-        return false;
-    const char *first = b.constData();
-    const char *last = first + b.size();
-    if (*first == '+' && first + 1 < last && first[1] != '-')
-        ++first;
     double value = 0;
-    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec != std::errc() || ptr != last || !std::isfinite(value))
+    if (!wholeNumber(t.toLatin1(), &value, std::chars_format::general) || !std::isfinite(value))
         return false;
     *out = value;
     return true;

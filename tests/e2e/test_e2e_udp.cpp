@@ -26,12 +26,7 @@ struct UdpRig {
     RecordingDispatcher dispatcher{link};
 
     explicit UdpRig(const QString &password) {
-        platform::InterfaceAddress testNet;
-        testNet.interfaceName = QStringLiteral("test0");
-        testNet.ip = QHostAddress(QStringLiteral("127.0.0.2"));
-        testNet.broadcast = QHostAddress(QStringLiteral("127.255.255.255"));
-        testNet.canBroadcast = true;
-        interfaces.list = {testNet};
+        interfaces.list = {LoopbackTestInterface()};
 
         settings.Direktverbindung = false; // to the remote host, never a broadcast
         settings.UdpPasswort = password;

@@ -114,12 +114,7 @@ class TestHaupt : public QObject {
     }
     void udpLink(bool withInterface) {
         if (withInterface) {
-            platform::InterfaceAddress a;
-            a.interfaceName = QStringLiteral("lo");
-            a.ip = QHostAddress(QStringLiteral("127.0.0.2"));
-            a.broadcast = QHostAddress(QStringLiteral("127.0.0.1"));
-            a.canBroadcast = true;
-            nics.list = {a};
+            nics.list = {LoopbackTestInterface()};
         }
         settings().ComPort = -1;
         settings().Direktverbindung = false; // never a broadcast here
