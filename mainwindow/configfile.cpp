@@ -56,7 +56,9 @@ bool ConfigWriter::Save(const QString &fileName) const {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    return file.write(m_bytes) == m_bytes.size();
+    // The bytes reach the disk only when the file's buffer goes out; a full
+    // disk shows there and not in write().
+    return file.write(m_bytes) == m_bytes.size() && file.flush();
 }
 
 // ---- reading ----------------------------------------------------------------

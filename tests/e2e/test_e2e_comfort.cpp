@@ -140,9 +140,16 @@ private slots:
         QTest::newRow("I 1.31.02") << 1 << 13102 << QStringList{"1283+5", "1288+3"};
         QTest::newRow("I 1.33.19") << 1 << 13319 << QStringList{"1283+5", "1288+3"};
         QTest::newRow("I 1.33.20") << 1 << 13320 << QStringList{"1283+5", "1288+3"} + kExtension;
-        const QStringList ii = QStringList{"1283+5", "1288+3"} + kExtension + QStringList{"2099+26"};
+        const QStringList anyII = QStringList{"1283+5", "1288+3"} + kExtension;
+        QTest::newRow("II 1.00.00") << 2 << 10000 << anyII;
+        QTest::newRow("II 1.12.00") << 2 << 11200 << anyII;
+        const QStringList ii = anyII + QStringList{"2099+26"};
+        QTest::newRow("II 1.12.01") << 2 << 11201 << ii;
         QTest::newRow("II 1.15.00") << 2 << 11500 << ii;
         QTest::newRow("II 1.15.01") << 2 << 11501 << ii + kCooling;
+        QTest::newRow("II 1.17.43") << 2 << 11743 << ii + kCooling;
+        QTest::newRow("II 1.17.44") << 2 << 11744 << ii + kCooling + kII;
+        QTest::newRow("II 1.17.45") << 2 << 11745 << ii + kCooling + kII + QStringList{"3606+38"};
         QTest::newRow("II 1.17.47") << 2 << 11747 << ii + kCooling + kII + QStringList{"3606+38"};
         QTest::newRow("II 1.17.48") << 2 << 11748 << ii + kCooling + kII + QStringList{"3606+38", "3644+1"};
         QTest::newRow("II 2.01.07") << 2 << 20107 << ii + kCooling + kII + QStringList{"3606+38", "3644+1"};

@@ -329,6 +329,35 @@ private slots:
         QCOMPARE(int(p.image.u8(1272)), 0x77);
     }
 
+    // An edit holds its value whole as the file has it, so that "Alles
+    // Setzen" checks what the file says and not a shortened text that
+    // happens to pass.
+    void loadedTextsWhole_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("maintenance with a five-digit year")
+            << "Wartung" << "Ed_CF_NWart" << "01/20255" << QStringList{QStringLiteral("Datum bitte im Format mm/jjjj")};
+        QTest::newRow("hot water with leading zeros") << "WWNormal1" << "Ed_CF_SollWW1" << "0050" << QStringList();
+        QTest::newRow("set point with many decimals") << "HKSoll1" << "Ed_CF_HKSoll1" << "20,3000" << QStringList();
+        QTest::newRow("telephone of 20 characters")
+            << "Telefon" << "Ed_CF_Tel" << "0123456789ABCDEFGHIJ" << QStringList();
+    }
+    void loadedTextsWhole() {
+        QFETCH(QString, key);
+        QFETCH(QString, edit);
+        QFETCH(QString, value);
+        QFETCH(QStringList, messages);
+        Page p;
+        readController(p, 20113, true);
+        p.page.LoadComfortFile(
+            writeFile(QStringLiteral("whole.cfg"), "[KelvoComfort]\r\n" + (key + "= " + value).toLatin1() + "\r\n"));
+        QCOMPARE(p.tab.findChild<QLineEdit *>(edit)->text(), value);
+        p.page.Btn_ComfortSetAllClick();
+        QCOMPARE(env.messages.texts(), messages);
+    }
+
     // The dialogs' lines go where the file order puts them and only under
     // their gates.
     void dialogLinesSaved_data() {

@@ -68,6 +68,9 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), w.bytes());
         QVERIFY(!w.Save(dir.filePath(QStringLiteral("no/such/folder/x.cfg"))));
+        // A device that takes no bytes: the file opens, but the bytes never arrive.
+        if (QFile::exists(QStringLiteral("/dev/full")))
+            QVERIFY(!w.Save(QStringLiteral("/dev/full")));
     }
 
     void clockProgramRoundTrip() {
