@@ -137,7 +137,7 @@ private slots:
         QVERIFY(dev.waitForReceived(1, 2000));
         QCOMPARE(dev.received().at(0).bytes, sim::encode(10, QByteArray(1, char(cmd))));
         if (acknowledged) {
-            QVERIFY2(took < uint32_t(limit), qPrintable(QString::number(took)));
+            QVERIFY(!com->link().answerAwaited); // the acknowledgement ended the wait
             QCOMPARE(QByteArray(reinterpret_cast<const char *>(com->link().answerCopy), 3), ack(uint8_t(cmd)).left(3));
         } else {
             QVERIFY2(took > uint32_t(limit), qPrintable(QString::number(took)));
@@ -278,9 +278,8 @@ private slots:
         QCOMPARE(com->Led1->Farbe(), TLed::Gruen);
 
         dev.answer(sim::Match::command(18), {sim::Reply::raw(ack(18))});
-        const uint32_t start = platform::TickCount();
         com->RequestInterfaceVersion();
-        QVERIFY(platform::TicksSince(start) < 300);
+        QVERIFY(!com->link().answerAwaited);
         QCOMPARE(dev.received().at(0).prefix, QByteArray("ab\0\0", 4));
 
         // A stranger's acknowledgement is ignored: the wait runs to its limit.
@@ -294,6 +293,7 @@ private slots:
         const uint32_t again = platform::TickCount();
         com->RequestInterfaceVersion();
         QVERIFY(platform::TicksSince(again) > 300);
+        QVERIFY(com->link().answerAwaited);
         com->CloseLink();
     }
 
