@@ -154,6 +154,8 @@ void TCom::SetModemLine(platform::ModemLine *line) {
 
 bool TCom::serialOpen() const { return Port->isOpen(); }
 
+bool TCom::udpOpen() const { return UDP->Active() && UDP->HasUsableSocket(); }
+
 // ---- opening and closing ------------------------------------------------------
 
 int TCom::OpenLink() {
@@ -192,7 +194,7 @@ int TCom::OpenLink() {
         }
         // An active component without a single socket carries nothing: that
         // is a failure, not an open link.
-        if (UDP->Active() && UDP->HasUsableSocket()) {
+        if (udpOpen()) {
             Timer.start();
             Led1->SetColor(TLed::Gruen);
             return 0;
@@ -260,13 +262,6 @@ void TCom::CloseLink() {
 }
 
 // ---- serial adapters ----------------------------------------------------------
-
-QStringList TCom::serialPortEntries() {
-    QStringList out;
-    for (const auto &p : platform::SerialPorts().ports())
-        out << p.entryText();
-    return out;
-}
 
 QStringList TCom::modemDevices() { return TAPI ? TAPI->devices() : QStringList(); }
 

@@ -73,8 +73,8 @@ public:
     void StopVersionPolling() override { command(23, 300); }
     void PrepareLanDownload() override { command(30, 300); }
 
-    // Device lists and dialogs for the settings form.
-    QStringList serialPortEntries() override; // CB_Ports
+    // Device lists and dialogs for the settings form (the serial port
+    // list is the platform's, as LinkDeviceAccess gives it).
     QStringList modemDevices() override;      // nrDeviceBox1
     void OpenModemConfigDialog(const QString &device) override;
 
@@ -103,6 +103,8 @@ public:
 
     // The status of the serial port as the device poll sees it.
     bool serialOpen() const;
+    // The UDP link carries telegrams: active with at least one socket.
+    bool udpOpen() const;
 
 private:
     void command(uint8_t cmd, uint32_t limitMs);

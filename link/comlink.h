@@ -123,7 +123,6 @@ private:
     uint8_t m_pending[kPendingDatagramBytes] = {};
     int m_pendingFill = 0;
     int m_pendingPos = 0;
-    bool m_udpFraming = false;
 
     bool m_modemReady = false;
     bool m_awaitingPasswordRequest = false;

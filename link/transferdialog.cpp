@@ -89,6 +89,17 @@ bool TransferDialog::SendAndWait(const request::Payload &p, bool &flag, const QS
     flag = true;
     Send(p);
     Label1->setText(waitingText);
+    return AwaitAnswer(flag, LoadText("_SKeineParameterEmpfangen"));
+}
+
+bool TransferDialog::SendAndWaitAck(const request::Payload &p) {
+    Waiting.ack = true;
+    Send(p);
+    Cancelled = false;
+    return AwaitAnswer(Waiting.ack, LoadText("_SUbetragungNichtErfolgreich"));
+}
+
+bool TransferDialog::AwaitAnswer(bool &flag, const QString &timeoutText) {
     const uint32_t t0 = platform::TickCount();
     for (;;) {
         if (!flag)
@@ -101,28 +112,7 @@ bool TransferDialog::SendAndWait(const request::Payload &p, bool &flag, const QS
             // Lowered before the message: an answer that comes while the
             // message is up is refused like any later one.
             flag = false;
-            platform::ShowMessage(LoadText("_SKeineParameterEmpfangen"));
-            return false;
-        }
-        platform::WaitStep();
-    }
-}
-
-bool TransferDialog::SendAndWaitAck(const request::Payload &p) {
-    Waiting.ack = true;
-    Send(p);
-    const uint32_t t0 = platform::TickCount();
-    Cancelled = false;
-    for (;;) {
-        if (!Waiting.ack)
-            return true;
-        if (Cancelled) {
-            Waiting.ack = false;
-            return false;
-        }
-        if (platform::TicksSince(t0) > kAnswerLimitMs) {
-            Waiting.ack = false;
-            platform::ShowMessage(LoadText("_SUbetragungNichtErfolgreich"));
+            platform::ShowMessage(timeoutText);
             return false;
         }
         platform::WaitStep();

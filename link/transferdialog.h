@@ -85,6 +85,9 @@ protected:
     // A write: sends and waits up to 20000 ms for the acknowledgement.
     // Time-out: "Übetragung nicht erfolgreich"; cancel: no message.
     bool SendAndWaitAck(const request::Payload &p);
+    // Waits until `flag` clears (true), or cancel or the time-out lowers it
+    // (false; the time-out shows `timeoutText`).
+    bool AwaitAnswer(bool &flag, const QString &timeoutText);
     // Version polling: clears `version`, raises `requested`, switches polling
     // on and waits up to 10000 ms for the dispatcher to clear `requested`;
     // only then switches polling off. `failure` (when not empty) is shown on

@@ -373,9 +373,7 @@ void THaupt::Timer1Timer() {
         online = m_com->serialOpen();
     } else if (s.ComPort < 0) {
         link = QStringLiteral("Ethernet");
-        // Active without a single socket carries nothing (as the link form
-        // judges it when it opens the link).
-        online = m_com->UDP->Active() && m_com->UDP->HasUsableSocket();
+        online = m_com->udpOpen();
     } else {
         link = s.Modem;
         online = m_com->TAPI && m_com->TAPI->isConnected();

@@ -53,13 +53,7 @@ public:
 };
 
 bool waitUntil(const std::function<bool()> &done, uint32_t limitMs = 5000) {
-    const uint32_t start = platform::TickCount();
-    while (!done()) {
-        if (platform::TicksSince(start) > limitMs)
-            return false;
-        platform::WaitStep();
-    }
-    return true;
+    return platform::WaitUntil(done, limitMs);
 }
 
 // Runs `action` once `w` is shown (a modal dialog is shown only after the
