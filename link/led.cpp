@@ -75,9 +75,10 @@ void TLed::mouseMoveEvent(QMouseEvent *e) {
     QPoint to = pos() + e->position().toPoint() - m_dragStart;
     // The lamp stays inside its parent, two pixels from every edge.
     if (QWidget *parent = parentWidget()) {
-        const QRect area = parent->rect().adjusted(2, 2, -2 - width(), -2 - height());
-        to.setX(qBound(area.left(), to.x(), qMax(area.left(), area.right())));
-        to.setY(qBound(area.top(), to.y(), qMax(area.top(), area.bottom())));
+        const int maxX = qMax(2, parent->width() - 2 - width());
+        const int maxY = qMax(2, parent->height() - 2 - height());
+        to.setX(qBound(2, to.x(), maxX));
+        to.setY(qBound(2, to.y(), maxY));
     }
     move(to);
 }
