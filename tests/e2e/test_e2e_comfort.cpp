@@ -55,6 +55,7 @@ class TestE2eComfort : public QObject {
     // The page on the link to a simulated Comfort of this firmware.
     void attach(int generation, uint8_t major, uint8_t minor, uint8_t build) {
         dev = std::make_unique<sim::PtyDevice>();
+        dev->setBaudPace(9600);
         model = std::make_shared<sim::ComfortModel>();
         model->fillPattern(12);
         model->setMemory(plausible::ComfortImage(model->memory()));
