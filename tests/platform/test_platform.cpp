@@ -1,6 +1,7 @@
-// The platform layer: clock, number text, code page, port mapping, settings
-// and the modes of the files that hold secrets.
+// The platform layer: clock, number text, code page, port mapping, device
+// events, settings and the modes of the files that hold secrets.
 #include "platform/clock.h"
+#include "platform/deviceevents.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/protect.h"
@@ -15,6 +16,48 @@
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Device events as bytes on a socket pair: each byte written is one event.
+class FakeDeviceEvents : public platform::DeviceEventSource {
+public:
+    FakeDeviceEvents() {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, m_fds) != 0)
+            m_fds[0] = m_fds[1] = -1;
+    }
+    ~FakeDeviceEvents() override {
+        ::close(m_fds[0]);
+        ::close(m_fds[1]);
+    }
+    int descriptor() const override { return m_fds[0]; }
+    bool takeEvents() override {
+        char buf[64];
+        bool any = false;
+        while (::read(m_fds[0], buf, sizeof buf) > 0)
+            any = true;
+        return any;
+    }
+    void send(int events) {
+        for (int i = 0; i < events; ++i)
+            QVERIFY(::write(m_fds[1], "e", 1) == 1);
+    }
+    // Unread events; the watch takes them all at once.
+    int pending() const {
+        char buf[64];
+        const ssize_t n = ::recv(m_fds[0], buf, sizeof buf, MSG_PEEK);
+        return n > 0 ? int(n) : 0;
+    }
+
+private:
+    int m_fds[2];
+};
+
+} // namespace
 #endif
 
 class TestPlatform : public QObject {
@@ -151,6 +194,31 @@ private slots:
         QCOMPARE(platform::LocationForComNumber(fake.list, 1), QStringLiteral("/dev/ttyUSB0"));
         QVERIFY(platform::LocationForComNumber(fake.list, 2).isEmpty());
     }
+
+#ifdef Q_OS_UNIX
+    // Events are seen as they come, on the event loop, without any timer: a
+    // burst of events (one plug) is one announcement.
+    void deviceEventsRunTheWatch() {
+        auto owned = std::make_unique<FakeDeviceEvents>();
+        FakeDeviceEvents &events = *owned;
+        QVERIFY(events.descriptor() >= 0);
+        int changes = 0;
+        auto watch = std::make_unique<platform::DeviceEventWatch>(std::move(owned), [&] { ++changes; });
+        QCoreApplication::processEvents();
+        QCOMPARE(changes, 0);
+
+        events.send(3); // add of the USB device, its interface, its tty
+        QVERIFY(platform::WaitUntil([&] { return changes > 0; }, 5000));
+        QCOMPARE(changes, 1);
+        QCOMPARE(events.pending(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(changes, 1);
+
+        events.send(1); // removal
+        QVERIFY(platform::WaitUntil([&] { return changes > 1; }, 5000));
+        QCOMPARE(changes, 2);
+    }
+#endif
 
     void settingsLiveUnderMorvantekService() {
         auto s = platform::OpenSettings();
