@@ -52,5 +52,5 @@ uint8_t *KommComfortTransfer::BitsBlock() {
 
 bool KommComfortTransfer::LinkLost() const {
     const TKommComfortForm *f = form();
-    return f && f->LinkLost;
+    return f && f->LinkLost();
 }
