@@ -8,8 +8,8 @@
 
 namespace exchange {
 
-ExchangeSession::ExchangeSession(ExchangeLink &link, InterfaceCommands &commands, platform::MessageSink *messages)
-    : m_link(link), m_commands(commands), m_messages(messages) {}
+ExchangeSession::ExchangeSession(ExchangeLink &link, InterfaceCommands &commands)
+    : m_link(link), m_commands(commands) {}
 
 void ExchangeSession::AddAnswerRule(AnswerRule rule) { m_rules.push_back(Rule{std::move(rule), false}); }
 
@@ -64,13 +64,6 @@ ExchangeSession::Rule *ExchangeSession::ruleFor(uint8_t function) {
         if (r.rule.function == function)
             return &r;
     return nullptr;
-}
-
-void ExchangeSession::show(const QString &text) const {
-    if (m_messages)
-        m_messages->showMessage(text);
-    else
-        platform::ShowMessage(text);
 }
 
 bool ExchangeSession::Read(const request::JobRow &row, const request::Payload &p, uint16_t position, uint8_t count) {
@@ -129,7 +122,7 @@ bool ExchangeSession::awaitAnswer(bool &flag, const QString &timeoutText) {
             // Lowered before the message: an answer that comes while the
             // message is up is refused like any later one.
             flag = false;
-            show(timeoutText);
+            platform::ShowMessage(timeoutText);
             return false;
         }
         platform::WaitStep();
@@ -146,7 +139,7 @@ bool ExchangeSession::FindController(uint16_t &version, bool &requested, const Q
             m_linkLost = true;
         if (m_linkLost || platform::TicksSince(t0) > kFindLimitMs) {
             if (!failure.isEmpty())
-                show(failure);
+                platform::ShowMessage(failure);
             return false;
         }
         if (cancelEnds && m_cancelled)

@@ -12,17 +12,13 @@
 // anything, so the receive path's re-entrancy contract holds.
 #include "link/catalogue.h"
 #include "link/comlink.h"
-#include "link/controllerrequest.h"
+#include "link/exchange/controllerrequest.h"
 #include "link/interfacecommands.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-namespace platform {
-class MessageSink;
-}
 
 namespace exchange {
 
@@ -61,9 +57,7 @@ public:
     // After a write that timed out: time for its late acknowledgement.
     static constexpr uint32_t kLateAckSettleMs = 2000;
 
-    // `messages`: where failure texts go; null for the program's sink at the
-    // moment of each message.
-    ExchangeSession(ExchangeLink &link, InterfaceCommands &commands, platform::MessageSink *messages = nullptr);
+    ExchangeSession(ExchangeLink &link, InterfaceCommands &commands);
 
     // ---- the device
     // Rules are asked in the order they were added.
@@ -133,11 +127,9 @@ private:
     // link lowers it (false; the time-out and the lost link show `timeoutText`).
     bool awaitAnswer(bool &flag, const QString &timeoutText);
     void lowerWaits();
-    void show(const QString &text) const;
 
     ExchangeLink &m_link;
     InterfaceCommands &m_commands;
-    platform::MessageSink *m_messages;
     std::function<void(const QString &)> m_status;
     std::vector<Rule> m_rules;
 

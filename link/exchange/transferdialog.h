@@ -10,8 +10,8 @@
 // Below the frame, the dialog of the Comfort and Compact controllers: blocks
 // of the controller's settings image, the switch bits, the clock, the
 // expansion stage and version polling.
-#include "link/controllerrequest.h"
 #include "link/dispatcher.h"
+#include "link/exchange/controllerrequest.h"
 #include "link/exchange/exchangesession.h"
 
 #include <QDialog>
@@ -81,6 +81,7 @@ protected:
     TCom &m_com;
 
 private:
+    // Declared before the session, which holds on to it from its construction.
     class ComExchangeLink;
     std::unique_ptr<ComExchangeLink> m_exchangeLink;
 

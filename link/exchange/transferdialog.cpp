@@ -1,4 +1,4 @@
-#include "link/transferdialog.h"
+#include "link/exchange/transferdialog.h"
 
 #include "link/catalogue.h"
 #include "link/com.h"
