@@ -1,7 +1,7 @@
 // Controller requests: the payload of every job of the five devices' tables,
 // byte for byte, and the checks that decide which received telegrams answer
 // a request.
-#include "link/controllerrequest.h"
+#include "link/exchange/controllerrequest.h"
 #include "support/bytes.h"
 #include "support/testenv.h"
 
