@@ -1,7 +1,9 @@
 #include "link/com.h"
 
 #include "link/catalogue.h"
+#include "link/devicecodes.h"
 #include "link/led.h"
+#include "link/linkconstants.h"
 #include "link/serialbytelink.h"
 #include "link/udp.h"
 #include "platform/clock.h"
@@ -32,9 +34,6 @@ private:
     TCom *m_com;
 };
 
-// The piece the serial port hands over at a time, as the driver's buffer would.
-constexpr int kChunk = 1024;
-
 bool isInterfaceAdapter(const platform::SerialPortEntry &e) {
 #ifdef Q_OS_WIN
     return e.kernelDevice == QLatin1String("\\Device\\VCP0") && e.manufacturer == QLatin1String("FTDI");
@@ -62,7 +61,7 @@ TCom::TCom(TOptionForm &options, QWidget *parent)
     setFixedSize(sizeHint());
 
     Port = new QSerialPort(this);
-    Port->setReadBufferSize(4096);
+    Port->setReadBufferSize(kSerialBufferBytes);
     m_serialLink = std::make_unique<SerialByteLink>(Port);
     m_link.setSerial(m_serialLink.get());
     connect(Port, &QSerialPort::readyRead, this, &TCom::portReadyRead);
@@ -93,13 +92,13 @@ TCom::TCom(TOptionForm &options, QWidget *parent)
     UDP = new TUDP(this);
     UDP->SetCallback(true);
     UDP->SetReceiveTimeout(1);
-    UDP->SetThreadInterval(10);
+    UDP->SetThreadInterval(kUdpThreadInterval);
     UDP->SetBroadcasting(true);
-    UDP->SetBufferLength(8192);
+    UDP->SetBufferLength(kUdpBufferLength);
     UDP->SetBroadcastAdress(QStringLiteral("255.255.255.255"));
     UDP->SetBroadcastNIC(QStringLiteral("255.255.255.255"));
     UDP->SetRemoteHost(QStringLiteral("0.0.0.0"));
-    UDP->SetLocalPort(2842);
+    UDP->SetLocalPort(kUdpLocalPort);
     UDP->OnDataReceived = [this](TUDP *sender, int n, const QString &ip, int port) {
         UDPDataReceived(sender, n, ip, port);
     };
@@ -171,7 +170,7 @@ bool TCom::LinkDown() const {
 uint32_t TCom::LineTimeMs(int bytes) const {
     if (m_settings.ComPort < 0 || bytes <= 0)
         return 0;
-    return uint32_t(bytes) * 10u * 1000u / 9600u;
+    return uint32_t(bytes) * kLineBitsPerByte * 1000u / kLineBaud;
 }
 
 // ---- opening and closing ------------------------------------------------------
@@ -395,9 +394,9 @@ void TCom::updateDevicePoll() {
 }
 
 void TCom::portReadyRead() {
-    char buffer[kChunk];
+    char buffer[kSerialReadChunk];
     for (;;) {
-        const qint64 n = Port->read(buffer, kChunk);
+        const qint64 n = Port->read(buffer, kSerialReadChunk);
         if (n <= 0)
             break;
         m_link.PortAfterReceive(reinterpret_cast<const uint8_t *>(buffer), int(n));
@@ -430,13 +429,14 @@ void TCom::TimerTimer() {
 
 // ---- interface commands -------------------------------------------------------
 
-void TCom::command(uint8_t cmd, uint32_t limitMs) {
-    SendTelegram(10, &cmd, 1);
-    platform::WaitWhile(m_link.answerAwaited, limitMs);
+void TCom::command(InterfaceCommand cmd) {
+    const uint8_t byte = uint8_t(cmd);
+    SendTelegram(code::Interface, &byte, 1);
+    platform::WaitWhile(m_link.answerAwaited, InterfaceCommandWait(cmd));
 }
 
 void TCom::StopBusMonitor() {
-    command(9, 1300);
+    command(InterfaceCommand::StopBusMonitor);
     m_link.DropPartialTelegram();
 }
 

@@ -65,14 +65,14 @@ public:
     void WMDeviceChange(bool arrival);
 
     // Interface commands.
-    void StartBusMonitor() override { command(8, 300); }
+    void StartBusMonitor() override { command(InterfaceCommand::StartBusMonitor); }
     void StopBusMonitor() override;
-    void RequestInterfaceVersion() override { command(18, 300); }
-    void StartLiveValues() override { command(20, 300); }
-    void StopLiveValues() override { command(21, 300); }
-    void StartVersionPolling() override { command(22, 300); }
-    void StopVersionPolling() override { command(23, 300); }
-    void PrepareLanDownload() override { command(30, 300); }
+    void RequestInterfaceVersion() override { command(InterfaceCommand::RequestInterfaceVersion); }
+    void StartLiveValues() override { command(InterfaceCommand::StartLiveValues); }
+    void StopLiveValues() override { command(InterfaceCommand::StopLiveValues); }
+    void StartVersionPolling() override { command(InterfaceCommand::StartVersionPolling); }
+    void StopVersionPolling() override { command(InterfaceCommand::StopVersionPolling); }
+    void PrepareLanDownload() override { command(InterfaceCommand::PrepareLanDownload); }
 
     // Device lists and dialogs for the settings form (the serial port
     // list is the platform's, as LinkDeviceAccess gives it).
@@ -115,7 +115,7 @@ public:
     uint32_t LineTimeMs(int bytes) const;
 
 private:
-    void command(uint8_t cmd, uint32_t limitMs);
+    void command(InterfaceCommand cmd);
     void portReadyRead();
     int openChosenLink();
     void pollDevices();

@@ -1,14 +1,11 @@
 #include "link/dispatcher.h"
 
+#include "link/devicecodes.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-constexpr uint8_t kVersionMark = 0xAA;
-constexpr uint8_t kModuleMark = 0xD0;
-constexpr uint8_t kLiveValues = 0xFC;
-constexpr uint8_t kBootloader = 0xFE;
 
 bool isModuleTelegram(uint8_t code) {
     switch (code) {
@@ -49,18 +46,18 @@ void TelegramRouter::DispatchTelegram(const ReceivedTelegram &rt) {
         m_busMonitor->OnTelegram(rt);
 
     // T2 and T3 must lie inside the payload for the telegram to be a version answer.
-    if ((t[0] == 250 || t[0] == 253) && n >= 2 && t[2] == kVersionMark)
+    if (code::IsDataAnswer(t[0]) && n >= 2 && t[2] == code::kVersionMark)
         versionAnswer(t);
 
-    if (t[0] == kLiveValues && n >= 1) {
+    if (t[0] == code::LiveValues && n >= 1) {
         const uint8_t device = t[2];
         int slot = -1;
         switch (device) {
-        case 11: slot = LiveSolar; break;
-        case 36: slot = LiveSolar2; break;
-        case 12: slot = LiveComfort; break;
-        case 13: slot = LiveCompact; break;
-        case 20: slot = LiveFresh; break;
+        case device::Solar: slot = LiveSolar; break;
+        case device::Solar2: slot = LiveSolar2; break;
+        case device::Comfort: slot = LiveComfort; break;
+        case device::Compact: slot = LiveCompact; break;
+        case device::Fresh: slot = LiveFresh; break;
         default: break;
         }
         // The Comfort monitor keeps its values even while it is hidden.
@@ -68,13 +65,13 @@ void TelegramRouter::DispatchTelegram(const ReceivedTelegram &rt) {
             m_live[slot]->OnTelegram(rt);
     }
 
-    if (t[0] == 36 && n >= 1 && t[2] == kModuleMark)
+    if (t[0] == code::Module && n >= 1 && t[2] == code::kModuleMark)
         moduleVersion(t);
 
     if (m_download && m_download->isShown()) {
-        if (t[0] == kBootloader)
+        if (t[0] == code::Bootloader)
             m_download->OnBootloaderAnswer(t + 1, length - 1);
-        else if (t[0] == 250 || t[0] == 253)
+        else if (code::IsDataAnswer(t[0]))
             m_download->OnVersionAnswer(t + 1, length - 1);
         else if (isModuleTelegram(t[0]))
             m_download->OnModuleTelegram(rt);
@@ -88,7 +85,7 @@ void TelegramRouter::DispatchTelegram(const ReceivedTelegram &rt) {
         }
     }
 
-    if (t[0] == 10) {
+    if (t[0] == code::Interface) {
         m_link.answerAwaited = false;
         const int copy = std::min(n + 2, ComLink::kAnswerCopySize);
         std::memcpy(m_link.answerCopy, t, size_t(copy));
@@ -104,13 +101,13 @@ void TelegramRouter::versionAnswer(const uint8_t *t) {
     const bool hasFirst = n >= 5; // T4..T6
 
     switch (t[3]) {
-    case 11:
+    case device::Solar:
         d.setVersionText(VersionLabel::Solar, hasFirst ? digitVersion(t + 4) : QString());
         break;
-    case 36:
+    case device::Solar2:
         d.setVersionText(VersionLabel::Solar2, hasFirst ? digitVersion(t + 4) : QString());
         break;
-    case 12:
+    case device::Comfort:
         m_requests.ComfortVersionRequested = false;
         m_requests.FwrVersionRequested = false;
         v.CompactVersion = 0;
@@ -133,7 +130,7 @@ void TelegramRouter::versionAnswer(const uint8_t *t) {
         }
         m_requests.ComfortAnnounced = {v.ComfortVersion, v.ComfortII};
         break;
-    case 13:
+    case device::Compact:
         m_requests.CompactVersionRequested = false;
         v.ComfortVersion = 0;
         d.setVersionText(VersionLabel::Comfort, QString());
@@ -156,7 +153,7 @@ void TelegramRouter::versionAnswer(const uint8_t *t) {
         }
         m_requests.CompactAnnounced = {v.CompactVersion, v.CompactII};
         break;
-    case 20:
+    case device::Fresh:
         m_requests.FwrVersionRequested = false;
         if (!hasFirst) {
             v.FWRVersion = 0;

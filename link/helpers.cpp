@@ -4,7 +4,6 @@
 #include "platform/messages.h"
 #include "platform/numbers.h"
 
-#include <QLineEdit>
 #include <utility>
 
 void SwapBytes32(void *value) {
@@ -45,12 +44,4 @@ bool CheckFloatText(const QString &text, float *value, const QString &label, flo
     if (stored < minimum || stored > maximum)
         return refuse(label);
     return true;
-}
-
-bool CheckIntEdit(const QLineEdit *edit, int32_t *value, int32_t minimum, int32_t maximum, const QString &label) {
-    return CheckIntText(edit->text(), value, minimum, maximum, label);
-}
-
-bool CheckFloatEdit(const QLineEdit *edit, float *value, const QString &label, float minimum, float maximum) {
-    return CheckFloatText(edit->text(), value, label, minimum, maximum);
 }

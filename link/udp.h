@@ -3,6 +3,8 @@
 // reaches BroadcastAdress, so that a broadcast leaves on every such interface.
 // In callback mode received datagrams are handed to OnDataReceived on the
 // main thread; in synchronous mode callers poll with ReceiveBuffer.
+#include "link/linkconstants.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -116,9 +118,9 @@ private:
     bool m_active = false;
     bool m_callback = false;
     int m_receiveTimeout = 1;
-    quint16 m_threadInterval = 10;
+    quint16 m_threadInterval = kUdpThreadInterval;
     bool m_broadcasting = false;
-    quint16 m_bufferLength = 8192;
+    quint16 m_bufferLength = kUdpBufferLength;
     QString m_broadcastAdress = QStringLiteral("255.255.255.255");
     QString m_broadcastNic = QStringLiteral("255.255.255.255");
     int m_remotePort = 0;

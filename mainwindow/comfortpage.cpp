@@ -1,7 +1,9 @@
 #include "mainwindow/comfortpage.h"
 
 #include "link/catalogue.h"
+#include "link/editchecks.h"
 #include "link/helpers.h"
+#include "mainwindow/configcontrols.h"
 #include "mainwindow/configfile.h"
 #include "mainwindow/dates.h"
 #include "pages/ui_comfortpage.h"
@@ -457,36 +459,36 @@ QString key(const char *k) { return QString::fromLatin1(k); }
 void ComfortPage::writeFile(ConfigWriter &f) const {
     const uint8_t *b = bits();
     const ComfortSettings &img = m_shared.image;
-    f.WriteCfgEdit(key("WWNormal1"), Ed_CF_SollWW1);
-    f.WriteCfgEdit(key("WWErhoeht1"), Ed_CF_WWKomfort1);
-    f.WriteCfgEdit(key("WWNormal2"), Ed_CF_WWSoll2);
-    f.WriteCfgEdit(key("WWErhoeht2"), Ed_CF_WWKomfort2);
-    f.WriteCfgEdit(key("WWDifferenz"), Ed_CF_WWDiff);
-    f.WriteCfgComboIndex(key("Betriebsart1"), CB_CF_BA1);
-    f.WriteCfgEdit(key("HKSoll1"), Ed_CF_HKSoll1);
-    f.WriteCfgEdit(key("HKKomfort1"), Ed_CF_HKKomfort1);
-    f.WriteCfgEdit(key("HKAbsenk1"), Ed_CF_HKAbsenk1);
-    f.WriteCfgComboIndex(key("Betriebsart2"), CB_CF_BA2);
-    f.WriteCfgEdit(key("HKSoll2"), Ed_CF_HKSoll2);
-    f.WriteCfgEdit(key("HKKomfort2"), Ed_CF_HKKomfort2);
-    f.WriteCfgEdit(key("HKAbsenk2"), Ed_CF_HKAbsenk2);
+    WriteCfgEdit(f, key("WWNormal1"), Ed_CF_SollWW1);
+    WriteCfgEdit(f, key("WWErhoeht1"), Ed_CF_WWKomfort1);
+    WriteCfgEdit(f, key("WWNormal2"), Ed_CF_WWSoll2);
+    WriteCfgEdit(f, key("WWErhoeht2"), Ed_CF_WWKomfort2);
+    WriteCfgEdit(f, key("WWDifferenz"), Ed_CF_WWDiff);
+    WriteCfgComboIndex(f, key("Betriebsart1"), CB_CF_BA1);
+    WriteCfgEdit(f, key("HKSoll1"), Ed_CF_HKSoll1);
+    WriteCfgEdit(f, key("HKKomfort1"), Ed_CF_HKKomfort1);
+    WriteCfgEdit(f, key("HKAbsenk1"), Ed_CF_HKAbsenk1);
+    WriteCfgComboIndex(f, key("Betriebsart2"), CB_CF_BA2);
+    WriteCfgEdit(f, key("HKSoll2"), Ed_CF_HKSoll2);
+    WriteCfgEdit(f, key("HKKomfort2"), Ed_CF_HKKomfort2);
+    WriteCfgEdit(f, key("HKAbsenk2"), Ed_CF_HKAbsenk2);
     if (m_lines) {
         m_lines->WriteLines(Slot::Circulation, f);
         m_lines->WriteLines(Slot::Boiler, f);
         m_lines->WriteLines(Slot::PlantCircuits, f);
     }
-    f.WriteCfgEdit(key("Wartung"), Ed_CF_NWart);
-    f.WriteCfgEdit(key("Telefon"), Ed_CF_Tel);
+    WriteCfgEdit(f, key("Wartung"), Ed_CF_NWart);
+    WriteCfgEdit(f, key("Telefon"), Ed_CF_Tel);
     for (const ProgramLine &p : kProgramLines)
         f.WriteCfgClockProgram(key(p.key), img.data() + p.offset);
-    f.WriteCfgCheckBox(key("WWHK1"), CB_CF_WWHK1);
-    f.WriteCfgCheckBox(key("WWHK2"), CB_CF_WWHK2);
-    f.WriteCfgCheckBox(key("ZIWW1"), CB_CF_ZIWW1);
-    f.WriteCfgCheckBox(key("ZIWW2"), CB_CF_ZIWW2);
-    f.WriteCfgCheckBox(key("SoWi"), CB_CF_Sommer);
+    WriteCfgCheckBox(f, key("WWHK1"), CB_CF_WWHK1);
+    WriteCfgCheckBox(f, key("WWHK2"), CB_CF_WWHK2);
+    WriteCfgCheckBox(f, key("ZIWW1"), CB_CF_ZIWW1);
+    WriteCfgCheckBox(f, key("ZIWW2"), CB_CF_ZIWW2);
+    WriteCfgCheckBox(f, key("SoWi"), CB_CF_Sommer);
     if (HasSurplusHeat()) {
-        f.WriteCfgCheckBox(key("USHK1"), CB_CF_HKUS1);
-        f.WriteCfgCheckBox(key("USHK2"), CB_CF_HKUS2);
+        WriteCfgCheckBox(f, key("USHK1"), CB_CF_HKUS1);
+        WriteCfgCheckBox(f, key("USHK2"), CB_CF_HKUS2);
     }
     f.WriteCfgByte(key("BIT0"), b[0]);
     f.WriteCfgByte(key("BIT1"), b[1]);

@@ -1,14 +1,10 @@
 #include "mainwindow/configfile.h"
 
 #include "link/catalogue.h"
-#include "platform/filedialogs.h"
 #include "platform/messages.h"
 #include "platform/text.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 #include <algorithm>
 #include <limits>
 
@@ -29,16 +25,6 @@ void ConfigWriter::line(const QString &text) {
 }
 
 void ConfigWriter::WriteCfgLine(const QString &key, const QString &value) { line(key + QStringLiteral("= ") + value); }
-
-void ConfigWriter::WriteCfgEdit(const QString &key, const QLineEdit *edit) { WriteCfgLine(key, edit->text()); }
-
-void ConfigWriter::WriteCfgCheckBox(const QString &key, const QAbstractButton *box) {
-    WriteCfgLine(key, box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void ConfigWriter::WriteCfgComboIndex(const QString &key, const QComboBox *combo) {
-    WriteCfgLine(key, QString::number(combo->currentIndex()));
-}
 
 void ConfigWriter::WriteCfgByte(const QString &key, uint8_t value) { WriteCfgLine(key, QString::number(value)); }
 
@@ -145,20 +131,6 @@ bool ReadCfgText(const QString &line, const QString &key, QString *text) {
     return true;
 }
 
-bool ReadCfgEdit(const QString &line, const QString &key, QLineEdit *edit) {
-    if (!KeyMatches(line, key))
-        return false;
-    edit->setText(CfgValue(line, key));
-    return true;
-}
-
-bool ReadCfgCheckBox(const QString &line, const QString &key, QAbstractButton *box) {
-    if (!KeyMatches(line, key))
-        return false;
-    box->setChecked(CfgValue(line, key).startsWith(QLatin1Char('1')));
-    return true;
-}
-
 bool ReadCfgByte(const QString &line, const QString &key, uint8_t *value) {
     if (!KeyMatches(line, key))
         return false;
@@ -170,13 +142,6 @@ bool ReadCfgWord(const QString &line, const QString &key, uint16_t *value) {
     if (!KeyMatches(line, key))
         return false;
     *value = uint16_t(DecimalPrefix(CfgValue(line, key)));
-    return true;
-}
-
-bool ReadCfgComboIndex(const QString &line, const QString &key, QComboBox *combo) {
-    if (!KeyMatches(line, key))
-        return false;
-    combo->setCurrentIndex(DecimalPrefix(CfgValue(line, key)));
     return true;
 }
 
@@ -205,17 +170,7 @@ bool ReadCfgClockProgram(const QString &line, const QString &key, uint8_t *progr
     return true;
 }
 
-// ---- dialogs and messages -----------------------------------------------------
-
-QString AskConfigFileToSave(QWidget *parent) {
-    return platform::FileDialogs().saveFile(parent, QStringLiteral("*.cfg"), QStringLiteral("Konfigdatei|*.cfg"),
-                                            QStringLiteral("*.cfg"));
-}
-
-QString AskConfigFileToOpen(QWidget *parent) {
-    return platform::FileDialogs().openFile(parent, QStringLiteral("*.cfg"),
-                                            QStringLiteral("Konfigurationsfile|*.cfg"));
-}
+// ---- messages -----------------------------------------------------
 
 void ShowConfigSaveError() {
     platform::MessageBox(LoadText("_SFehlerBeimOffnenD1"), LoadText("_SDateifehler"), platform::msg::ButtonsOk);

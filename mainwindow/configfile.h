@@ -3,16 +3,12 @@
 // setting per line ("Key= value"). Files are written as the Windows tool
 // wrote them: CR LF line ends, one byte per character (Windows-1252); they
 // are read with either line end. Every page saves and loads through these
-// writers and readers.
+// writers and readers; the lines taken from or given to controls and the
+// file dialogs are the UI's (mainwindow/configcontrols.h).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-
-class QAbstractButton;
-class QComboBox;
-class QLineEdit;
-class QWidget;
 
 constexpr int kClockProgramBytes = 112;
 
@@ -21,9 +17,6 @@ public:
     // Starts the file: the header line and "[section]".
     explicit ConfigWriter(const QString &section);
 
-    void WriteCfgEdit(const QString &key, const QLineEdit *edit);
-    void WriteCfgCheckBox(const QString &key, const QAbstractButton *box);
-    void WriteCfgComboIndex(const QString &key, const QComboBox *combo);
     void WriteCfgByte(const QString &key, uint8_t value);
     void WriteCfgWord(const QString &key, uint16_t value);
     void WriteCfgClockProgram(const QString &key, const uint8_t *program);
@@ -74,20 +67,14 @@ QString CfgValue(const QString &line, const QString &key);
 // character; no digits give 0.
 int32_t DecimalPrefix(const QString &text);
 
-bool ReadCfgEdit(const QString &line, const QString &key, QLineEdit *edit);
 bool ReadCfgText(const QString &line, const QString &key, QString *text);
-bool ReadCfgCheckBox(const QString &line, const QString &key, QAbstractButton *box);
 bool ReadCfgByte(const QString &line, const QString &key, uint8_t *value);
 bool ReadCfgWord(const QString &line, const QString &key, uint16_t *value);
-bool ReadCfgComboIndex(const QString &line, const QString &key, QComboBox *combo);
 // Shows "Fehler im Aufbau der Konfigurationsdatei" when a comma is missing;
 // the pairs before the gap are kept.
 bool ReadCfgClockProgram(const QString &line, const QString &key, uint8_t *program);
 
-// The save and open dialogs of configuration files and their failure
-// messages; empty when the user cancelled or the file could not be used.
-QString AskConfigFileToSave(QWidget *parent);
-QString AskConfigFileToOpen(QWidget *parent);
+// The failure messages of saving and opening.
 // "Fehler beim Öffnen des Konfigurationsfiles !" / "Dateifehler".
 void ShowConfigSaveError();
 // "Fehler beim Öffnen der Konfiguartionsdatei".

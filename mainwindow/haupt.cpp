@@ -6,7 +6,7 @@
 #include "mainwindow/comfortpage.h"
 #include "mainwindow/comforttransfer.h"
 #include "mainwindow/forms.h"
-#include "mainwindow/userlevels.h"
+#include "mainwindow/userlevelcontrols.h"
 #include "platform/clock.h"
 #include "platform/localizer.h"
 #include "platform/messages.h"

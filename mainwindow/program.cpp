@@ -16,6 +16,7 @@
 #include "mainwindow/passform.h"
 #include "mainwindow/progressform.h"
 #include "platform/localizer.h"
+#include "platform/messageboxes.h"
 #include "platform/messages.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ void showFailure(const QString &text) {
 } // namespace
 
 int RunProgram(QApplication &app) {
+    platform::UseMessageBoxes();
     QApplication::setApplicationName(QStringLiteral("Morvantek Service"));
     QApplication::setWindowIcon(ProgramIcon());
     try {

@@ -3,7 +3,8 @@
 // of rows (form, control, what happens at levels 0..3). Controls are found by
 // their object names in the registered forms (mainwindow/forms.h): a row whose
 // form or control does not exist yet changes nothing, so a page that gains
-// its controls later only has to give them their names.
+// its controls later only has to give them their names. The table is plain
+// data; applying it to the forms is the UI's (mainwindow/userlevelcontrols.h).
 #include "mainwindow/accesscodes.h"
 
 #include <QString>
@@ -27,11 +28,3 @@ struct LevelRow {
 };
 
 const QList<LevelRow> &UserLevelTable();
-
-// Applies the table for `level`; the diagnostics role first shows the bus
-// monitor's load label and the LAN dialog's test-bench check box.
-void ApplyUserLevel(int level, AccessRole role);
-
-// Logger channels are not widgets: the logger page registers how a channel is
-// offered once it exists (channel number -> make it selectable).
-void SetLoggerChannelOffer(void (*offer)(int channel));

@@ -1,47 +1,39 @@
 #include "platform/messages.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QtGlobal>
 
 namespace platform {
 namespace {
 
-class DialogMessageSink : public MessageSink {
+class LogMessageSink : public MessageSink {
 public:
-    void showMessage(const QString &text) override {
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), text);
-    }
-
+    void showMessage(const QString &text) override { qWarning("%s", qUtf8Printable(text)); }
     int messageBox(const QString &text, const QString &caption, int buttons) override {
-        QMessageBox::StandardButtons set;
+        qWarning("%s: %s", qUtf8Printable(caption), qUtf8Printable(text));
         switch (buttons) {
-        case msg::ButtonsOkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case msg::ButtonsYesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-        case msg::ButtonsYesNo: set = QMessageBox::Yes | QMessageBox::No; break;
-        default: set = QMessageBox::Ok; break;
-        }
-        QMessageBox box(QMessageBox::NoIcon, caption, text, set, QApplication::activeWindow());
-        if (set & QMessageBox::Cancel)
-            box.setEscapeButton(QMessageBox::Cancel);
-        switch (box.exec()) {
-        case QMessageBox::Yes: return msg::Yes;
-        case QMessageBox::No: return msg::No;
-        case QMessageBox::Ok: return msg::Ok;
-        default: return msg::Cancel;
+        case msg::ButtonsOkCancel:
+        case msg::ButtonsYesNoCancel: return msg::Cancel;
+        case msg::ButtonsYesNo: return msg::No;
+        default: return msg::Ok;
         }
     }
 };
 
 MessageSink *g_sink = nullptr;
+MessageSink *g_default = nullptr;
 
 } // namespace
 
 MessageSink &Messages() {
-    static DialogMessageSink dialogs;
-    return g_sink ? *g_sink : dialogs;
+    static LogMessageSink log;
+    if (g_sink)
+        return *g_sink;
+    return g_default ? *g_default : log;
 }
 
 void SetMessageSink(MessageSink *sink) { g_sink = sink; }
+
+void SetDefaultMessageSink(MessageSink *sink) { g_default = sink; }
 
 RecordingMessageSink::RecordingMessageSink() { SetMessageSink(this); }
 

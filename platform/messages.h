@@ -1,7 +1,9 @@
 #pragma once
 // Every message box and question of the program goes through one sink: in the
-// program a QMessageBox, in tests a recorder that answers on its own and keeps
-// the texts for assertions.
+// program the message boxes of the UI layer (platform/messageboxes, installed
+// by the program entry), in tests a recorder that answers on its own and
+// keeps the texts for assertions. This side knows no widget, so that the core
+// can show a message.
 #include <QList>
 #include <QString>
 
@@ -30,9 +32,15 @@ public:
     virtual int messageBox(const QString &text, const QString &caption, int buttons) = 0;
 };
 
+// The installed sink, else the default one; without either, a sink that
+// writes the text to the log and answers as a closed box would (Cancel, or No
+// or OK where there is no Cancel), so that nothing waits for a user.
 MessageSink &Messages();
-// Installs `sink` (not owned); nullptr returns to the default boxes.
+// Installs `sink` (not owned); nullptr returns to the default.
 void SetMessageSink(MessageSink *sink);
+// The sink used while none is installed (not owned): the program's message
+// boxes. nullptr returns to the log.
+void SetDefaultMessageSink(MessageSink *sink);
 
 inline void ShowMessage(const QString &text) { Messages().showMessage(text); }
 inline int MessageBox(const QString &text, const QString &caption, int buttons = msg::ButtonsOk) {

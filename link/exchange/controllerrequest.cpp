@@ -233,7 +233,8 @@ bool IsWriteAck(const uint8_t *t, int length) {
 
 bool IsAnswer(const uint8_t *t, int length, uint8_t device, uint8_t function, bool accept250) {
     const int n = PayloadLength(t, length);
-    return n >= 2 && (t[0] == 253 || (accept250 && t[0] == 250)) && t[2] == device && t[3] == function;
+    return n >= 2 && (t[0] == code::DataAnswer253 || (accept250 && t[0] == code::DataAnswer250)) && t[2] == device &&
+           t[3] == function;
 }
 
 std::optional<const uint8_t *> BlockAnswerData(const uint8_t *t, int length, uint8_t device, uint16_t position,

@@ -9,6 +9,8 @@
 //
 // Everything here is plain: job parameters in, payload bytes out, and checks
 // of received telegrams. The transfer dialogs run the exchanges.
+#include "link/devicecodes.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,7 +18,7 @@
 
 namespace request {
 
-constexpr uint8_t kInterfaceCode = 10; // requests travel as code-10 telegrams
+constexpr uint8_t kInterfaceCode = code::Interface; // requests travel as code-10 telegrams
 constexpr uint8_t kRead = 28;
 constexpr uint8_t kWrite = 29;
 
@@ -26,15 +28,8 @@ constexpr int kBufferSize = 255;
 constexpr int kBlockHeader = 9;
 constexpr int kMaxBlockData = kBufferSize - kBlockHeader;
 
-namespace device {
-constexpr uint8_t Solar = 11;
-constexpr uint8_t Comfort = 12;
-constexpr uint8_t Compact = 13;
-constexpr uint8_t Fresh = 20;
-constexpr uint8_t Solar2 = 36;
-// The Solar controller's error-memory answers carry this device byte.
-constexpr uint8_t SolarErrors = 17;
-} // namespace device
+// The device codes (link/devicecodes.h) under the name the transfer code uses.
+namespace device = ::device;
 
 // Functions of the Comfort and Compact controllers.
 namespace function {

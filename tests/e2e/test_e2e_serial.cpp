@@ -4,6 +4,7 @@
 #include "link/linksettings.h"
 #include "link/serialbytelink.h"
 #include "sim/ptydevice.h"
+#include "support/bytes.h"
 #include "support/testenv.h"
 
 #include <QSerialPort>
@@ -19,7 +20,7 @@ constexpr double kClockScale = 2.0;
 // than from inside the port's notification.
 enum class Wiring { Direct, Queued };
 
-QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+using testbytes::Hex;
 
 struct SerialRig {
     sim::PtyDevice device;
@@ -72,8 +73,8 @@ std::unique_ptr<SerialRig> openRig(Wiring wiring = Wiring::Direct) {
 
 // A Comfort answer whose tail (after the first three bytes) holds no byte
 // that could begin a telegram, so a dropped head leaves nothing behind.
-const QByteArray kComfort = sim::encode(12, hex("01020304"));
-const QByteArray kSolar = sim::encode(11, hex("55"));
+const QByteArray kComfort = sim::encode(12, Hex("01020304"));
+const QByteArray kSolar = sim::encode(11, Hex("55"));
 const QByteArray kAck22 = sim::command(22);
 
 } // namespace
@@ -92,8 +93,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("interface command") << 10 << hex("16") << hex("0A0116DF");
-        QTest::newRow("no payload") << 10 << QByteArray() << hex("0A00F6");
+        QTest::newRow("interface command") << 10 << Hex("16") << Hex("0A0116DF");
+        QTest::newRow("no payload") << 10 << QByteArray() << Hex("0A00F6");
         QByteArray longest;
         for (int i = 0; i < 255; ++i)
             longest.append(char(i));
@@ -122,7 +123,7 @@ private slots:
         QTest::newRow("interface command") << QByteArrayList{sim::command(22)};
         QTest::newRow("255 payload bytes") << QByteArrayList{sim::encode(12, longest)};
         QTest::newRow("three in one chunk, each in with its own last byte")
-            << QByteArrayList{sim::encode(12, longest), sim::command(22), sim::encode(12, hex("0102"))};
+            << QByteArrayList{sim::encode(12, longest), sim::command(22), sim::encode(12, Hex("0102"))};
     }
     void pacedArrival() {
         QFETCH(QByteArrayList, telegrams);
@@ -166,9 +167,9 @@ private slots:
             << QList<Reply>{Reply::raw(kComfort).splitAt({3}, 1500), Reply::raw(kSolar).after(1800)}
             << QByteArrayList{kSolar};
         QTest::newRow("two in one chunk behind noise")
-            << QList<Reply>{Reply::raw(hex("000109") + kComfort + kSolar)} << QByteArrayList{kComfort, kSolar};
+            << QList<Reply>{Reply::raw(Hex("000109") + kComfort + kSolar)} << QByteArrayList{kComfort, kSolar};
         QTest::newRow("noise start byte takes its length from the next byte")
-            << QList<Reply>{Reply::raw(hex("0B0005") + kSolar)} << QByteArrayList{hex("0B0005"), kSolar};
+            << QList<Reply>{Reply::raw(Hex("0B0005") + kSolar)} << QByteArrayList{Hex("0B0005"), kSolar};
         QTest::newRow("wrong checksum is still handed on")
             << QList<Reply>{Reply::raw(kComfort).badChecksum()} << QByteArrayList{sim::withBadChecksum(kComfort)};
     }
@@ -179,7 +180,7 @@ private slots:
         QVERIFY(rig);
         if (!replies.isEmpty())
             rig->device.answer(sim::Match::command(22), replies);
-        rig->send(10, hex("16"));
+        rig->send(10, Hex("16"));
         QVERIFY(drain(rig->device, rig->dispatcher, 1));
         QList<QByteArray> got;
         for (const Delivered &d : rig->dispatcher.beforeEnd()) {
@@ -231,14 +232,14 @@ private slots:
         auto rig = openRig(wiring);
         QVERIFY(rig);
         using sim::Reply;
-        const QByteArray c = sim::encode(13, hex("0A0B0C0D0E"));
-        const QByteArray d = sim::encode(20, hex("AA140109"));
-        const QByteArray e = sim::encode(36, hex("D0"));
+        const QByteArray c = sim::encode(13, Hex("0A0B0C0D0E"));
+        const QByteArray d = sim::encode(20, Hex("AA140109"));
+        const QByteArray e = sim::encode(36, Hex("D0"));
         rig->device.answer(sim::Match::command(22), {Reply::raw(kAck22), Reply::raw(kComfort).after(50),
                                                      Reply::raw(c).after(100).splitAt({2}, 40),
                                                      Reply::raw(d + e).after(170)});
         rig->dispatcher.duringFirst = [] { platform::WaitFor(200); };
-        rig->send(10, hex("16"));
+        rig->send(10, Hex("16"));
         QVERIFY(drain(rig->device, rig->dispatcher, 1));
         QCOMPARE(rig->dispatcher.telegrams(), (QByteArrayList{kAck22, kComfort, c, d, e, endMarker()}));
         QVERIFY(rig->dispatcher.intact);
@@ -257,7 +258,7 @@ private slots:
         QFETCH(Wiring, wiring);
         auto rig = openRig(wiring);
         QVERIFY(rig);
-        const QByteArray module = sim::encode(36, hex("D000000000000000000070"));
+        const QByteArray module = sim::encode(36, Hex("D000000000000000000070"));
         bool acknowledged = true;
         rig->dispatcher.duringFirst = [&] {
             rig->send(10, QByteArray(1, char(9)));

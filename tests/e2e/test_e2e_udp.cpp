@@ -6,6 +6,7 @@
 #include "link/udp.h"
 #include "platform/netifaces.h"
 #include "sim/udpdevice.h"
+#include "support/bytes.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kClockScale = 2.0;
 
-QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+using testbytes::Hex;
 
 struct UdpRig {
     platform::FakeNetworkInterfaceSource interfaces;
@@ -59,8 +60,8 @@ std::unique_ptr<UdpRig> openRig(const QString &password = QStringLiteral("ab")) 
     return rig;
 }
 
-const QByteArray kComfort = sim::encode(12, hex("01020304"));
-const QByteArray kSolar = sim::encode(11, hex("55"));
+const QByteArray kComfort = sim::encode(12, Hex("01020304"));
+const QByteArray kSolar = sim::encode(11, Hex("55"));
 const QByteArray kAck22 = sim::command(22);
 constexpr uint32_t kStamp = 0xF1E2D3C4u;
 
@@ -79,19 +80,19 @@ private slots:
     void passwordInFront_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QByteArray>("prefix");
-        QTest::newRow("two characters") << QStringLiteral("ab") << hex("61620000");
-        QTest::newRow("empty") << QString() << hex("00000000");
-        QTest::newRow("six characters") << QStringLiteral("abcdef") << hex("61626364");
-        QTest::newRow("umlaut") << QStringLiteral("\u00e4b") << hex("E4620000");
+        QTest::newRow("two characters") << QStringLiteral("ab") << Hex("61620000");
+        QTest::newRow("empty") << QString() << Hex("00000000");
+        QTest::newRow("six characters") << QStringLiteral("abcdef") << Hex("61626364");
+        QTest::newRow("umlaut") << QStringLiteral("\u00e4b") << Hex("E4620000");
     }
     void passwordInFront() {
         QFETCH(QString, password);
         QFETCH(QByteArray, prefix);
         auto rig = openRig(password);
         QVERIFY(rig);
-        rig->send(10, hex("16"));
+        rig->send(10, Hex("16"));
         QVERIFY(waitUntil([&] { return rig->device.receivedCount() >= 1; }, 3000));
-        QCOMPARE(rig->device.receivedBytes(), prefix + hex("0A0116DF"));
+        QCOMPARE(rig->device.receivedBytes(), prefix + Hex("0A0116DF"));
         QCOMPARE(rig->device.received().first().prefix, prefix);
         // The device's acknowledgement comes back to the sending socket.
         QVERIFY(drain(rig->device, rig->dispatcher, 1));
@@ -117,7 +118,7 @@ private slots:
         QTest::newRow("telegram split over two datagrams is lost")
             << QList<Reply>{Reply::raw(kComfort).splitAt({3}, 0).stamped(kStamp)} << QList<Delivered>{};
         QTest::newRow("noise behind the time stamp")
-            << QList<Reply>{Reply::raw(hex("000109") + kSolar).stamped(kStamp)} << QList<Delivered>{{kSolar, kStamp}};
+            << QList<Reply>{Reply::raw(Hex("000109") + kSolar).stamped(kStamp)} << QList<Delivered>{{kSolar, kStamp}};
         QTest::newRow("time stamp bytes that look like a telegram")
             << QList<Reply>{Reply::raw(kSolar).stamped(0x0A0116DFu)} << QList<Delivered>{{kSolar, 0x0A0116DFu}};
         QTest::newRow("wrong checksum is still handed on")
@@ -130,7 +131,7 @@ private slots:
         auto rig = openRig();
         QVERIFY(rig);
         rig->device.answer(sim::Match::command(22), replies);
-        rig->send(10, hex("16"));
+        rig->send(10, Hex("16"));
         QVERIFY(drain(rig->device, rig->dispatcher, 1));
         QCOMPARE(rig->dispatcher.beforeEnd(), expected);
     }
@@ -140,14 +141,14 @@ private slots:
         auto rig = openRig();
         QVERIFY(rig);
         using sim::Reply;
-        const QByteArray c = sim::encode(13, hex("0A0B0C0D0E"));
-        const QByteArray d = sim::encode(20, hex("AA140109"));
-        const QByteArray e = sim::encode(36, hex("D0"));
+        const QByteArray c = sim::encode(13, Hex("0A0B0C0D0E"));
+        const QByteArray d = sim::encode(20, Hex("AA140109"));
+        const QByteArray e = sim::encode(36, Hex("D0"));
         rig->device.answer(sim::Match::command(22),
                            {Reply::raw(kAck22).stamped(1), Reply::raw(kComfort).after(50).stamped(2),
                             Reply::raw(c + d).after(100).stamped(3), Reply::raw(e).after(170).stamped(4)});
         rig->dispatcher.duringFirst = [] { platform::WaitFor(200); };
-        rig->send(10, hex("16"));
+        rig->send(10, Hex("16"));
         QVERIFY(drain(rig->device, rig->dispatcher, 1));
         QCOMPARE(rig->dispatcher.beforeEnd(),
                  (QList<Delivered>{{kAck22, 1}, {kComfort, 2}, {c, 3}, {d, 3}, {e, 4}}));
@@ -159,13 +160,13 @@ private slots:
     void acknowledgementOfCommandSentDuringDispatch() {
         auto rig = openRig();
         QVERIFY(rig);
-        const QByteArray module = sim::encode(36, hex("D000000000000000000070"));
+        const QByteArray module = sim::encode(36, Hex("D000000000000000000070"));
         rig->device.answer(sim::Match::command(22), {sim::Reply::raw(module).stamped(1)});
         rig->dispatcher.duringFirst = [&] {
             rig->send(10, QByteArray(1, char(9)));
             platform::WaitWhile(rig->link.answerAwaited, 1300);
         };
-        rig->send(10, hex("16"));
+        rig->send(10, Hex("16"));
         QVERIFY(drain(rig->device, rig->dispatcher, 2));
         const QList<Delivered> got = rig->dispatcher.beforeEnd();
         QCOMPARE(got.size(), 2);

@@ -2,6 +2,7 @@
 // windows are shown, and what it changes.
 #include "link/dispatcher.h"
 #include "link/linksettings.h"
+#include "support/bytes.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -29,12 +30,7 @@ struct Download : DownloadConsumer {
 };
 
 // A telegram from its code and payload, with a correct checksum.
-QByteArray tel(int code, const char *payloadHex) {
-    const QByteArray p = QByteArray::fromHex(payloadHex);
-    uint8_t out[telegram::kMaxLength];
-    const int n = telegram::Build(uint8_t(code), reinterpret_cast<const uint8_t *>(p.constData()), int(p.size()), out);
-    return QByteArray(reinterpret_cast<char *>(out), n);
-}
+QByteArray tel(int code, const char *payloadHex) { return testbytes::Telegram(code, testbytes::Hex(payloadHex)); }
 
 QByteArray moduleTelegram(int n, int version) {
     QByteArray p(n, '\0');

@@ -1,4 +1,5 @@
 // Checked numeric input, byte swaps and nested waits.
+#include "link/editchecks.h"
 #include "link/helpers.h"
 #include "platform/clock.h"
 #include "support/testenv.h"

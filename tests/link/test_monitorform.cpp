@@ -4,6 +4,7 @@
 #include "link/monitorform.h"
 #include "platform/clock.h"
 #include "platform/filedialogs.h"
+#include "support/bytes.h"
 #include "support/testenv.h"
 
 #include <QCheckBox>
@@ -57,13 +58,9 @@ struct Monitor {
     }
 
     // A telegram with its checksum; `stamp` 0 stands for the serial port.
-    void feed(QByteArray codeLengthPayload, uint32_t stamp) {
-        uint8_t sum = 0;
-        for (char c : codeLengthPayload)
-            sum += uint8_t(c);
-        codeLengthPayload += char(uint8_t(-sum));
-        form->AddTelegram({reinterpret_cast<const uint8_t *>(codeLengthPayload.constData()),
-                           int(codeLengthPayload.size()), stamp});
+    void feed(const QByteArray &codeLengthPayload, uint32_t stamp) {
+        const QByteArray t = testbytes::WithChecksum(codeLengthPayload);
+        form->AddTelegram({testbytes::Data(t), int(t.size()), stamp});
     }
     QStringList entries() const {
         QStringList out;

@@ -3,6 +3,7 @@
 #include "link/comlink.h"
 #include "link/linksettings.h"
 #include "platform/clock.h"
+#include "support/bytes.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -11,7 +12,7 @@
 
 namespace {
 
-QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+using testbytes::Hex;
 
 struct Recorder : TelegramDispatcher {
     QList<QByteArray> telegrams;
@@ -58,10 +59,10 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("interface command 22") << 10 << hex("16") << hex("0a0116df");
-        QTest::newRow("empty payload") << 10 << QByteArray() << hex("0a00f6");
-        QTest::newRow("sum already zero") << 250 << hex("05") << hex("fa010500");
-        QTest::newRow("payload wraps the sum") << 12 << hex("ffff") << hex("0c02fffff4");
+        QTest::newRow("interface command 22") << 10 << Hex("16") << Hex("0a0116df");
+        QTest::newRow("empty payload") << 10 << QByteArray() << Hex("0a00f6");
+        QTest::newRow("sum already zero") << 250 << Hex("05") << Hex("fa010500");
+        QTest::newRow("payload wraps the sum") << 12 << Hex("ffff") << Hex("0c02fffff4");
     }
     void build() {
         QFETCH(int, code);
@@ -82,8 +83,8 @@ private slots:
     void udpPrefix_data() {
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<QByteArray>("prefix");
-        QTest::newRow("two characters") << QByteArray("ab") << hex("61620000");
-        QTest::newRow("empty") << QByteArray() << hex("00000000");
+        QTest::newRow("two characters") << QByteArray("ab") << Hex("61620000");
+        QTest::newRow("empty") << QByteArray() << Hex("00000000");
         QTest::newRow("six characters") << QByteArray("abcdef") << QByteArray("abcd");
     }
     void udpPrefix() {
@@ -99,25 +100,25 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("chunks");
         QTest::addColumn<QList<int>>("gaps");
         QTest::addColumn<QList<QByteArray>>("expected");
-        QTest::newRow("one telegram") << QList<QByteArray>{hex("0a0116df")} << QList<int>{0}
-                                      << QList<QByteArray>{hex("0a0116df")};
+        QTest::newRow("one telegram") << QList<QByteArray>{Hex("0a0116df")} << QList<int>{0}
+                                      << QList<QByteArray>{Hex("0a0116df")};
         QTest::newRow("split 500 ms apart")
-            << QList<QByteArray>{hex("0a01"), hex("16df")} << QList<int>{0, 500} << QList<QByteArray>{hex("0a0116df")};
+            << QList<QByteArray>{Hex("0a01"), Hex("16df")} << QList<int>{0, 500} << QList<QByteArray>{Hex("0a0116df")};
         QTest::newRow("split 1500 ms apart is dropped")
-            << QList<QByteArray>{hex("0a01"), hex("16df")} << QList<int>{0, 1500} << QList<QByteArray>{};
+            << QList<QByteArray>{Hex("0a01"), Hex("16df")} << QList<int>{0, 1500} << QList<QByteArray>{};
         QTest::newRow("after a dropped half the next telegram comes through")
-            << QList<QByteArray>{hex("0a01"), hex("0a0117de")} << QList<int>{0, 1500}
-            << QList<QByteArray>{hex("0a0117de")};
+            << QList<QByteArray>{Hex("0a01"), Hex("0a0117de")} << QList<int>{0, 1500}
+            << QList<QByteArray>{Hex("0a0117de")};
         QTest::newRow("two in one chunk after noise")
-            << QList<QByteArray>{hex("0001020a0116df0a0117de")} << QList<int>{0}
-            << QList<QByteArray>{hex("0a0116df"), hex("0a0117de")};
-        QTest::newRow("byte by byte") << QList<QByteArray>{hex("0a"), hex("01"), hex("16"), hex("df")}
-                                      << QList<int>{0, 10, 10, 10} << QList<QByteArray>{hex("0a0116df")};
+            << QList<QByteArray>{Hex("0001020a0116df0a0117de")} << QList<int>{0}
+            << QList<QByteArray>{Hex("0a0116df"), Hex("0a0117de")};
+        QTest::newRow("byte by byte") << QList<QByteArray>{Hex("0a"), Hex("01"), Hex("16"), Hex("df")}
+                                      << QList<int>{0, 10, 10, 10} << QList<QByteArray>{Hex("0a0116df")};
         QTest::newRow("noise start takes the next byte as length, no step back")
-            << QList<QByteArray>{hex("0c000a0116df")} << QList<int>{0}
-            << QList<QByteArray>{hex("0c000a"), QByteArray()} // then 16 df begins one that never completes
+            << QList<QByteArray>{Hex("0c000a0116df")} << QList<int>{0}
+            << QList<QByteArray>{Hex("0c000a"), QByteArray()} // then 16 df begins one that never completes
             ;
-        QTest::newRow("only noise") << QList<QByteArray>{hex("00010203")} << QList<int>{0} << QList<QByteArray>{};
+        QTest::newRow("only noise") << QList<QByteArray>{Hex("00010203")} << QList<int>{0} << QList<QByteArray>{};
     }
     void serialFraming() {
         QFETCH(QList<QByteArray>, chunks);
@@ -143,9 +144,9 @@ private slots:
         Recorder rec;
         link.setDispatcher(&rec);
         platform::AdvanceClock(2000);
-        feedSerial(link, hex("0a01"));
+        feedSerial(link, Hex("0a01"));
         platform::AdvanceClock(0x200); // crosses the wrap, 512 ms later
-        feedSerial(link, hex("16df"));
+        feedSerial(link, Hex("16df"));
         QCOMPARE(rec.telegrams.size(), 1);
     }
 
@@ -170,7 +171,7 @@ private slots:
         platform::AdvanceClock(5000);
         // A waiting byte is the start of a telegram that is still incomplete.
         if (waiting)
-            feedSerial(link, hex("0a"));
+            feedSerial(link, Hex("0a"));
         QCOMPARE(link.fill(), waiting);
         // Filler: a long run of noise with no start byte.
         feedSerial(link, QByteArray(chunk, '\x01'));
@@ -185,10 +186,10 @@ private slots:
         QTest::addColumn<QByteArray>("datagram");
         QTest::addColumn<QList<QByteArray>>("expected");
         QTest::newRow("two telegrams")
-            << hex("0001e2400a0116df0a0117de") << QList<QByteArray>{hex("0a0116df"), hex("0a0117de")};
-        QTest::newRow("last one cut off") << hex("0001e2400a0116df0a0117") << QList<QByteArray>{hex("0a0116df")};
-        QTest::newRow("time stamp bytes are never framed") << hex("0a0116df") << QList<QByteArray>{};
-        QTest::newRow("shorter than a time stamp") << hex("0a01") << QList<QByteArray>{};
+            << Hex("0001e2400a0116df0a0117de") << QList<QByteArray>{Hex("0a0116df"), Hex("0a0117de")};
+        QTest::newRow("last one cut off") << Hex("0001e2400a0116df0a0117") << QList<QByteArray>{Hex("0a0116df")};
+        QTest::newRow("time stamp bytes are never framed") << Hex("0a0116df") << QList<QByteArray>{};
+        QTest::newRow("shorter than a time stamp") << Hex("0a01") << QList<QByteArray>{};
     }
     void udpFraming() {
         QFETCH(QByteArray, datagram);
@@ -201,7 +202,7 @@ private slots:
         for (uint32_t s : rec.stamps)
             QCOMPARE(s, 0x0001e240u);
         // A cut-off telegram does not continue into the next datagram.
-        feedDatagram(link, hex("00000001de"));
+        feedDatagram(link, Hex("00000001de"));
         QCOMPARE(rec.telegrams, expected);
     }
 
@@ -209,7 +210,7 @@ private slots:
         ComLink link(settings);
         Recorder rec;
         link.setDispatcher(&rec);
-        QByteArray d = hex("000000000a0116df");
+        QByteArray d = Hex("000000000a0116df");
         d.append(QByteArray(3000 - d.size(), '\x01'));
         feedDatagram(link, d);
         QVERIFY(rec.telegrams.isEmpty());
@@ -224,7 +225,7 @@ private slots:
         std::fill(std::begin(link.answerCopy), std::end(link.answerCopy), uint8_t(0x55));
         const uint8_t cmd = 22;
         link.SendTelegram(10, &cmd, 1);
-        QCOMPARE(port.written, hex("0a0116df"));
+        QCOMPARE(port.written, Hex("0a0116df"));
         QVERIFY(link.answerAwaited);
         QCOMPARE(link.sendLedCountdown, 2);
         for (int i = 0; i < 10; ++i)
@@ -276,9 +277,9 @@ private slots:
 
         modem.written.clear();
         link.SendTelegram(10, &cmd, 1);
-        QCOMPARE(modem.written, hex("0a0116df"));
-        feedModem(link, hex("0a0116df"));
-        QCOMPARE(rec.telegrams, QList<QByteArray>{hex("0a0116df")});
+        QCOMPARE(modem.written, Hex("0a0116df"));
+        feedModem(link, Hex("0a0116df"));
+        QCOMPARE(rec.telegrams, QList<QByteArray>{Hex("0a0116df")});
 
         link.ModemDisconnected();
         modem.written.clear();
@@ -293,8 +294,8 @@ private slots:
         link.setDispatcher(&rec);
         link.setModem(&modem);
         link.ModemConnected();
-        feedModem(link, QByteArray("PASS?") + hex("0a0116df"));
-        QCOMPARE(rec.telegrams, QList<QByteArray>{hex("0a0116df")});
+        feedModem(link, QByteArray("PASS?") + Hex("0a0116df"));
+        QCOMPARE(rec.telegrams, QList<QByteArray>{Hex("0a0116df")});
     }
 
     // Data arriving while a dispatch waits (the receive handlers run again
@@ -309,13 +310,13 @@ private slots:
                 return;
             first = false;
             // The rest of the second telegram, a third one and the head of a fourth.
-            feedSerial(link, hex("17de0c0101f20a"));
-            feedSerial(link, hex("0118dd"));
+            feedSerial(link, Hex("17de0c0101f20a"));
+            feedSerial(link, Hex("0118dd"));
         };
         platform::AdvanceClock(5000);
-        feedSerial(link, hex("0a0116df0a01"));
+        feedSerial(link, Hex("0a0116df0a01"));
         QCOMPARE(rec.telegrams,
-                 (QList<QByteArray>{hex("0a0116df"), hex("0a0117de"), hex("0c0101f2"), hex("0a0118dd")}));
+                 (QList<QByteArray>{Hex("0a0116df"), Hex("0a0117de"), Hex("0c0101f2"), Hex("0a0118dd")}));
         QCOMPARE(link.fill(), 0);
     }
 
@@ -327,14 +328,14 @@ private slots:
         rec.during = [&](const ReceivedTelegram &t) {
             if (t.bytes[2] == 0x16 && depth == 0) {
                 ++depth;
-                feedDatagram(link, hex("000000020a0118dd"));
-                feedDatagram(link, hex("000000030a0119dc"));
+                feedDatagram(link, Hex("000000020a0118dd"));
+                feedDatagram(link, Hex("000000030a0119dc"));
                 --depth;
             }
         };
-        feedDatagram(link, hex("000000010a0116df0a0117de"));
+        feedDatagram(link, Hex("000000010a0116df0a0117de"));
         QCOMPARE(rec.telegrams,
-                 (QList<QByteArray>{hex("0a0116df"), hex("0a0117de"), hex("0a0118dd"), hex("0a0119dc")}));
+                 (QList<QByteArray>{Hex("0a0116df"), Hex("0a0117de"), Hex("0a0118dd"), Hex("0a0119dc")}));
         QCOMPARE(rec.stamps, (QList<uint32_t>{1, 1, 2, 3}));
     }
 
@@ -348,12 +349,12 @@ private slots:
                 return;
             first = false;
             platform::AdvanceClock(1500);
-            feedSerial(link, hex("0a0118dd"));
+            feedSerial(link, Hex("0a0118dd"));
         };
         platform::AdvanceClock(5000);
         // The second telegram is complete and waiting, the third is half there.
-        feedSerial(link, hex("0a0116df0a0117de0a01"));
-        QCOMPARE(rec.telegrams, (QList<QByteArray>{hex("0a0116df"), hex("0a0117de"), hex("0a0118dd")}));
+        feedSerial(link, Hex("0a0116df0a0117de0a01"));
+        QCOMPARE(rec.telegrams, (QList<QByteArray>{Hex("0a0116df"), Hex("0a0117de"), Hex("0a0118dd")}));
     }
 
     void dropPartialAfterMonitorStop() {
@@ -361,10 +362,10 @@ private slots:
         Recorder rec;
         link.setDispatcher(&rec);
         platform::AdvanceClock(5000);
-        feedSerial(link, hex("0a01"));
+        feedSerial(link, Hex("0a01"));
         QCOMPARE(link.fill(), 2);
         link.DropPartialTelegram();
-        feedSerial(link, hex("16df"));
+        feedSerial(link, Hex("16df"));
         QVERIFY(rec.telegrams.isEmpty());
     }
 };

@@ -1,5 +1,6 @@
 // Configuration files: exact bytes written, lines read with either line end,
 // the section rules, key matching, number prefixes and clock programs.
+#include "mainwindow/configcontrols.h"
 #include "mainwindow/configfile.h"
 #include "support/testenv.h"
 
@@ -52,11 +53,11 @@ private slots:
         QComboBox none, combo;
         combo.addItems({"a", "b", "c"});
         combo.setCurrentIndex(2);
-        w.WriteCfgEdit(QStringLiteral("WWNormal1"), &edit);
-        w.WriteCfgEdit(QStringLiteral("Telefon"), &empty);
-        w.WriteCfgCheckBox(QStringLiteral("Frost"), &box);
-        w.WriteCfgComboIndex(QStringLiteral("Betriebsart1"), &combo);
-        w.WriteCfgComboIndex(QStringLiteral("Betriebsart2"), &none);
+        WriteCfgEdit(w, QStringLiteral("WWNormal1"), &edit);
+        WriteCfgEdit(w, QStringLiteral("Telefon"), &empty);
+        WriteCfgCheckBox(w, QStringLiteral("Frost"), &box);
+        WriteCfgComboIndex(w, QStringLiteral("Betriebsart1"), &combo);
+        WriteCfgComboIndex(w, QStringLiteral("Betriebsart2"), &none);
         w.WriteCfgByte(QStringLiteral("B"), 255);
         w.WriteCfgWord(QStringLiteral("W"), 65535);
         QCOMPARE(w.bytes(), QByteArray("// Konfigurationsfile System Kelvo \r\n[KelvoComfort]\r\n"

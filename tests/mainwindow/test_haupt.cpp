@@ -7,7 +7,7 @@
 #include "link/udp.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/haupt.h"
-#include "mainwindow/userlevels.h"
+#include "mainwindow/userlevelcontrols.h"
 #include "platform/clock.h"
 #include "platform/localizer.h"
 #include "platform/modemline.h"

@@ -1,7 +1,7 @@
 // What each role shows, hides, enables and makes editable, on stand-ins of
 // the registered forms that carry the controls by their names.
 #include "mainwindow/forms.h"
-#include "mainwindow/userlevels.h"
+#include "mainwindow/userlevelcontrols.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -309,6 +309,37 @@ private slots:
         QCOMPARE(env.messages.texts(), (QStringList{"a", "c", "e"}));
         QVERIFY(env.messages.entries().at(2).simple);
     }
+
+    // Without a sink (no program entry installed the message boxes, no test
+    // its recorder) the core answers as a closed box would; the default sink
+    // is used once set, and an installed one before it.
+    void withoutSinkNothingWaits_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << platform::msg::ButtonsOk << platform::msg::Ok;
+        QTest::newRow("OK, Cancel") << platform::msg::ButtonsOkCancel << platform::msg::Cancel;
+        QTest::newRow("Yes, No, Cancel") << platform::msg::ButtonsYesNoCancel << platform::msg::Cancel;
+        QTest::newRow("Yes, No") << platform::msg::ButtonsYesNo << platform::msg::No;
+    }
+    void withoutSinkNothingWaits() {
+        QFETCH(int, buttons);
+        QFETCH(int, answer);
+        platform::SetMessageSink(nullptr);
+        QTest::ignoreMessage(QtWarningMsg, "caption: text");
+        QCOMPARE(platform::MessageBox("text", "caption", buttons), answer);
+        {
+            platform::RecordingMessageSink fallback;
+            fallback.setDefaultAnswer(platform::msg::Yes);
+            platform::SetMessageSink(nullptr);
+            platform::SetDefaultMessageSink(&fallback);
+            QCOMPARE(platform::MessageBox("to the default", "x", buttons), platform::msg::Yes);
+            platform::SetMessageSink(&env.messages);
+            platform::MessageBox("to the installed", "x", buttons);
+            platform::SetDefaultMessageSink(nullptr);
+            QCOMPARE(fallback.texts(), QStringList{"to the default"});
+        }
+        QCOMPARE(env.messages.texts().last(), QStringLiteral("to the installed"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -4,7 +4,7 @@
 #include "link/exchange/answerrules.h"
 #include "link/exchange/exchangesession.h"
 #include "platform/clock.h"
-#include "support/telegrambytes.h"
+#include "support/bytes.h"
 #include "support/testenv.h"
 
 #include <QTimer>
@@ -37,10 +37,10 @@ QByteArray blockAnswer(uint8_t code, uint8_t device, uint8_t function, uint16_t 
     QByteArray p;
     p.append(char(device)).append(char(function)).append(char(position >> 8)).append(char(position));
     p.append(char(count)).append(data);
-    return TelegramOf(code, p);
+    return testbytes::Telegram(code, p);
 }
 
-QByteArray ack(const QByteArray &payload = QByteArray::fromHex("1d")) { return TelegramOf(10, payload); }
+QByteArray ack(const QByteArray &payload = QByteArray::fromHex("1d")) { return testbytes::Telegram(10, payload); }
 
 // The link as the session sees it. What arrives is scripted per request:
 // `atMs` after that request went out (clock time), or, when negative, while
@@ -278,7 +278,7 @@ private slots:
         QFETCH(int, taken);
         Fixture f(uint8_t(device), fixed, capacity);
         const QByteArray bits = dataOf(answerBytes, 0x30);
-        f.arrive(0, {{100, TelegramOf(250, QByteArray(1, char(answerDevice)) + char(20) + bits)}});
+        f.arrive(0, {{100, testbytes::Telegram(250, QByteArray(1, char(answerDevice)) + char(20) + bits)}});
         f.expansionFlags = 0x5A5A;
         QCOMPARE(f.readJob(4), taken >= 0);
         QCOMPARE(f.bits.toHex(), (bits.left(std::max(taken, 0)) + QByteArray(16, kUntouched)).left(16).toHex());
@@ -292,11 +292,11 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::addColumn<uint>("flags");
         QTest::addColumn<int>("shownN"); // 0: not shown
-        QTest::newRow("flags only") << TelegramOf(253, QByteArray::fromHex("0c18785634")) << true << 0x5678u << 0;
+        QTest::newRow("flags only") << testbytes::Telegram(253, QByteArray::fromHex("0c18785634")) << true << 0x5678u << 0;
         QByteArray full = QByteArray::fromHex("0c1878563412") + QByteArray(26, '\0');
-        QTest::newRow("with module versions") << TelegramOf(253, full) << true << 0x5678u << 32;
-        QTest::newRow("too short for the flags") << TelegramOf(253, QByteArray::fromHex("0c1878")) << false << 0u << 0;
-        QTest::newRow("another device") << TelegramOf(253, QByteArray::fromHex("0d18785634")) << false << 0u << 0;
+        QTest::newRow("with module versions") << testbytes::Telegram(253, full) << true << 0x5678u << 32;
+        QTest::newRow("too short for the flags") << testbytes::Telegram(253, QByteArray::fromHex("0c1878")) << false << 0u << 0;
+        QTest::newRow("another device") << testbytes::Telegram(253, QByteArray::fromHex("0d18785634")) << false << 0u << 0;
     }
     void expansion() {
         QFETCH(QByteArray, answer);
@@ -339,7 +339,7 @@ private slots:
         QTest::newRow("before the line time only") << 1500u << Arrivals{{100, ack()}} << false;
         QTest::newRow("before the line time, then in time") << 1500u << Arrivals{{100, ack()}, {1800, ack()}}
                                                             << true;
-        QTest::newRow("28 is a read") << 0u << Arrivals{{100, TelegramOf(10, QByteArray::fromHex("1c0c11"))}}
+        QTest::newRow("28 is a read") << 0u << Arrivals{{100, testbytes::Telegram(10, QByteArray::fromHex("1c0c11"))}}
                                       << false;
         QTest::newRow("a data answer") << 0u << Arrivals{{100, blockAnswer(253, kComfort, 3, 0, 1, "x")}} << false;
     }

@@ -1,2 +1,0 @@
-mv_add_test(test_linksettings test_linksettings.cpp)
-mv_add_test(test_optionform test_optionform.cpp)

@@ -1,1 +1,0 @@
-mv_add_test(test_protect test_protect.cpp)
