@@ -67,10 +67,14 @@ TCom::TCom(TOptionForm &options, QWidget *parent)
     m_link.setSerial(m_serialLink.get());
     connect(Port, &QSerialPort::readyRead, this, &TCom::portReadyRead);
     connect(Port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (e == QSerialPort::ResourceError) {
-            // The adapter went away under an open port.
+        // The adapter went away under an open port. A hung-up device (a
+        // pseudo-terminal whose other side closed) reports a read error
+        // instead, again at every read, for as long as it stays open.
+        if (e == QSerialPort::ResourceError ||
+            (e == QSerialPort::ReadError && platform::SerialHandleHungUp(Port->handle()))) {
             Port->close();
             WMDeviceChange(false);
+            updateDevicePoll();
         } else if (e != QSerialPort::NoError) {
             PortCommError();
         }
@@ -116,13 +120,14 @@ TCom::TCom(TOptionForm &options, QWidget *parent)
     Timer.setInterval(platform::RealInterval(100));
     connect(&Timer, &QTimer::timeout, this, &TCom::TimerTimer);
 
-    // Serial adapters are watched by polling the port list (and by the port's
-    // resource error while it is open).
-    for (const auto &p : platform::SerialPorts().ports())
-        m_knownPorts.insert(p.systemLocation);
+    // Serial adapters are followed by the system's device events where it
+    // has them, elsewhere by polling the port list; while the port is open
+    // also by its own errors.
+    m_ports = platform::SerialPorts().ports();
+    m_portWatch = platform::SerialPorts().watchChanges([this] { checkPortList(); });
     m_devicePoll.setInterval(platform::RealInterval(1000));
     connect(&m_devicePoll, &QTimer::timeout, this, &TCom::pollDevices);
-    m_devicePoll.start();
+    updateDevicePoll();
 
     Led1->SetColor(TLed::Rot);
 }
@@ -172,6 +177,13 @@ uint32_t TCom::LineTimeMs(int bytes) const {
 // ---- opening and closing ------------------------------------------------------
 
 int TCom::OpenLink() {
+    m_serialWanted = m_settings.ComPort > 0;
+    const int result = openChosenLink();
+    updateDevicePoll();
+    return result;
+}
+
+int TCom::openChosenLink() {
     setVisible(m_settings.Monitor);
 
     m_link.ResetReceiveState();
@@ -255,6 +267,8 @@ int TCom::OpenLink() {
 }
 
 void TCom::CloseLink() {
+    m_serialWanted = false;
+    updateDevicePoll();
     Timer.stop();
     if (Port->isOpen()) {
         Port->clear();
@@ -313,6 +327,8 @@ void TCom::WMDeviceChange(bool arrival) {
         Led1->SetColor(TLed::Rot);
         return;
     }
+    if (!m_serialWanted)
+        return; // closed on purpose: stays closed
     if (!m_settings.Auto) {
         if (serialPortListed())
             OpenLink();
@@ -322,22 +338,60 @@ void TCom::WMDeviceChange(bool arrival) {
 }
 
 void TCom::pollDevices() {
-    QSet<QString> now;
-    for (const auto &p : platform::SerialPorts().ports())
+    if (m_portWatch)
+        reopenLostPort(); // the events tell of the list
+    else
+        checkPortList();
+}
+
+void TCom::checkPortList() {
+    QSet<QString> before, now;
+    for (const auto &p : m_ports)
+        before.insert(p.systemLocation);
+    m_ports = platform::SerialPorts().ports();
+    for (const auto &p : m_ports)
         now.insert(p.systemLocation);
-    const QSet<QString> gone = m_knownPorts - now;
-    const bool arrived = !(now - m_knownPorts).isEmpty();
-    m_knownPorts = now;
+    const QSet<QString> gone = before - now;
+    const bool arrived = !(now - before).isEmpty();
     if (!gone.isEmpty()) {
         // Only the removal of the device the port has open makes it dead;
         // other adapters come and go. A device the list never showed (named
-        // by "PortName") is watched by the port's resource error alone.
+        // by "PortName") is watched by the port's own errors alone.
         if (Port->isOpen() && gone.contains(m_openLocation))
             Port->close();
         WMDeviceChange(false);
     }
     if (arrived)
         WMDeviceChange(true);
+    reopenLostPort();
+    updateDevicePoll();
+}
+
+bool TCom::awaitingPort() const { return m_serialWanted && !Port->isOpen(); }
+
+// A lost device may come back under its old name without the list showing
+// any change: replugged between two looks, behind a stable link
+// (/dev/serial/by-id/...), or outside the list altogether.
+void TCom::reopenLostPort() {
+    if (!awaitingPort())
+        return;
+    const QString location = m_settings.PortName.isEmpty()
+                                 ? platform::LocationForComNumber(m_ports, m_settings.ComPort)
+                                 : m_settings.PortName;
+    if (platform::SerialDevicePresent(m_ports, location))
+        OpenLink();
+}
+
+// Without device events the list is read every second. With them the lost
+// device alone is looked for, while it is awaited, by its name and without
+// reading the list: a device back between two events, or one that failed to
+// open at its event (still busy, not yet accessible), is found all the same.
+void TCom::updateDevicePoll() {
+    const bool poll = !m_portWatch || awaitingPort();
+    if (poll && !m_devicePoll.isActive())
+        m_devicePoll.start();
+    else if (!poll)
+        m_devicePoll.stop();
 }
 
 void TCom::portReadyRead() {

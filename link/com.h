@@ -8,6 +8,7 @@
 #include "link/dispatcher.h"
 #include "link/interfacecommands.h"
 #include "link/optionform.h"
+#include "platform/serialports.h"
 
 #include <QDialog>
 #include <QHostAddress>
@@ -116,7 +117,12 @@ public:
 private:
     void command(uint8_t cmd, uint32_t limitMs);
     void portReadyRead();
+    int openChosenLink();
     void pollDevices();
+    void checkPortList();
+    void reopenLostPort();
+    void updateDevicePoll();
+    bool awaitingPort() const;
     void setModemStatus(const QString &text);
     bool serialPortListed() const;
 
@@ -131,7 +137,11 @@ private:
     ComHost *m_host = nullptr;
     ModemDialView *m_dial = nullptr;
     QTimer m_devicePoll;
-    QSet<QString> m_knownPorts;
+    std::unique_ptr<platform::PortListWatch> m_portWatch;
+    QList<platform::SerialPortEntry> m_ports; // as last read
+    // The link is to be serial: opened (or tried) and not closed since. Its
+    // port closed under it is lost, and reopened when the device is back.
+    bool m_serialWanted = false;
     // The device the serial port was opened on, as the port list names it.
     QString m_openLocation;
     bool m_stopQueued = false;

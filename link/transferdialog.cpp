@@ -18,6 +18,8 @@ TransferDialog::TransferDialog(TCom &com, int timerMs, QWidget *parent) : QDialo
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
     Timer.setSingleShot(true);
+    // A coarse timer may fire 5 % late; every job of a read all starts behind it.
+    Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(platform::RealInterval(timerMs));
     connect(&Timer, &QTimer::timeout, this, &TransferDialog::TimerTimer);
 }

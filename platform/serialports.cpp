@@ -1,7 +1,12 @@
 #include "platform/serialports.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
+
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
 
 namespace platform {
 namespace {
@@ -23,6 +28,19 @@ public:
         }
         return out;
     }
+    std::unique_ptr<PortListWatch> watchChanges(std::function<void()> changed) override {
+        auto events = OpenSerialPortEvents();
+        if (!events)
+            return nullptr;
+        return std::make_unique<DeviceEventWatch>(std::move(events), std::move(changed));
+    }
+};
+
+class FakeWatch : public PortListWatch {
+public:
+    explicit FakeWatch(std::function<void()> changed)
+        : callback(std::make_shared<std::function<void()>>(std::move(changed))) {}
+    std::shared_ptr<std::function<void()>> callback;
 };
 
 SerialPortEnumerator *g_enumerator = nullptr;
@@ -73,11 +91,52 @@ QString LocationForComNumber(const QList<SerialPortEntry> &ports, int n) {
     return {};
 }
 
+bool SerialDevicePresent(const QList<SerialPortEntry> &ports, const QString &location) {
+    if (location.isEmpty())
+        return false;
+#ifdef Q_OS_WIN
+    for (const auto &p : ports)
+        if (p.systemLocation == location)
+            return true;
+    return false;
+#else
+    // The list read before the device went may still name it.
+    Q_UNUSED(ports);
+    return QFileInfo::exists(location);
+#endif
+}
+
+bool SerialHandleHungUp(qintptr handle) {
+#ifdef Q_OS_UNIX
+    pollfd p{int(handle), POLLIN, 0};
+    return handle >= 0 && ::poll(&p, 1, 0) > 0 && (p.revents & POLLHUP) != 0;
+#else
+    Q_UNUSED(handle);
+    return false;
+#endif
+}
+
 FakeSerialPortEnumerator::FakeSerialPortEnumerator() { SetSerialPortEnumerator(this); }
 
 FakeSerialPortEnumerator::~FakeSerialPortEnumerator() {
     if (&SerialPorts() == this)
         SetSerialPortEnumerator(nullptr);
+}
+
+std::unique_ptr<PortListWatch> FakeSerialPortEnumerator::watchChanges(std::function<void()> changed) {
+    if (!announcesChanges)
+        return nullptr;
+    auto watch = std::make_unique<FakeWatch>(std::move(changed));
+    m_watches.push_back(watch->callback);
+    return watch;
+}
+
+void FakeSerialPortEnumerator::announceChange() {
+    std::erase_if(m_watches, [](const auto &w) { return w.expired(); });
+    const auto watches = m_watches; // a watch may end while it runs
+    for (const auto &w : watches)
+        if (auto callback = w.lock())
+            (*callback)();
 }
 
 } // namespace platform

@@ -3,9 +3,13 @@
 // plug and unplug adapters. Ports carry a COM number: on Windows the number of
 // "COMn"; elsewhere a fixed number per device name (see ComNumberForName), so
 // that the integer "ComPort" setting keeps its meaning on every platform.
+#include "platform/deviceevents.h"
+
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +32,13 @@ class SerialPortEnumerator {
 public:
     virtual ~SerialPortEnumerator() = default;
     virtual QList<SerialPortEntry> ports() const = 0;
+    // Runs `changed` whenever a port may have come or gone, for as long as
+    // the watch lives. Null where nothing announces that: the list has to be
+    // polled then.
+    virtual std::unique_ptr<PortListWatch> watchChanges(std::function<void()> changed) {
+        Q_UNUSED(changed);
+        return nullptr;
+    }
 };
 
 // The enumerator in use (QSerialPortInfo unless a test installed another).
@@ -41,12 +52,33 @@ int ComNumberForName(const QString &portName);
 // The device to open for COM number n among `ports`; empty when none has it.
 QString LocationForComNumber(const QList<SerialPortEntry> &ports, int n);
 
+// Whether the device at `location` is there to be opened, by one look at the
+// file system (a link is followed; the device may be outside `ports`), never
+// an enumeration. Where device names are not files: whether `ports` lists it.
+bool SerialDevicePresent(const QList<SerialPortEntry> &ports, const QString &location);
+
+// Whether the open serial device `handle` has hung up: its device went away,
+// and every further read fails at once.
+bool SerialHandleHungUp(qintptr handle);
+
 class FakeSerialPortEnumerator : public SerialPortEnumerator {
 public:
     FakeSerialPortEnumerator();
     ~FakeSerialPortEnumerator() override;
-    QList<SerialPortEntry> ports() const override { return list; }
+    QList<SerialPortEntry> ports() const override {
+        ++enumerations;
+        return list;
+    }
+    std::unique_ptr<PortListWatch> watchChanges(std::function<void()> changed) override;
     QList<SerialPortEntry> list;
+    // Off: no watch, as on a system without device events.
+    bool announcesChanges = false;
+    // A device event: every live watch runs.
+    void announceChange();
+    mutable int enumerations = 0;
+
+private:
+    std::vector<std::weak_ptr<std::function<void()>>> m_watches;
 };
 
 } // namespace platform

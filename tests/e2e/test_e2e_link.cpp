@@ -1,7 +1,9 @@
 // The link form against the simulated interface device: opening by
 // "PortName", interface commands with and without acknowledgement, version
-// answers, the connection module's telegram, the lamps, unplug and replug,
-// and the UDP link with its sender check and its bus monitor times.
+// answers, the connection module's telegram, the lamps, unplug and replug
+// (polled or by device events, a device back under its old name, a link
+// closed on purpose), and the UDP link with its sender check and its bus
+// monitor times.
 #include "e2e.h"
 #include "link/com.h"
 #include "link/led.h"
@@ -13,8 +15,10 @@
 #include "sim/udpdevice.h"
 #include "support/testenv.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
 #include <memory>
@@ -33,6 +37,27 @@ platform::SerialPortEntry adapter(const QString &location, int com) {
     e.comNumber = com;
     return e;
 }
+
+// A pseudo-terminal behind a link of its own, as /dev/serial/by-id/... names
+// an adapter: the name stays when the device behind it is replaced.
+class LinkedPty {
+public:
+    explicit LinkedPty(const QString &path) : m_path(path) { plug(); }
+    QString path() const { return m_path; }
+    sim::PtyDevice &device() { return *m_dev; }
+    void unplug() {
+        QFile::remove(m_path);
+        m_dev.reset(); // hangs the port up
+    }
+    void plug() {
+        m_dev = std::make_unique<sim::PtyDevice>();
+        QVERIFY(QFile::link(m_dev->slavePath(), m_path));
+    }
+
+private:
+    QString m_path;
+    std::unique_ptr<sim::PtyDevice> m_dev;
+};
 
 } // namespace
 
@@ -62,11 +87,21 @@ class TestE2eLink : public QObject {
         return com->OpenLink();
     }
 
+    // The serial link is open, its lamp green, and a telegram reaches `dev`.
+    bool serialLinkCarries(sim::PtyDevice &dev) {
+        if (!com->serialOpen() || com->Led1->Farbe() != TLed::Gruen)
+            return false;
+        const uint8_t cmd = 18;
+        com->SendTelegram(10, &cmd, 1);
+        return dev.waitForReceived(1, 2000);
+    }
+
 private slots:
     void initTestCase() { sim::setTimeScale(kScale); }
 
     void init() {
         ports.list.clear();
+        ports.announcesChanges = false;
         nics.list.clear();
         makeForms();
     }
@@ -214,10 +249,7 @@ private slots:
 
         ports.list = {adapter(dev.slavePath(), 7)};
         QVERIFY(waitUntil([&] { return com->Led1->Farbe() == TLed::Gruen; }, 5000));
-        QVERIFY(com->serialOpen());
-        const uint8_t cmd = 18;
-        com->SendTelegram(10, &cmd, 1);
-        QVERIFY(dev.waitForReceived(1, 2000));
+        QVERIFY(serialLinkCarries(dev));
     }
 
     void arrivalWhileOpenChangesNothing() {
@@ -253,11 +285,125 @@ private slots:
 
         ports.list.removeLast();
         platform::WaitFor(2500); // the port list is polled about once a second
-        QVERIFY(com->serialOpen());
-        QCOMPARE(com->Led1->Farbe(), TLed::Gruen);
-        const uint8_t cmd = 18;
-        com->SendTelegram(10, &cmd, 1);
-        QVERIFY(dev.waitForReceived(1, 2000));
+        QVERIFY(serialLinkCarries(dev));
+    }
+
+    // With device events nothing reads the port list while nothing happens,
+    // nor while the lost adapter is awaited; an adapter unplugged or plugged
+    // in is seen at its event.
+    void deviceEventsInsteadOfPolling() {
+        sim::PtyDevice dev;
+        ports.announcesChanges = true;
+        ports.list = {adapter(dev.slavePath(), 7)};
+        makeForms();
+        options->Settings.Auto = false;
+        options->Settings.ComPort = 7;
+        QCOMPARE(com->OpenLink(), 0);
+        int reads = ports.enumerations;
+        platform::WaitFor(3500);
+        QCOMPARE(ports.enumerations, reads);
+
+        ports.list.clear();
+        ports.announceChange();
+        QVERIFY(!com->serialOpen());
+        QCOMPARE(com->Led1->Farbe(), TLed::Rot);
+        reads = ports.enumerations;
+        platform::WaitFor(3500);
+        QCOMPARE(ports.enumerations, reads);
+        QVERIFY(!com->serialOpen());
+
+        ports.list = {adapter(dev.slavePath(), 7)};
+        ports.announceChange();
+        QVERIFY(serialLinkCarries(dev));
+    }
+
+    // The device goes away under the open link and comes back under the same
+    // name: the link reopens on its own, whether the list showed the gap, did
+    // not (replugged between two looks, or between two events), or never
+    // shows the device at all. With device events the lost device is looked
+    // for without reading the list.
+    void lostDeviceBackUnderItsName_data() {
+        QTest::addColumn<bool>("events");
+        QTest::addColumn<bool>("inList");
+        QTest::addColumn<bool>("leavesList");
+        QTest::newRow("polled, leaves the list") << false << true << true;
+        QTest::newRow("polled, back between two looks") << false << true << false;
+        QTest::newRow("polled, outside the list") << false << false << false;
+        QTest::newRow("events, leaves the list") << true << true << true;
+        QTest::newRow("events, back between two events") << true << true << false;
+        QTest::newRow("events, outside the list") << true << false << false;
+    }
+    void lostDeviceBackUnderItsName() {
+        QFETCH(bool, events);
+        QFETCH(bool, inList);
+        QFETCH(bool, leavesList);
+        QTemporaryDir dir;
+        LinkedPty pty(dir.filePath(QStringLiteral("usb-FTDI_Service-if00")));
+        ports.announcesChanges = events;
+        const platform::SerialPortEntry entry = adapter(pty.path(), 7);
+        if (inList)
+            ports.list = {entry};
+        makeForms();
+        options->Settings.Auto = false;
+        options->Settings.ComPort = 7;
+        if (!inList)
+            options->Settings.PortName = pty.path();
+        QCOMPARE(com->OpenLink(), 0);
+
+        pty.unplug();
+        if (leavesList) {
+            ports.list.clear();
+            ports.announceChange();
+        }
+        QVERIFY(waitUntil([&] { return !com->serialOpen(); }, 5000));
+        QCOMPARE(com->Led1->Farbe(), TLed::Rot);
+        const int reads = ports.enumerations;
+        platform::WaitFor(1500);
+        QVERIFY(!com->serialOpen());
+        if (events)
+            QCOMPARE(ports.enumerations, reads);
+
+        pty.plug();
+        if (leavesList) {
+            ports.list = {entry};
+            ports.announceChange();
+        }
+        QVERIFY(waitUntil([&] { return com->serialOpen(); }, 5000));
+        QVERIFY(serialLinkCarries(pty.device()));
+    }
+
+    // A link closed by the user, or moved to the modem or to UDP, stays as
+    // it was when its device comes and goes.
+    void closedOnPurposeStaysClosed_data() {
+        QTest::addColumn<int>("comPort"); // after the change; > 0: closed by the user
+        QTest::newRow("closed by the user") << 7;
+        QTest::newRow("moved to the modem") << 0;
+        QTest::newRow("moved to UDP") << -1;
+    }
+    void closedOnPurposeStaysClosed() {
+        QFETCH(int, comPort);
+        QTemporaryDir dir;
+        LinkedPty pty(dir.filePath(QStringLiteral("usb-FTDI_Service-if00")));
+        ports.list = {adapter(pty.path(), 7)};
+        makeForms();
+        options->Settings.Auto = false;
+        options->Settings.ComPort = 7;
+        options->Settings.PortName = pty.path();
+        QCOMPARE(com->OpenLink(), 0);
+
+        com->CloseLink();
+        if (comPort <= 0) {
+            options->Settings.ComPort = comPort;
+            com->OpenLink();
+        }
+        pty.unplug();
+        ports.list.clear();
+        platform::WaitFor(1500);
+        pty.plug();
+        ports.list = {adapter(pty.path(), 7)};
+        platform::WaitFor(3000);
+        QVERIFY(!com->serialOpen());
+        QCOMPARE(com->Led1->Farbe(), TLed::Rot);
     }
 
     // Without any usable interface socket the UDP link is a failure.

@@ -1,14 +1,64 @@
-// The platform layer: clock, number text, code page, port mapping, settings.
+// The platform layer: clock, number text, code page, port mapping, device
+// events, settings and the modes of the files that hold secrets.
 #include "platform/clock.h"
+#include "platform/deviceevents.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/protect.h"
 #include "platform/serialports.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "support/testenv.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Device events as bytes on a socket pair: each byte written is one event.
+class FakeDeviceEvents : public platform::DeviceEventSource {
+public:
+    FakeDeviceEvents() {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, m_fds) != 0)
+            m_fds[0] = m_fds[1] = -1;
+    }
+    ~FakeDeviceEvents() override {
+        ::close(m_fds[0]);
+        ::close(m_fds[1]);
+    }
+    int descriptor() const override { return m_fds[0]; }
+    bool takeEvents() override {
+        char buf[64];
+        bool any = false;
+        while (::read(m_fds[0], buf, sizeof buf) > 0)
+            any = true;
+        return any;
+    }
+    void send(int events) {
+        for (int i = 0; i < events; ++i)
+            QVERIFY(::write(m_fds[1], "e", 1) == 1);
+    }
+    // Unread events; the watch takes them all at once.
+    int pending() const {
+        char buf[64];
+        const ssize_t n = ::recv(m_fds[0], buf, sizeof buf, MSG_PEEK);
+        return n > 0 ? int(n) : 0;
+    }
+
+private:
+    int m_fds[2];
+};
+
+} // namespace
+#endif
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -145,6 +195,31 @@ private slots:
         QVERIFY(platform::LocationForComNumber(fake.list, 2).isEmpty());
     }
 
+#ifdef Q_OS_UNIX
+    // Events are seen as they come, on the event loop, without any timer: a
+    // burst of events (one plug) is one announcement.
+    void deviceEventsRunTheWatch() {
+        auto owned = std::make_unique<FakeDeviceEvents>();
+        FakeDeviceEvents &events = *owned;
+        QVERIFY(events.descriptor() >= 0);
+        int changes = 0;
+        auto watch = std::make_unique<platform::DeviceEventWatch>(std::move(owned), [&] { ++changes; });
+        QCoreApplication::processEvents();
+        QCOMPARE(changes, 0);
+
+        events.send(3); // add of the USB device, its interface, its tty
+        QVERIFY(platform::WaitUntil([&] { return changes > 0; }, 5000));
+        QCOMPARE(changes, 1);
+        QCOMPARE(events.pending(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(changes, 1);
+
+        events.send(1); // removal
+        QVERIFY(platform::WaitUntil([&] { return changes > 1; }, 5000));
+        QCOMPARE(changes, 2);
+    }
+#endif
+
     void settingsLiveUnderMorvantekService() {
         auto s = platform::OpenSettings();
         s->setValue(QStringLiteral("ComPort"), QStringLiteral("3"));
@@ -154,6 +229,72 @@ private slots:
 #ifndef Q_OS_WIN
         QVERIFY(s->fileName().startsWith(env.configDir()));
         QVERIFY(QFileInfo::exists(s->fileName()));
+#endif
+    }
+
+    // The settings hold the access-code hashes, the key file opens the
+    // stored passwords: both, and their folder, are for the owner only, when
+    // first made and when an earlier version left them readable by others.
+    // Modes before: -1 not there.
+    void ownerOnlyFiles_data() {
+        QTest::addColumn<bool>("keyFile");
+        QTest::addColumn<int>("folderBefore");
+        QTest::addColumn<int>("fileBefore");
+        QTest::newRow("settings, first save") << false << -1 << -1;
+        QTest::newRow("settings, new file in a 0755 folder") << false << 0755 << -1;
+        QTest::newRow("settings, saved over a 0644 file") << false << 0755 << 0644;
+        QTest::newRow("settings, saved over a 0666 file in a 0777 folder") << false << 0777 << 0666;
+        QTest::newRow("key, first made") << true << -1 << -1;
+        QTest::newRow("key, 0644 in a 0755 folder") << true << 0755 << 0644;
+    }
+    void ownerOnlyFiles() {
+#ifdef Q_OS_WIN
+        QSKIP("the registry and the system's data protection are per user");
+#else
+        QFETCH(bool, keyFile);
+        QFETCH(int, folderBefore);
+        QFETCH(int, fileBefore);
+        const QString folder = env.configDir() + QStringLiteral("/Morvantek");
+        const QString path = folder + (keyFile ? QStringLiteral("/Service.key") : QStringLiteral("/Service.conf"));
+        QVERIFY(QDir(folder).removeRecursively());
+        const QByteArray before = keyFile ? QByteArray(32, 'k') : QByteArray("[General]\nEarlier=1\n");
+        if (folderBefore >= 0) {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(chmod(QFile::encodeName(folder).constData(), mode_t(folderBefore)), 0);
+        }
+        if (fileBefore >= 0) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+            f.close();
+            QCOMPARE(chmod(QFile::encodeName(path).constData(), mode_t(fileBefore)), 0);
+        }
+
+        if (keyFile) {
+            const QString sealed = platform::ProtectText(QStringLiteral("geheim"));
+            QCOMPARE(platform::UnprotectText(sealed), QStringLiteral("geheim"));
+        } else {
+            auto s = platform::OpenSettings();
+            QCOMPARE(s->fileName(), path);
+            s->setValue(QStringLiteral("ComPort"), QStringLiteral("3"));
+        }
+
+        auto mode = [](const QString &p) {
+            struct stat st {};
+            return stat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        QCOMPARE(mode(folder), 0700);
+        QCOMPARE(mode(path), 0600);
+        // Narrowing keeps what was there.
+        if (fileBefore >= 0 && keyFile) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
+        if (fileBefore >= 0 && !keyFile)
+            QCOMPARE(platform::OpenSettings()->value(QStringLiteral("Earlier")).toString(), QStringLiteral("1"));
+        QCOMPARE(platform::OpenSettings()->value(QStringLiteral("ComPort")).toString(),
+                 keyFile ? QString() : QStringLiteral("3"));
 #endif
     }
 
