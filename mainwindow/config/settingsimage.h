@@ -81,13 +81,13 @@ private:
     ByteOrder m_order;
 };
 
-// The stored word of a value in tenths: value times 10 as a single-precision
-// product, truncated toward zero (20,3 gives 203, as the controller's own
-// tool computes it; double arithmetic would give 202).
-inline int32_t TenthsOf(float value) {
+// A value times `factor` as a single-precision product, truncated toward
+// zero: 20,3 in tenths gives 203, as the controller's own tool computes it;
+// double arithmetic would give 202.
+inline int32_t TruncatedProduct(float value, float factor) {
     // Kept in a float variable so that the product is rounded to single
     // precision before it is truncated.
-    const volatile float product = value * 10.0f;
+    const volatile float product = value * factor;
     return int32_t(product);
 }
 
@@ -124,7 +124,7 @@ public:
 
     // A value in tenths shown as a number: word / 10.
     double tenths(int offset) const { return u16(offset) / 10.0; }
-    static uint16_t TenthsOf(float value) { return uint16_t(::TenthsOf(value)); }
+    static uint16_t TenthsOf(float value) { return uint16_t(TruncatedProduct(value, 10.0f)); }
     void putTenths(int offset, float value) { putU16(offset, TenthsOf(value)); }
 
     // Dates as days since 1 January 2000.
