@@ -4,6 +4,7 @@
 #include "mainwindow/config/fieldengine.h"
 #include "mainwindow/configfile.h"
 #include "platform/numbers.h"
+#include "support/maptexts.h"
 #include "support/testenv.h"
 
 #include <QMap>
@@ -14,13 +15,6 @@ using namespace fields;
 namespace {
 
 using C = Conversion;
-
-class MapTexts : public FieldTexts {
-public:
-    QString text(const QString &control) const override { return texts.value(control); }
-    void setText(const QString &control, const QString &text) override { texts[control] = text; }
-    QMap<QString, QString> texts;
-};
 
 // One image of each byte order; rows are tested on either.
 struct Images {
