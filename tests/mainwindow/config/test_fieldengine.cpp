@@ -27,6 +27,12 @@ struct Images {
     SettingsView view(bool isLittle) { return isLittle ? little.view() : big.view(); }
 };
 
+// The image's first bytes.
+void setHead(SettingsView &v, const char *hex) {
+    const QByteArray b = QByteArray::fromHex(hex);
+    std::memcpy(v.bytes(0, int(b.size())).data(), b.constData(), size_t(b.size()));
+}
+
 QByteArray head(const SettingsView &v, int n) {
     const auto b = v.bytes(0, n);
     return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
@@ -325,14 +331,34 @@ private slots:
     void writeLine() {
         Images images(0);
         SettingsView image = images.view(false);
-        image.putU8(0, 3);
-        image.putU8(1, 15);
-        image.putU16(2, 23);
+        setHead(image, "030f0017");
         MapTexts texts;
         texts.texts = {{"Ed_NL", "old"}};
         ConfigWriter file(QStringLiteral("KelvoComfort"));
         WriteCfg(file, QStringLiteral("AnlZirk"), kRecord, image, texts);
         QCOMPARE(file.bytes(), QByteArray("// Konfigurationsfile System Kelvo \r\n[KelvoComfort]\r\nAnlZirk= 3;15;2,3\r\n"));
+    }
+
+    // The line follows the rows' file places, not the table order. A row
+    // without one is not in the line; the store after a complete line takes
+    // it from its control as it stands.
+    void fileOrder() {
+        const Field table[] = {
+            {.control = "Ed_A", .offset = 0, .conversion = C::Whole, .width = 1, .maximum = 255, .file = 1},
+            {.control = "Ed_B", .offset = 1, .conversion = C::Whole, .width = 1, .maximum = 255, .file = 0},
+            {.control = "Ed_C", .offset = 2, .conversion = C::Whole, .width = 1, .maximum = 255},
+        };
+        Images images(0);
+        SettingsView image = images.view(false);
+        setHead(image, "010203");
+        MapTexts texts;
+        ConfigWriter file(QStringLiteral("S"));
+        WriteCfg(file, QStringLiteral("K"), table, image, texts);
+        QCOMPARE(file.bytes().split('\n').at(2), QByteArray("K= 2;1\r"));
+        texts.setText(QStringLiteral("Ed_C"), QStringLiteral("9"));
+        QVERIFY(ReadCfgLine(QStringLiteral("K= 7;8"), QStringLiteral("K"), table, image, texts));
+        QCOMPARE(head(image, 3).toHex(), QByteArray("080709"));
+        QVERIFY(env.messages.entries().isEmpty());
     }
 
     // A line read: the texts it sets, the messages and the image afterwards
@@ -371,9 +397,7 @@ private slots:
         QFETCH(QByteArray, image);
         Images images(0);
         SettingsView view = images.view(false);
-        view.putU8(0, 1);
-        view.putU8(1, 2);
-        view.putU16(2, 3);
+        setHead(view, "01020003");
         MapTexts controls;
         const QString names[] = {"Ed_NL", "Ed_Sperr", "Ed_Diff"};
         for (const QString &n : names)
