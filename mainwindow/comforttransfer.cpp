@@ -1,7 +1,7 @@
 #include "mainwindow/comforttransfer.h"
 
 #include "link/catalogue.h"
-#include "link/kommcomfortform.h"
+#include "link/exchange/kommcomfortform.h"
 #include "mainwindow/comfortsettings.h"
 
 KommComfortTransfer::KommComfortTransfer(ComfortSettings &image, TKommComfortForm *form)
@@ -52,5 +52,5 @@ uint8_t *KommComfortTransfer::BitsBlock() {
 
 bool KommComfortTransfer::LinkLost() const {
     const TKommComfortForm *f = form();
-    return f && f->LinkLost;
+    return f && f->LinkLost();
 }

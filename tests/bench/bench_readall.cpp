@@ -9,7 +9,7 @@
 // few bytes that cross during those waits twice, so it is a little high.
 // Goal: wall / floor no more than 1.10. Nothing is asserted.
 #include "link/com.h"
-#include "link/kommcomfortform.h"
+#include "link/exchange/kommcomfortform.h"
 #include "mainwindow/comfortpage.h"
 #include "mainwindow/comforttransfer.h"
 #include "sim/controllers.h"

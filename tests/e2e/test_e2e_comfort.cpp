@@ -4,7 +4,7 @@
 // gated blocks, "Abbruch", time-outs and a late answer.
 #include "e2e.h"
 #include "link/com.h"
-#include "link/kommcomfortform.h"
+#include "link/exchange/kommcomfortform.h"
 #include "mainwindow/comfortpage.h"
 #include "mainwindow/comforttransfer.h"
 #include "sim/controllers.h"

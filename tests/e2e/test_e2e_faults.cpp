@@ -5,7 +5,7 @@
 // struck, and that the next run without the fault works.
 #include "e2e.h"
 #include "link/com.h"
-#include "link/kommcomfortform.h"
+#include "link/exchange/kommcomfortform.h"
 #include "mainwindow/comfortpage.h"
 #include "mainwindow/comforttransfer.h"
 #include "platform/serialports.h"

@@ -4,8 +4,8 @@
 // count (late, for another block, from another device, repeated).
 #include "e2e.h"
 #include "link/com.h"
-#include "link/kommcomfortform.h"
-#include "link/kommcompactform.h"
+#include "link/exchange/kommcomfortform.h"
+#include "link/exchange/kommcompactform.h"
 #include "platform/serialports.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"

@@ -257,7 +257,9 @@ private slots:
         const QString folder = env.configDir() + QStringLiteral("/Morvantek");
         const QString path = folder + (keyFile ? QStringLiteral("/Service.key") : QStringLiteral("/Service.conf"));
         QVERIFY(QDir(folder).removeRecursively());
-        const QByteArray before = keyFile ? QByteArray(32, 'k') : QByteArray("[General]\nEarlier=1\n");
+        // Not the size of any file an earlier row saved: QSettings' file cache
+        // takes an equal size and time stamp for an unchanged file.
+        const QByteArray before = keyFile ? QByteArray(32, 'k') : QByteArray("[General]\nEarlier=11\n");
         if (folderBefore >= 0) {
             QVERIFY(QDir().mkpath(folder));
             QCOMPARE(chmod(QFile::encodeName(folder).constData(), mode_t(folderBefore)), 0);
@@ -292,7 +294,7 @@ private slots:
             QCOMPARE(f.readAll(), before);
         }
         if (fileBefore >= 0 && !keyFile)
-            QCOMPARE(platform::OpenSettings()->value(QStringLiteral("Earlier")).toString(), QStringLiteral("1"));
+            QCOMPARE(platform::OpenSettings()->value(QStringLiteral("Earlier")).toString(), QStringLiteral("11"));
         QCOMPARE(platform::OpenSettings()->value(QStringLiteral("ComPort")).toString(),
                  keyFile ? QString() : QStringLiteral("3"));
 #endif

@@ -1,4 +1,4 @@
-#include "link/kommcomfortform.h"
+#include "link/exchange/kommcomfortform.h"
 
 #include "link/catalogue.h"
 #include "link/com.h"

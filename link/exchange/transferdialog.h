@@ -1,21 +1,25 @@
 #pragma once
 // The frame of every transfer dialog: one numbered job per call, run
 // modally. `RunJob` shows the dialog; its one-shot timer starts the job inside
-// the modal loop; the job sends its request and waits in WaitStep loops, so
-// that the dispatcher can hand the answer to the shown dialog meanwhile; at
-// the end the dialog closes itself and the result goes back to the caller.
+// the modal loop; the job runs on the dialog's exchange session, which sends
+// the request and waits in WaitStep loops while the dispatcher hands the
+// shown dialog's telegrams on to it; at the end the dialog closes itself and
+// the result goes back to the caller. A device's dialog adds its job rows,
+// answer rules and layout.
 //
 // Below the frame, the dialog of the Comfort and Compact controllers: blocks
 // of the controller's settings image, the switch bits, the clock, the
 // expansion stage and version polling.
-#include "link/controllerrequest.h"
 #include "link/dispatcher.h"
+#include "link/exchange/controllerrequest.h"
+#include "link/exchange/exchangesession.h"
 
 #include <QDialog>
 #include <QString>
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class TCom;
 class QLabel;
@@ -32,15 +36,12 @@ public:
 class TransferDialog : public QDialog, public TelegramConsumer {
     Q_OBJECT
 public:
-    static constexpr uint32_t kAnswerLimitMs = 20000;
-    static constexpr uint32_t kFindLimitMs = 10000;
-    // After a write that timed out: time for its late acknowledgement.
-    static constexpr uint32_t kLateAckSettleMs = 2000;
-
     ~TransferDialog() override;
 
-    // TelegramConsumer: the dispatcher hands telegrams over while the dialog is shown.
+    // TelegramConsumer: the dispatcher hands telegrams over while the dialog
+    // is shown, and they go on to the exchange.
     bool isShown() const override { return isVisible(); }
+    void OnTelegram(const ReceivedTelegram &t) override;
 
     // Handlers.
     void Btn_AbbruchClick();
@@ -51,19 +52,10 @@ public:
     // ---- frame state
     int Job = 0;
     bool Result = false;
-    bool Cancelled = false;
+    bool Cancelled() const { return m_session.Cancelled(); }
     // The last job ended because the link was gone (port closed under it):
     // a caller running a sequence of jobs stops rather than wait out each.
-    bool LinkLost = false;
-    // One flag per kind of awaited answer: raised when the request goes out,
-    // cleared by the receive handler (or when the wait gives up).
-    struct Waits {
-        bool block = false;
-        bool bits = false;
-        bool errorEntry = false;
-        bool expansion = false;
-        bool ack = false;
-    } Waiting;
+    bool LinkLost() const { return m_session.LinkLost(); }
 
     // Controls.
     QLabel *Lbl_Job = nullptr;
@@ -83,37 +75,23 @@ protected:
     // The job itself; sets Result.
     virtual void ExecuteJob() = 0;
 
-    void Send(const request::Payload &p);
-    // A read: sends, shows `waitingText` and waits up to 20000 ms for `flag`
-    // to clear. Time-out: "Keine Parameter empfangen"; cancel: no message.
-    bool SendAndWait(const request::Payload &p, bool &flag, const QString &waitingText);
-    // A write: sends and waits up to 20000 ms for the acknowledgement.
-    // Time-out: "Übetragung nicht erfolgreich"; cancel: no message.
-    // Acknowledgements name no write, so one counts only while its write is
-    // in flight and once the request can have reached the device: an earlier
-    // write's repeated or late acknowledgement must not stand for this one.
-    bool SendAndWaitAck(const request::Payload &p);
-    // The acknowledgement handling of the receive path.
-    void TakeAck(const uint8_t *t, int length);
-    // Waits until `flag` clears (true), or cancel, the time-out or a lost
-    // link lowers it (false; the time-out and the lost link show `timeoutText`).
-    bool AwaitAnswer(bool &flag, const QString &timeoutText);
-    // Version polling: clears `version`, raises `requested`, switches polling
-    // on and waits up to 10000 ms for the dispatcher to clear `requested`;
-    // only then switches polling off. `failure` (when not empty) is shown on
-    // time-out; a cancel ends the wait only when `cancelEnds`.
-    bool FindController(uint16_t &version, bool &requested, const QString &failure, bool cancelEnds);
-
     void changeEvent(QEvent *event) override;
     virtual void Retranslate() {}
 
     TCom &m_com;
 
 private:
+    // Declared before the session, which holds on to it from its construction.
+    class ComExchangeLink;
+    std::unique_ptr<ComExchangeLink> m_exchangeLink;
+
+protected:
+    // The exchange the jobs run: waits, answer acceptance and copies.
+    exchange::ExchangeSession m_session;
+
+private:
     bool m_running = false;    // between RunModal's start and its end
     bool m_jobStarted = false; // the timer has fired
-    uint32_t m_ackSentAt = 0;  // tick of the write request in flight
-    uint32_t m_ackLineMs = 0;  // its line time: no acknowledgement before
 };
 
 // The Comfort and Compact dialogs differ in these points only.
@@ -134,9 +112,9 @@ public:
     static constexpr int kBitsBlockSize = 16;
 
     // The controller image the block jobs work on (owned by the main window).
-    void SetImage(uint8_t *data, int size);
-    uint8_t *Image() const { return m_image; }
-    int ImageSize() const { return m_imageSize; }
+    void SetImage(uint8_t *data, int size) { m_session.SetImage(data, size); }
+    uint8_t *Image() const { return m_session.Image(); }
+    int ImageSize() const { return m_session.ImageSize(); }
 
     // Runs `job` with `caption` in Lbl_Job.
     bool RunJob(const QString &caption, int job);
@@ -148,8 +126,6 @@ public:
     // Job 4 "Bits auslesen" / job 5 "Bits senden".
     bool ReadBits();
     bool WriteBits();
-
-    void OnTelegram(const ReceivedTelegram &t) override;
 
     void SetModuleVersionDisplay(ModuleVersionDisplay *display) { m_moduleVersions = display; }
 
@@ -174,13 +150,8 @@ protected:
 
 private:
     request::JobParameters parameters() const;
-    bool blockInImage(uint16_t position, int count) const;
+    void findController();
 
     ControllerTraits m_traits;
-    uint8_t *m_image = nullptr;
-    int m_imageSize = 0;
-    // The block asked for by the request in flight: answers must match it.
-    uint16_t m_sentPosition = 0;
-    uint8_t m_sentCount = 0;
     ModuleVersionDisplay *m_moduleVersions = nullptr;
 };

@@ -3,7 +3,7 @@
 // (device 12). Blocks of the Comfort image, the 16-byte switch bits (bytes 0,
 // 1, 10 and 11 are written back), the clock, version polling (cancel ends
 // the wait), the expansion stage with all 32 flag bits, and the serial number.
-#include "link/transferdialog.h"
+#include "link/exchange/transferdialog.h"
 
 #include <memory>
 

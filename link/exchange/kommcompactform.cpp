@@ -1,4 +1,4 @@
-#include "link/kommcompactform.h"
+#include "link/exchange/kommcompactform.h"
 
 #include "link/catalogue.h"
 #include "link/com.h"

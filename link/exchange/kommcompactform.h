@@ -3,7 +3,7 @@
 // (device 13). Blocks of the Compact image, the 8-byte switch bits (bytes 0
 // and 1 are written back), the clock, version polling (which "Abbruch" does
 // not shorten) and the expansion stage with flag bits 0 to 15.
-#include "link/transferdialog.h"
+#include "link/exchange/transferdialog.h"
 
 #include <memory>
 

@@ -1,7 +1,8 @@
 // Controller requests: the payload of every job of the five devices' tables,
 // byte for byte, and the checks that decide which received telegrams answer
 // a request.
-#include "link/controllerrequest.h"
+#include "link/exchange/controllerrequest.h"
+#include "support/telegrambytes.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -79,16 +80,6 @@ request::JobParameters serialText(const QString &text, uint16_t hardware) {
 
 QByteArray payload(const request::Payload &p) { return QByteArray(reinterpret_cast<const char *>(p.data()), p.length); }
 
-// A telegram with its checksum.
-QByteArray tel(int code, const QByteArray &payload) {
-    QByteArray t;
-    t.append(char(code)).append(char(payload.size())).append(payload);
-    int sum = 0;
-    for (char c : t)
-        sum += uint8_t(c);
-    t.append(char(-sum));
-    return t;
-}
 
 const uint8_t *bytes(const QByteArray &t) { return reinterpret_cast<const uint8_t *>(t.constData()); }
 
@@ -103,7 +94,7 @@ QByteArray expansion(int code, uint8_t device, int n, uint32_t flags) {
         p[27] = char(flags >> 16);
     if (n > 31)
         p[31] = char(flags >> 24);
-    return tel(code, p);
+    return TelegramOf(code, p);
 }
 
 } // namespace
@@ -241,21 +232,21 @@ class TestControllerRequest : public QObject {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("accepted");
         const QByteArray data = hex("a1a2a3");
-        QTest::newRow("exact, code 253") << tel(253, hex("0c03012303") + data) << 12 << 0x123 << 3 << true;
-        QTest::newRow("exact, code 250") << tel(250, hex("0d03012303") + data) << 13 << 0x123 << 3 << true;
-        QTest::newRow("code 252") << tel(252, hex("0c03012303") + data) << 12 << 0x123 << 3 << false;
-        QTest::newRow("position 0, no data") << tel(253, hex("0c03000000")) << 12 << 0 << 0 << true;
+        QTest::newRow("exact, code 253") << TelegramOf(253, hex("0c03012303") + data) << 12 << 0x123 << 3 << true;
+        QTest::newRow("exact, code 250") << TelegramOf(250, hex("0d03012303") + data) << 13 << 0x123 << 3 << true;
+        QTest::newRow("code 252") << TelegramOf(252, hex("0c03012303") + data) << 12 << 0x123 << 3 << false;
+        QTest::newRow("position 0, no data") << TelegramOf(253, hex("0c03000000")) << 12 << 0 << 0 << true;
         QTest::newRow("more bytes than the count")
-            << tel(253, hex("0c03012303") + data + "x") << 12 << 0x123 << 3 << true;
-        QTest::newRow("other position high") << tel(253, hex("0c03022303") + data) << 12 << 0x123 << 3 << false;
-        QTest::newRow("other position low") << tel(253, hex("0c03012403") + data) << 12 << 0x123 << 3 << false;
-        QTest::newRow("other count") << tel(253, hex("0c03012302") + data.left(2)) << 12 << 0x123 << 3 << false;
-        QTest::newRow("data cut short") << tel(253, hex("0c03012303") + data.left(2)) << 12 << 0x123 << 3 << false;
-        QTest::newRow("no position bytes") << tel(253, hex("0c03")) << 12 << 0 << 0 << false;
-        QTest::newRow("other device") << tel(253, hex("0d03012303") + data) << 12 << 0x123 << 3 << false;
-        QTest::newRow("other function") << tel(253, hex("0c14012303") + data) << 12 << 0x123 << 3 << false;
+            << TelegramOf(253, hex("0c03012303") + data + "x") << 12 << 0x123 << 3 << true;
+        QTest::newRow("other position high") << TelegramOf(253, hex("0c03022303") + data) << 12 << 0x123 << 3 << false;
+        QTest::newRow("other position low") << TelegramOf(253, hex("0c03012403") + data) << 12 << 0x123 << 3 << false;
+        QTest::newRow("other count") << TelegramOf(253, hex("0c03012302") + data.left(2)) << 12 << 0x123 << 3 << false;
+        QTest::newRow("data cut short") << TelegramOf(253, hex("0c03012303") + data.left(2)) << 12 << 0x123 << 3 << false;
+        QTest::newRow("no position bytes") << TelegramOf(253, hex("0c03")) << 12 << 0 << 0 << false;
+        QTest::newRow("other device") << TelegramOf(253, hex("0d03012303") + data) << 12 << 0x123 << 3 << false;
+        QTest::newRow("other function") << TelegramOf(253, hex("0c14012303") + data) << 12 << 0x123 << 3 << false;
         QTest::newRow("telegram shorter than its n")
-            << tel(253, hex("0c03012303") + data).left(9) << 12 << 0x123 << 3 << false;
+            << TelegramOf(253, hex("0c03012303") + data).left(9) << 12 << 0x123 << 3 << false;
     }
     void blockAnswers() {
         QFETCH(QByteArray, telegram);
@@ -279,15 +270,15 @@ class TestControllerRequest : public QObject {
 
         const QByteArray b20 = QByteArray(20, '\x05');
         QTest::newRow("Comfort bits n = 14: 12 bytes")
-            << "comfortBits" << tel(253, hex("0c14") + b20.left(12)) << qint64(12);
-        QTest::newRow("Comfort bits n = 22: 16 bytes") << "comfortBits" << tel(250, hex("0c14") + b20) << qint64(16);
-        QTest::newRow("Comfort bits n = 2: none") << "comfortBits" << tel(253, hex("0c14")) << qint64(0);
-        QTest::newRow("Comfort bits from the Compact") << "comfortBits" << tel(253, hex("0d14") + b20) << qint64(-1);
+            << "comfortBits" << TelegramOf(253, hex("0c14") + b20.left(12)) << qint64(12);
+        QTest::newRow("Comfort bits n = 22: 16 bytes") << "comfortBits" << TelegramOf(250, hex("0c14") + b20) << qint64(16);
+        QTest::newRow("Comfort bits n = 2: none") << "comfortBits" << TelegramOf(253, hex("0c14")) << qint64(0);
+        QTest::newRow("Comfort bits from the Compact") << "comfortBits" << TelegramOf(253, hex("0d14") + b20) << qint64(-1);
         QTest::newRow("Compact bits n = 10: 8 bytes")
-            << "compactBits" << tel(253, hex("0d14") + b20.left(8)) << qint64(8);
-        QTest::newRow("Compact bits n = 22: 8 bytes") << "compactBits" << tel(253, hex("0d14") + b20) << qint64(8);
+            << "compactBits" << TelegramOf(253, hex("0d14") + b20.left(8)) << qint64(8);
+        QTest::newRow("Compact bits n = 22: 8 bytes") << "compactBits" << TelegramOf(253, hex("0d14") + b20) << qint64(8);
         QTest::newRow("Compact bits n = 6: 4 bytes")
-            << "compactBits" << tel(253, hex("0d14") + b20.left(4)) << qint64(4);
+            << "compactBits" << TelegramOf(253, hex("0d14") + b20.left(4)) << qint64(4);
 
         QTest::newRow("Comfort expansion n = 6") << "comfortExp" << expansion(253, 12, 6, 0x12345678) << qint64(0x5678);
         QTest::newRow("Comfort expansion n = 27")
@@ -298,17 +289,17 @@ class TestControllerRequest : public QObject {
             << "comfortExp" << expansion(253, 12, 31, 0x12345678) << qint64(0x345678);
         QTest::newRow("Comfort expansion n = 32")
             << "comfortExp" << expansion(253, 12, 32, 0x12345678) << qint64(0x12345678);
-        QTest::newRow("Comfort expansion n = 3") << "comfortExp" << tel(253, hex("0c1801")) << qint64(-1);
+        QTest::newRow("Comfort expansion n = 3") << "comfortExp" << TelegramOf(253, hex("0c1801")) << qint64(-1);
         QTest::newRow("Comfort expansion of the Compact") << "comfortExp" << expansion(253, 13, 6, 1) << qint64(-1);
         QTest::newRow("Compact expansion n = 32")
             << "compactExp" << expansion(253, 13, 32, 0x12345678) << qint64(0x5678);
         QTest::newRow("Frescado view n = 32") << "freshExp" << expansion(253, 12, 32, 0x12345678) << qint64(0x345678);
 
-        QTest::newRow("ack 29") << "ack" << tel(10, hex("1d")) << qint64(1);
-        QTest::newRow("ack 29 of another device") << "ack" << tel(10, hex("1d1463")) << qint64(1);
-        QTest::newRow("code 10 echo of 28") << "ack" << tel(10, hex("1c0c")) << qint64(0);
-        QTest::newRow("code 10 without payload") << "ack" << tel(10, QByteArray()) << qint64(0);
-        QTest::newRow("29 in another code") << "ack" << tel(11, hex("1d")) << qint64(0);
+        QTest::newRow("ack 29") << "ack" << TelegramOf(10, hex("1d")) << qint64(1);
+        QTest::newRow("ack 29 of another device") << "ack" << TelegramOf(10, hex("1d1463")) << qint64(1);
+        QTest::newRow("code 10 echo of 28") << "ack" << TelegramOf(10, hex("1c0c")) << qint64(0);
+        QTest::newRow("code 10 without payload") << "ack" << TelegramOf(10, QByteArray()) << qint64(0);
+        QTest::newRow("29 in another code") << "ack" << TelegramOf(11, hex("1d")) << qint64(0);
     }
     void otherAnswers() {
         QFETCH(QString, check);

@@ -1,4 +1,4 @@
-#include "link/controllerrequest.h"
+#include "link/exchange/controllerrequest.h"
 
 #include "platform/text.h"
 
