@@ -1,14 +1,11 @@
 #include "mainwindow/comfortpage.h"
 
 #include "link/catalogue.h"
-#include "link/editchecks.h"
-#include "link/helpers.h"
+#include "mainwindow/config/fieldbinder.h"
 #include "mainwindow/configcontrols.h"
 #include "mainwindow/configfile.h"
-#include "mainwindow/dates.h"
 #include "pages/ui_comfortpage.h"
 #include "platform/messages.h"
-#include "platform/numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,8 +29,6 @@ public:
 private:
     bool &m_flag;
 };
-
-bool has(const uint8_t *bits, comfortbits::Bit b) { return bits[b.byte] & b.mask; }
 
 void put(uint8_t *bits, comfortbits::Bit b, bool on) {
     bits[b.byte] = uint8_t(on ? bits[b.byte] | b.mask : bits[b.byte] & ~b.mask);
@@ -70,36 +65,6 @@ private:
     QList<QPair<QCheckBox *, bool>> m_checks;
     QList<QPair<QDateEdit *, QDate>> m_dates;
 };
-
-QString wholeDegrees(uint16_t tenths) { return QString::number(tenths / 10); }
-
-// The maintenance month in the form "mm/jjjj": two digits, '/', four
-// digits, a year from 2000 on. The month is not checked against 1..12 (the
-// controller counts months, a month 13 is the first of the next year), but
-// the count has to fit its 16-bit field.
-bool parseMaintenance(const QString &text, uint16_t *months) {
-    if (text.size() != 7 || text.at(2) != QLatin1Char('/'))
-        return false;
-    int month = 0, year = 0;
-    for (int i = 0; i < 7; ++i) {
-        if (i == 2)
-            continue;
-        const QChar c = text.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        if (i < 2)
-            month = month * 10 + (c.unicode() - '0');
-        else
-            year = year * 10 + (c.unicode() - '0');
-    }
-    if (year < 2000)
-        return false;
-    const int value = month + (year - 2000) * 12 - 1;
-    if (value < 0 || value > 0xFFFF)
-        return false;
-    *months = uint16_t(value);
-    return true;
-}
 
 } // namespace
 
@@ -164,7 +129,7 @@ uint8_t *ComfortPage::bits() { return m_transfer ? m_transfer->BitsBlock() : m_o
 
 const uint8_t *ComfortPage::bits() const { return m_transfer ? m_transfer->BitsBlock() : m_ownBits; }
 
-bool ComfortPage::HasSurplusHeat() const { return comfortII() && version() >= 11000; }
+bool ComfortPage::HasSurplusHeat() const { return ComfortHasSurplusHeat(version(), comfortII()); }
 
 void ComfortPage::applySurplusHeatVisibility() {
     CB_CF_HKUS1->setVisible(HasSurplusHeat());
@@ -243,54 +208,18 @@ bool ComfortPage::readAll() {
 }
 
 void ComfortPage::showBlock(int offset) {
-    const ComfortSettings &img = m_shared.image;
-    switch (offset) {
-    case comfort::HeatingCircuit1:
-        showCircuit(offset, CB_CF_BA1, Ed_CF_HKSoll1, Ed_CF_HKKomfort1, Ed_CF_HKAbsenk1, DTP_CF_Start1, DTP_CF_Ende1);
-        break;
-    case comfort::HeatingCircuit2:
-        showCircuit(offset, CB_CF_BA2, Ed_CF_HKSoll2, Ed_CF_HKKomfort2, Ed_CF_HKAbsenk2, DTP_CF_Start2, DTP_CF_Ende2);
-        break;
-    case comfort::HotWater:
-        Ed_CF_SollWW1->setText(wholeDegrees(img.u16(comfort::HotWaterNormal1)));
-        Ed_CF_WWKomfort1->setText(wholeDegrees(img.u16(comfort::HotWaterRaised1)));
-        Ed_CF_WWSoll2->setText(wholeDegrees(img.u16(comfort::HotWaterNormal2)));
-        Ed_CF_WWKomfort2->setText(wholeDegrees(img.u16(comfort::HotWaterRaised2)));
-        Ed_CF_WWDiff->setText(wholeDegrees(img.u8(comfort::HotWaterDifference)));
-        break;
-    case comfort::Service: {
-        const uint16_t m = img.u16(comfort::Maintenance);
-        Ed_CF_NWart->setText(QStringLiteral("%1/%2").arg(m % 12 + 1, 2, 10, QLatin1Char('0')).arg(m / 12 + 2000));
-        // The last of the 16 characters is not shown.
-        Ed_CF_Tel->setText(img.text(comfort::Telephone, kComfortTelephoneBytes - 1));
-        break;
-    }
-    default: break;
-    }
-}
-
-void ComfortPage::showCircuit(int base, QComboBox *mode, QLineEdit *room, QLineEdit *comfortEdit, QLineEdit *setBack,
-                              QDateEdit *start, QDateEdit *end) {
-    const ComfortSettings &img = m_shared.image;
-    room->setText(platform::FormatGeneral(img.tenths(base + comfort::CircuitRoom)));
-    comfortEdit->setText(platform::FormatGeneral(img.tenths(base + comfort::CircuitComfort)));
-    setBack->setText(platform::FormatGeneral(img.tenths(base + comfort::CircuitSetBack)));
-    start->setDate(img.date(base + comfort::CircuitHolidayStart));
-    end->setDate(img.date(base + comfort::CircuitHolidayEnd));
-    mode->setCurrentIndex(img.u8(base + comfort::CircuitMode));
+    FieldBinder texts(m_tab);
+    for (const ComfortFieldGroup &g : ComfortFieldGroups())
+        if (g.block == offset)
+            fields::ShowValues(g.table, m_shared.image.view(), texts, g.variant);
 }
 
 void ComfortPage::showBits() {
-    const uint8_t *b = bits();
-    CB_CF_WWHK1->setChecked(has(b, comfortbits::HotWater1FollowsCircuit));
-    CB_CF_WWHK2->setChecked(has(b, comfortbits::HotWater2FollowsCircuit));
-    CB_CF_ZIWW1->setChecked(has(b, comfortbits::Circulation1FollowsHotWater));
-    CB_CF_ZIWW2->setChecked(has(b, comfortbits::Circulation2FollowsHotWater));
-    CB_CF_Sommer->setChecked(has(b, comfortbits::SummerWinterAuto));
-    if (HasSurplusHeat()) {
-        CB_CF_HKUS1->setChecked(has(b, comfortbits::Circuit1SurplusHeat));
-        CB_CF_HKUS2->setChecked(has(b, comfortbits::Circuit2SurplusHeat));
-    }
+    FieldBinder texts(m_tab);
+    const SettingsView b = ComfortBitsView(bits());
+    fields::ShowValues(ComfortBitFields(), b, texts);
+    if (HasSurplusHeat())
+        fields::ShowValues(ComfortSurplusHeatBitFields(), b, texts);
     applySurplusHeatVisibility();
 }
 
@@ -333,179 +262,30 @@ bool ComfortPage::writeAll() {
 }
 
 bool ComfortPage::takeBefore(int offset) {
-    switch (offset) {
-    case comfort::HeatingCircuit1:
-        return takeCircuit(offset, 1, CB_CF_BA1, Ed_CF_HKSoll1, Ed_CF_HKKomfort1, Ed_CF_HKAbsenk1, DTP_CF_Start1,
-                           DTP_CF_Ende1);
-    case comfort::HeatingCircuit2:
-        return takeCircuit(offset, 2, CB_CF_BA2, Ed_CF_HKSoll2, Ed_CF_HKKomfort2, Ed_CF_HKAbsenk2, DTP_CF_Start2,
-                           DTP_CF_Ende2);
-    case comfort::HotWater: takeHotWater(); return true;
-    case comfort::Service: return takeService();
-    default: return true;
-    }
-}
-
-bool ComfortPage::takeCircuit(int base, int circuit, QComboBox *mode, QLineEdit *room, QLineEdit *comfortEdit,
-                              QLineEdit *setBack, QDateEdit *start, QDateEdit *end) {
-    // No selection would go out as mode 0xFF.
-    if (mode->currentIndex() < 0) {
-        platform::ShowMessage(LoadText("_SBetriebsartHeizkreisAuswahlen"));
-        return false;
-    }
-    struct SetPoint {
-        QLineEdit *edit;
-        QString label;
-        float fallback;
-        int offset;
-    };
-    const bool first = circuit == 1;
-    const SetPoint points[] = {
-        {room, first ? LoadText("_SRaumtemperaturHK1") : LoadText("_SRaumtemperaturHK2"), 20.0f,
-         comfort::CircuitRoom},
-        {comfortEdit, first ? LoadText("_SKomforttemperaturHK1") : LoadText("_SKomforttemperaturHK2"), 22.0f,
-         comfort::CircuitComfort},
-        {setBack, first ? LoadText("_SAbsenktemperaturHK1") : LoadText("_SAbsenktemperaturHK2"), 15.0f,
-         comfort::CircuitSetBack},
-    };
-    ComfortSettings &img = m_shared.image;
-    for (const SetPoint &p : points) {
-        float value = 0;
-        if (!CheckFloatEdit(p.edit, &value, p.label, 5.0f, 50.0f))
-            value = p.fallback;
-        img.putTenths(base + p.offset, value);
-    }
-    img.putDate(base + comfort::CircuitHolidayStart, start->date());
-    img.putDate(base + comfort::CircuitHolidayEnd, end->date());
-    img.putU8(base + comfort::CircuitMode, uint8_t(mode->currentIndex()));
-    return true;
-}
-
-void ComfortPage::takeHotWater() {
-    struct Degrees {
-        QLineEdit *edit;
-        QString label;
-        int32_t minimum, maximum, fallback;
-        int offset;
-    };
-    const Degrees values[] = {
-        {Ed_CF_SollWW1, LoadText("_SWarmwassertemperatur1"), 5, 90, 50, comfort::HotWaterNormal1},
-        {Ed_CF_WWKomfort1, LoadText("_SErhohteWarmwassertemperatur1"), 5, 90, 60, comfort::HotWaterRaised1},
-        {Ed_CF_WWSoll2, LoadText("_SWarmwassertemperatur2"), 5, 90, 10, comfort::HotWaterNormal2},
-        {Ed_CF_WWKomfort2, LoadText("_SErhohteWarmwassertemperatur2"), 5, 90, 10, comfort::HotWaterRaised2},
-    };
-    ComfortSettings &img = m_shared.image;
-    for (const Degrees &d : values) {
-        int32_t value = 0;
-        if (!CheckIntEdit(d.edit, &value, d.minimum, d.maximum, d.label))
-            value = d.fallback;
-        img.putU16(d.offset, uint16_t(value * 10));
-    }
-    int32_t difference = 0;
-    if (!CheckIntEdit(Ed_CF_WWDiff, &difference, 2, 20, LoadText("_SDifferenzWarmwassertemperatur")))
-        difference = 5;
-    img.putU8(comfort::HotWaterDifference, uint8_t(difference * 10));
-}
-
-bool ComfortPage::takeService() {
-    uint16_t months = 0;
-    if (!parseMaintenance(Ed_CF_NWart->text(), &months)) {
-        platform::ShowMessage(LoadText("_SDatumBitteImFormat"));
-        return false;
-    }
-    m_shared.image.putU16(comfort::Maintenance, months);
-    // A longer text (possible from a file) would run into the next settings.
-    m_shared.image.putText(comfort::Telephone, kComfortTelephoneBytes, Ed_CF_Tel->text());
+    FieldBinder texts(m_tab);
+    SettingsView image = m_shared.image.view();
+    for (const ComfortFieldGroup &g : ComfortFieldGroups())
+        if (g.block == offset && !fields::StoreValues(g.table, image, texts, g.variant))
+            return false;
     return true;
 }
 
 void ComfortPage::takeBits() {
-    uint8_t *b = bits();
-    put(b, comfortbits::HotWater1FollowsCircuit, CB_CF_WWHK1->isChecked());
-    put(b, comfortbits::HotWater2FollowsCircuit, CB_CF_WWHK2->isChecked());
-    put(b, comfortbits::Circulation1FollowsHotWater, CB_CF_ZIWW1->isChecked());
-    put(b, comfortbits::Circulation2FollowsHotWater, CB_CF_ZIWW2->isChecked());
-    put(b, comfortbits::SummerWinterAuto, CB_CF_Sommer->isChecked());
-    if (HasSurplusHeat()) {
-        put(b, comfortbits::Circuit1SurplusHeat, CB_CF_HKUS1->isChecked());
-        put(b, comfortbits::Circuit2SurplusHeat, CB_CF_HKUS2->isChecked());
-    }
+    FieldBinder texts(m_tab);
+    SettingsView b = ComfortBitsView(bits());
+    fields::StoreValues(ComfortBitFields(), b, texts);
+    if (HasSurplusHeat())
+        fields::StoreValues(ComfortSurplusHeatBitFields(), b, texts);
 }
 
 // ---- configuration file ---------------------------------------------------------------
 
-namespace {
-
-struct ProgramLine {
-    const char *key;
-    int offset;
-};
-constexpr ProgramLine kProgramLines[] = {
-    {"UhrWW1", comfort::HotWaterProgram1},   {"UhrWW2", comfort::HotWaterProgram2},
-    {"UhrZI1", comfort::CirculationProgram1}, {"UhrZI2", comfort::CirculationProgram2},
-    {"Uhr1HK1", comfort::Circuit1Program1},   {"Uhr2HK1", comfort::Circuit1Program2},
-    {"Uhr3HK1", comfort::Circuit1Program3},   {"Uhr1HK2", comfort::Circuit2Program1},
-    {"Uhr2HK2", comfort::Circuit2Program2},   {"Uhr3HK2", comfort::Circuit2Program3},
-};
-
-using Slot = ComfortConfigLines::Slot;
-constexpr Slot kExtensionSlots[] = {Slot::HeatingCircuit3, Slot::PlantCircuit3, Slot::Pool,      Slot::PlantPool,
-                                    Slot::Pellet,          Slot::PlantPellet,   Slot::WoodBoiler};
-
-QString key(const char *k) { return QString::fromLatin1(k); }
-
-} // namespace
-
 void ComfortPage::writeFile(ConfigWriter &f) const {
-    const uint8_t *b = bits();
-    const ComfortSettings &img = m_shared.image;
-    WriteCfgEdit(f, key("WWNormal1"), Ed_CF_SollWW1);
-    WriteCfgEdit(f, key("WWErhoeht1"), Ed_CF_WWKomfort1);
-    WriteCfgEdit(f, key("WWNormal2"), Ed_CF_WWSoll2);
-    WriteCfgEdit(f, key("WWErhoeht2"), Ed_CF_WWKomfort2);
-    WriteCfgEdit(f, key("WWDifferenz"), Ed_CF_WWDiff);
-    WriteCfgComboIndex(f, key("Betriebsart1"), CB_CF_BA1);
-    WriteCfgEdit(f, key("HKSoll1"), Ed_CF_HKSoll1);
-    WriteCfgEdit(f, key("HKKomfort1"), Ed_CF_HKKomfort1);
-    WriteCfgEdit(f, key("HKAbsenk1"), Ed_CF_HKAbsenk1);
-    WriteCfgComboIndex(f, key("Betriebsart2"), CB_CF_BA2);
-    WriteCfgEdit(f, key("HKSoll2"), Ed_CF_HKSoll2);
-    WriteCfgEdit(f, key("HKKomfort2"), Ed_CF_HKKomfort2);
-    WriteCfgEdit(f, key("HKAbsenk2"), Ed_CF_HKAbsenk2);
-    if (m_lines) {
-        m_lines->WriteLines(Slot::Circulation, f);
-        m_lines->WriteLines(Slot::Boiler, f);
-        m_lines->WriteLines(Slot::PlantCircuits, f);
-    }
-    WriteCfgEdit(f, key("Wartung"), Ed_CF_NWart);
-    WriteCfgEdit(f, key("Telefon"), Ed_CF_Tel);
-    for (const ProgramLine &p : kProgramLines)
-        f.WriteCfgClockProgram(key(p.key), img.data() + p.offset);
-    WriteCfgCheckBox(f, key("WWHK1"), CB_CF_WWHK1);
-    WriteCfgCheckBox(f, key("WWHK2"), CB_CF_WWHK2);
-    WriteCfgCheckBox(f, key("ZIWW1"), CB_CF_ZIWW1);
-    WriteCfgCheckBox(f, key("ZIWW2"), CB_CF_ZIWW2);
-    WriteCfgCheckBox(f, key("SoWi"), CB_CF_Sommer);
-    if (HasSurplusHeat()) {
-        WriteCfgCheckBox(f, key("USHK1"), CB_CF_HKUS1);
-        WriteCfgCheckBox(f, key("USHK2"), CB_CF_HKUS2);
-    }
-    f.WriteCfgByte(key("BIT0"), b[0]);
-    f.WriteCfgByte(key("BIT1"), b[1]);
-    if (HasSurplusHeat()) {
-        f.WriteCfgByte(key("BIT2"), b[10]);
-        f.WriteCfgByte(key("BIT3"), b[11]);
-    }
-    f.WriteCfgByte(key("Lang"), img.u8(comfort::Language));
-    // The switch word of the extension data, low byte first in the image.
-    f.WriteCfgWord(key("BITS"), uint16_t(img.u8(comfort::ExtensionData) | img.u8(comfort::ExtensionData + 1) << 8));
-    f.WriteCfgLine(key("SW-VERSION"), QString::number(version()));
-    f.WriteCfgLine(key("COMFORTII"), comfortII() ? QStringLiteral("1") : QStringLiteral("0"));
-    if (m_lines && extensionArea())
-        for (Slot s : kExtensionSlots)
-            m_lines->WriteLines(s, f);
-    if (m_lines && cascadeLines())
-        m_lines->WriteLines(Slot::Cascade, f);
+    // What is saved belongs to the version of a run in progress, if any.
+    ControllerVersions versions = m_shared.versions;
+    versions.ComfortVersion = version();
+    versions.ComfortII = comfortII();
+    WriteComfortSection(f, m_shared.image, bits(), versions, FieldBinder(m_tab), m_lines);
 }
 
 QByteArray ComfortPage::ComfortFileBytes() const {
@@ -547,9 +327,10 @@ void ComfortPage::LoadComfortFile(const QString &fileName) {
     uint8_t *b = bits();
     b[0] = b[1] = b[10] = b[11] = 0;
     m_shared.versions.ComfortII = false;
+    FieldBinder texts(m_tab);
     QString line;
     while (reader.NextLine(&line))
-        readLine(line);
+        ReadComfortLine(line, m_shared.image, b, m_shared.versions, texts, m_lines);
     if (!extensionArea())
         m_shared.image.SetExtensionDefaults();
     applySurplusHeatVisibility();
@@ -557,61 +338,4 @@ void ComfortPage::LoadComfortFile(const QString &fileName) {
     // would send whatever the image holds.
     if (reader.delivered())
         m_shared.dataValid = true;
-}
-
-void ComfortPage::readLine(const QString &line) {
-    ComfortSettings &img = m_shared.image;
-    uint8_t *b = bits();
-    ReadCfgEdit(line, key("WWNormal1"), Ed_CF_SollWW1);
-    ReadCfgEdit(line, key("WWErhoeht1"), Ed_CF_WWKomfort1);
-    ReadCfgEdit(line, key("WWNormal2"), Ed_CF_WWSoll2);
-    ReadCfgEdit(line, key("WWErhoeht2"), Ed_CF_WWKomfort2);
-    ReadCfgEdit(line, key("WWDifferenz"), Ed_CF_WWDiff);
-    ReadCfgComboIndex(line, key("Betriebsart1"), CB_CF_BA1);
-    ReadCfgEdit(line, key("HKSoll1"), Ed_CF_HKSoll1);
-    ReadCfgEdit(line, key("HKKomfort1"), Ed_CF_HKKomfort1);
-    ReadCfgEdit(line, key("HKAbsenk1"), Ed_CF_HKAbsenk1);
-    ReadCfgComboIndex(line, key("Betriebsart2"), CB_CF_BA2);
-    ReadCfgEdit(line, key("HKSoll2"), Ed_CF_HKSoll2);
-    ReadCfgEdit(line, key("HKKomfort2"), Ed_CF_HKKomfort2);
-    ReadCfgEdit(line, key("HKAbsenk2"), Ed_CF_HKAbsenk2);
-    if (m_lines) {
-        m_lines->ReadLine(Slot::Circulation, line);
-        m_lines->ReadLine(Slot::Boiler, line);
-        m_lines->ReadLine(Slot::PlantCircuits, line);
-    }
-    ReadCfgEdit(line, key("Wartung"), Ed_CF_NWart);
-    ReadCfgEdit(line, key("Telefon"), Ed_CF_Tel);
-    for (const ProgramLine &p : kProgramLines)
-        ReadCfgClockProgram(line, key(p.key), img.data() + p.offset);
-    ReadCfgCheckBox(line, key("WWHK1"), CB_CF_WWHK1);
-    ReadCfgCheckBox(line, key("WWHK2"), CB_CF_WWHK2);
-    ReadCfgCheckBox(line, key("ZIWW1"), CB_CF_ZIWW1);
-    ReadCfgCheckBox(line, key("ZIWW2"), CB_CF_ZIWW2);
-    ReadCfgCheckBox(line, key("SoWi"), CB_CF_Sommer);
-    // Taken whenever the file holds them, whatever the version.
-    ReadCfgCheckBox(line, key("USHK1"), CB_CF_HKUS1);
-    ReadCfgCheckBox(line, key("USHK2"), CB_CF_HKUS2);
-    ReadCfgByte(line, key("BIT0"), &b[0]);
-    ReadCfgByte(line, key("BIT1"), &b[1]);
-    ReadCfgByte(line, key("BIT2"), &b[10]);
-    ReadCfgByte(line, key("BIT3"), &b[11]);
-    uint8_t language = 0;
-    if (ReadCfgByte(line, key("Lang"), &language))
-        img.putU8(comfort::Language, language);
-    uint16_t word = 0;
-    if (ReadCfgWord(line, key("BITS"), &word)) {
-        img.putU8(comfort::ExtensionData, uint8_t(word));
-        img.putU8(comfort::ExtensionData + 1, uint8_t(word >> 8));
-    }
-    ReadCfgWord(line, key("SW-VERSION"), &m_shared.versions.ComfortVersion);
-    QString generation;
-    if (ReadCfgText(line, key("COMFORTII"), &generation))
-        m_shared.versions.ComfortII = generation.startsWith(QLatin1Char('1'));
-    // The gates of the dialogs' lines use what is known at this line.
-    if (m_lines && extensionArea())
-        for (Slot s : kExtensionSlots)
-            m_lines->ReadLine(s, line);
-    if (m_lines && cascadeLines())
-        m_lines->ReadLine(Slot::Cascade, line);
 }

@@ -8,6 +8,7 @@
 // and reaches the transfer dialog through ComfortTransfer, so that it runs
 // against a fake as well as against the real dialog.
 #include "link/dispatcher.h"
+#include "mainwindow/comfortfields.h"
 #include "mainwindow/comfortsettings.h"
 
 #include <QObject>
@@ -44,38 +45,6 @@ public:
     // The last job failed because the link was gone: the rest of a sequence
     // would fail the same way.
     virtual bool LinkLost() const { return false; }
-};
-
-// The lines of the Comfort dialogs in the configuration file. Each dialog
-// writes and reads its own lines; until a dialog exists its slot writes and
-// reads nothing. Slots are listed in file order.
-class ComfortConfigLines {
-public:
-    enum class Slot {
-        Circulation,        // the circulation record at image offset 1026
-        Boiler,             // boiler and storage
-        PlantCircuits,      // AnlHK1, AnlHK2
-        // Only with the extension area (version above 13319 or Comfort II):
-        HeatingCircuit3,
-        PlantCircuit3,      // AnlHK3
-        Pool,
-        PlantPool,
-        Pellet,
-        PlantPellet,
-        WoodBoiler,
-        // Only for a Comfort II from version 11504:
-        Cascade,
-    };
-    virtual ~ComfortConfigLines() = default;
-    virtual void WriteLines(Slot slot, ConfigWriter &file) {
-        (void)slot;
-        (void)file;
-    }
-    // Offered every setting line of the section; acts on its own keys only.
-    virtual void ReadLine(Slot slot, const QString &line) {
-        (void)slot;
-        (void)line;
-    }
 };
 
 // The shared state of the main window the page works on.
@@ -131,20 +100,13 @@ private:
     bool writeAll();
     // Fields of the page from the block just read.
     void showBlock(int offset);
-    void showCircuit(int base, QComboBox *mode, QLineEdit *room, QLineEdit *comfort, QLineEdit *setBack,
-                     QDateEdit *start, QDateEdit *end);
     void showBits();
     // Fields of the page into the image before the block at `offset` is
     // written; false refuses (the message is shown).
     bool takeBefore(int offset);
-    bool takeCircuit(int base, int circuit, QComboBox *mode, QLineEdit *room, QLineEdit *comfort,
-                     QLineEdit *setBack, QDateEdit *start, QDateEdit *end);
-    void takeHotWater();
-    bool takeService();
     void takeBits();
     void applySurplusHeatVisibility();
     void writeFile(ConfigWriter &file) const;
-    void readLine(const QString &line);
     // During a run the version of the controller's own answer to the find
     // job: a second controller answering the polling zeroes the shared one.
     uint16_t version() const { return m_run ? m_run->version : m_shared.versions.ComfortVersion; }
@@ -153,8 +115,7 @@ private:
     bool findController();
     void endRun();
     bool stopsRun(bool ok, bool core) const;
-    bool extensionArea() const { return version() > 13319 || comfortII(); }
-    bool cascadeLines() const { return version() >= 11504 && comfortII(); }
+    bool extensionArea() const { return ComfortHasExtensionArea(version(), comfortII()); }
     uint8_t *bits();
     const uint8_t *bits() const;
 

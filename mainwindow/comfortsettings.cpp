@@ -149,10 +149,6 @@ std::array<uint8_t, kComfortProgramBytes> program(std::initializer_list<Day> day
 std::span<const ComfortBlock> ComfortReadAllBlocks() { return kReadAll; }
 std::span<const ComfortBlock> ComfortWriteAllBlocks() { return kWriteAll; }
 
-QDate ComfortDate(uint16_t days) { return AddDaysToDate(days, ControllerDateBase()); }
-
-uint16_t ComfortDays(const QDate &date) { return uint16_t(ControllerDateBase().daysTo(date)); }
-
 const std::array<uint8_t, kComfortProgramBytes> &DefaultHeatingProgram(int number) {
     const Day weekday1 = {{6, 0, 1}, {22, 0, 3}};
     const Day weekend1 = {{7, 0, 1}, {23, 0, 3}};
@@ -169,61 +165,6 @@ const std::array<uint8_t, kComfortProgramBytes> &DefaultHeatingProgram(int numbe
                  {{7, 0, 1}, {22, 0, 3}}}),
     };
     return programs[std::clamp(number, 1, 3) - 1];
-}
-
-// ---- image ------------------------------------------------------------------------
-
-std::span<uint8_t> ComfortSettings::bytes(int offset, int count) {
-    if (offset < 0 || count <= 0 || offset >= size())
-        return {};
-    return std::span<uint8_t>(m_bytes.data() + offset, size_t(std::min(count, size() - offset)));
-}
-
-std::span<const uint8_t> ComfortSettings::bytes(int offset, int count) const {
-    if (offset < 0 || count <= 0 || offset >= size())
-        return {};
-    return std::span<const uint8_t>(m_bytes.data() + offset, size_t(std::min(count, size() - offset)));
-}
-
-uint8_t ComfortSettings::u8(int offset) const {
-    return offset >= 0 && offset < size() ? m_bytes[size_t(offset)] : 0;
-}
-
-void ComfortSettings::putU8(int offset, uint8_t value) {
-    if (offset >= 0 && offset < size())
-        m_bytes[size_t(offset)] = value;
-}
-
-uint16_t ComfortSettings::u16(int offset) const { return uint16_t(u8(offset) << 8 | u8(offset + 1)); }
-
-void ComfortSettings::putU16(int offset, uint16_t value) {
-    if (offset < 0 || offset + 1 >= size())
-        return;
-    putU8(offset, uint8_t(value >> 8));
-    putU8(offset + 1, uint8_t(value));
-}
-
-uint16_t ComfortSettings::TenthsOf(float value) {
-    // Kept in a float variable so that the product is rounded to single
-    // precision before it is truncated.
-    const volatile float product = value * 10.0f;
-    return uint16_t(int32_t(product));
-}
-
-QString ComfortSettings::text(int offset, int count) const {
-    const auto b = bytes(offset, count);
-    const auto nul = std::find(b.begin(), b.end(), uint8_t(0));
-    auto end = nul;
-    while (end != b.begin() && *(end - 1) == uint8_t(' '))
-        --end;
-    return platform::FromBytes(reinterpret_cast<const char *>(b.data()), qsizetype(end - b.begin()));
-}
-
-void ComfortSettings::putText(int offset, int width, const QString &text) {
-    const auto field = bytes(offset, width);
-    const QByteArray b = platform::ToBytes(text).left(qsizetype(field.size()));
-    std::fill(field.begin(), field.end(), uint8_t(' '));
-    std::memcpy(field.data(), b.constData(), size_t(b.size()));
 }
 
 void ComfortSettings::SetExtensionDefaults() {

@@ -6,11 +6,13 @@
 // The image is big-endian at all times. The page never parks a word in host
 // order between "Alles Auslesen" and "Alles Setzen" (a dialog reading such a
 // word in the meantime would see a swapped date); every access goes through
-// the typed accessors below.
+// the typed accessors of SettingsImage.
 //
 // Which blocks a controller has depends on its firmware version and
 // generation; the block tables are data (ComfortReadAllBlocks,
 // ComfortWriteAllBlocks) so that every boundary can be read off in one place.
+#include "mainwindow/config/settingsimage.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -111,46 +113,11 @@ std::span<const ComfortBlock> ComfortReadAllBlocks();
 std::span<const ComfortBlock> ComfortWriteAllBlocks();
 
 // 1 January 2000 plus `days`, and back (whole days, any time of day dropped).
-QDate ComfortDate(uint16_t days);
-uint16_t ComfortDays(const QDate &date);
+inline QDate ComfortDate(uint16_t days) { return ControllerDate(days); }
+inline uint16_t ComfortDays(const QDate &date) { return ControllerDays(date); }
 
-class ComfortSettings {
+class ComfortSettings : public SettingsImage<kComfortImageSize, ByteOrder::Big> {
 public:
-    ComfortSettings() { m_bytes.fill(0); }
-
-    static constexpr int size() { return kComfortImageSize; }
-    uint8_t *data() { return m_bytes.data(); }
-    const uint8_t *data() const { return m_bytes.data(); }
-    // `count` bytes from `offset`, clipped to the image.
-    std::span<uint8_t> bytes(int offset, int count);
-    std::span<const uint8_t> bytes(int offset, int count) const;
-
-    // Accessors outside the image read 0 and write nothing.
-    uint8_t u8(int offset) const;
-    void putU8(int offset, uint8_t value);
-    // Big-endian words.
-    uint16_t u16(int offset) const;
-    void putU16(int offset, uint16_t value);
-
-    // A value in tenths shown as a number: word / 10.
-    double tenths(int offset) const { return u16(offset) / 10.0; }
-    // The stored word of a value: value times 10 as a single-precision
-    // product, truncated toward zero (20,3 gives 203, as the controller's
-    // own tool computes it; double arithmetic would give 202).
-    static uint16_t TenthsOf(float value);
-    void putTenths(int offset, float value) { putU16(offset, TenthsOf(value)); }
-
-    QDate date(int offset) const { return ComfortDate(u16(offset)); }
-    void putDate(int offset, const QDate &date) { putU16(offset, ComfortDays(date)); }
-
-    // The text of a field of `count` bytes at `offset` (Windows-1252): up
-    // to its first NUL (a field never set, or padded with NULs), without
-    // trailing blanks. NULs shown in an edit would be sent and saved.
-    QString text(int offset, int count) const;
-    // Stores `text` in a field of `width` bytes: cut to the field, padded
-    // with blanks; never beyond it.
-    void putText(int offset, int width, const QString &text);
-
     // The extension area of a controller that has none: parameters of the
     // wood boiler and the extensions, and the default heating programs of
     // heating circuit 3.
@@ -158,9 +125,6 @@ public:
     // A first-generation controller without the storage-type block: hot-water
     // maximum 50 °C, the storage type from the switch bits.
     void SetStorageDefaults(const uint8_t *bits);
-
-private:
-    std::array<uint8_t, kComfortImageSize> m_bytes;
 };
 
 // The system's default heating programs 1 to 3 (weekly clock programs, 112

@@ -1,0 +1,101 @@
+#pragma once
+// The Comfort page's fields and its [KelvoComfort] file section as tables:
+// which control shows which part of the image (or of the transfer dialog's
+// switch bits), how it converts, and which line of the file carries it.
+// The page applies the field tables block by block during "Alles Auslesen"
+// and "Alles Setzen"; saving and loading walk the one file table.
+//
+// Widget-free: controls are reached by object name through FieldTexts.
+#include "link/dispatcher.h"
+#include "mainwindow/comfortsettings.h"
+#include "mainwindow/config/fieldengine.h"
+
+#include <QString>
+#include <cstdint>
+#include <span>
+
+class ConfigWriter;
+
+// The lines of the Comfort dialogs in the configuration file. Each dialog
+// writes and reads its own lines; until a dialog exists its slot writes and
+// reads nothing. Slots are listed in file order.
+class ComfortConfigLines {
+public:
+    enum class Slot {
+        Circulation,        // the circulation record at image offset 1026
+        Boiler,             // boiler and storage
+        PlantCircuits,      // AnlHK1, AnlHK2
+        // Only with the extension area (version above 13319 or Comfort II):
+        HeatingCircuit3,
+        PlantCircuit3,      // AnlHK3
+        Pool,
+        PlantPool,
+        Pellet,
+        PlantPellet,
+        WoodBoiler,
+        // Only for a Comfort II from version 11504:
+        Cascade,
+    };
+    virtual ~ComfortConfigLines() = default;
+    virtual void WriteLines(Slot slot, ConfigWriter &file) {
+        (void)slot;
+        (void)file;
+    }
+    // Offered every setting line of the section; acts on its own keys only.
+    virtual void ReadLine(Slot slot, const QString &line) {
+        (void)slot;
+        (void)line;
+    }
+};
+
+// What the controller's version and generation open.
+bool ComfortHasSurplusHeat(uint16_t version, bool comfortII);  // Comfort II from 11000
+bool ComfortHasExtensionArea(uint16_t version, bool comfortII); // above 13319, or Comfort II
+bool ComfortHasCascadeLines(uint16_t version, bool comfortII);  // Comfort II from 11504
+
+// The page's fields of one block of the image, shown when the block has been
+// read and stored before it is written.
+struct ComfortFieldGroup {
+    int block;
+    fields::Table table;
+    fields::Variant variant;
+};
+std::span<const ComfortFieldGroup> ComfortFieldGroups();
+// The check boxes on the switch bits (a view of the bits block); the surplus
+// heat boxes only where ComfortHasSurplusHeat.
+fields::Table ComfortBitFields();
+fields::Table ComfortSurplusHeatBitFields();
+SettingsView ComfortBitsView(uint8_t *bits);
+
+// One line of the [KelvoComfort] section, in file order.
+struct ComfortFileLine {
+    enum class Kind : uint8_t {
+        Control,      // the text of `control` as it stands (not the image's value)
+        Program,      // the clock program at image offset `at`
+        BitsByte,     // byte `at` of the switch bits
+        ImageByte,    // the image byte at `at`
+        LowFirstWord, // the image word at `at`, low byte first
+        Version,      // the controller version
+        Generation,   // "1" for a Comfort II
+        Lines,        // the lines of the dialog in slot `at`
+    };
+    enum class Gate : uint8_t { Always, SurplusHeat, ExtensionArea, CascadeLines };
+    const char *key = nullptr;
+    Kind kind = Kind::Control;
+    const char *control = nullptr;
+    int at = 0;
+    Gate write = Gate::Always;
+    Gate read = Gate::Always;
+};
+std::span<const ComfortFileLine> ComfortFileLines();
+
+// The section's lines after its header. `versions` are those the file is
+// written for.
+void WriteComfortSection(ConfigWriter &file, const ComfortSettings &image, const uint8_t *bits,
+                         const ControllerVersions &versions, const fields::FieldTexts &texts,
+                         ComfortConfigLines *lines);
+// One setting line of the section; the version and generation lines update
+// `versions`, and the gates of the lines behind them use what is known at
+// this line.
+void ReadComfortLine(const QString &line, ComfortSettings &image, uint8_t *bits, ControllerVersions &versions,
+                     fields::FieldTexts &texts, ComfortConfigLines *lines);

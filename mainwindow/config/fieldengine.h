@@ -1,0 +1,114 @@
+#pragma once
+// The fields of a settings page or dialog as one table: a row names its
+// control (by object name), its place in the image, its conversion, its
+// range, what a bad entry stores and the label of its message, and its place
+// in the dialog's configuration-file line. The same table drives showing
+// (image -> texts), storing (texts -> image), writing the file line and
+// reading it back, so the four can never disagree about a field.
+//
+// Widget-free: the controls are reached through FieldTexts, a text per
+// object name (FieldBinder implements it over a widget tree).
+#include "link/catalogue.h"
+#include "mainwindow/config/settingsimage.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+class ConfigWriter;
+
+namespace fields {
+
+// The texts of the controls, by object name. What a text means for a control
+// that is not an edit is the binder's: a combo's item index and a check
+// box's "1"/"0" as the configuration file writes them, a date as yyyy-MM-dd.
+class FieldTexts {
+public:
+    virtual ~FieldTexts() = default;
+    virtual QString text(const QString &control) const = 0;
+    virtual void setText(const QString &control, const QString &text) = 0;
+};
+
+enum class Conversion : uint8_t {
+    Whole,    // an integer, stored and shown as it is
+    Tenths,   // a number with decimals, stored trunc(v * 10) in single precision, shown as value / 10
+    RoundedTenths, // as Tenths, stored trunc(v * 10 + 0,5): to the nearest tenth
+    TimesTen, // whole degrees entered, stored v * 10, shown as value div 10
+    Halves,   // a number in steps of 0,5, stored trunc(v * 2) * 5, shown as value / 10
+    Fives,    // an integer in steps of five, stored (v div 5) * 5
+    Index,    // a combo's item index; no selection is a bad entry
+    Date,     // a date picker, days since 1 January 2000 in 16 bits
+    Text,     // a text field of `width` bytes, blank-padded (shown: `shown` bytes)
+    MonthYear, // "mm/jjjj", months since January 2000 in 16 bits
+    Bit,      // a check box on the bits of `mask` in one byte
+};
+
+// What a bad entry does: store the row's fallback (the other rows are stored
+// as entered), or refuse the whole store at this row (rows before it stay
+// stored).
+enum class OnBad : uint8_t { Fallback, Refuse };
+
+// The label of a row's message; a record variant picks its own (variant
+// index 0, 1, 2).
+struct Label {
+    static constexpr int kVariants = 3;
+    catalogue::Name names[kVariants];
+    constexpr Label(catalogue::Name one) : names{one, one, one} {}
+    constexpr Label(catalogue::Name a, catalogue::Name b) : names{a, b, b} {}
+    constexpr Label(catalogue::Name a, catalogue::Name b, catalogue::Name c) : names{a, b, c} {}
+};
+
+struct Field {
+    const char *control; // object name; a variant appends its suffix
+    int offset;          // from the record's base
+    Conversion conversion;
+    int width = 2;       // bytes: 1 or 2; a text's field width
+    bool isSigned = false;
+    double minimum = 0, maximum = 0;
+    // In entered units (20 for 20,0 °C); converted as an entry would be.
+    double fallback = 0;
+    // The message of a bad entry: "Ungültiger Wert für " + label, or, for a
+    // refusing row, the label alone. Rows without a label are never checked.
+    std::optional<Label> label = std::nullopt;
+    OnBad onBad = OnBad::Fallback;
+    // Position in the dialog's file line (0, 1, ...); -1: not in the file.
+    int file = -1;
+    // Bit: the bits of the byte; Text: the bytes shown (0: all).
+    int mask = 0;
+};
+
+// The same fields at another base: a record of a second circuit.
+struct Variant {
+    int base = 0;
+    const char *suffix = ""; // appended to the control names
+    int index = 0;           // picks the label
+};
+
+using Table = std::span<const Field>;
+
+// The text of one row from the image, as the page or dialog shows it.
+QString ShownText(const Field &f, const SettingsView &image, const Variant &v = {});
+// Checks and converts one row's text into the image; false only when a
+// refusing row refused (its message shown). A bad entry of a falling-back
+// row shows its message and stores the fallback.
+bool StoreText(const Field &f, const QString &text, SettingsView &image, const Variant &v = {});
+
+void ShowValues(Table table, const SettingsView &image, FieldTexts &texts, const Variant &v = {});
+// Rows in table order; false when a row refused (the rows behind it are not
+// stored).
+bool StoreValues(Table table, SettingsView &image, const FieldTexts &texts, const Variant &v = {});
+
+// A dialog's file line: ShowValues, then `key` + "= " + the file fields
+// joined by ';'.
+void WriteCfg(ConfigWriter &file, const QString &key, Table table, const SettingsView &image, FieldTexts &texts,
+              const Variant &v = {});
+// Acts only on a line that begins with `key` + '='; the value begins two
+// characters after the key. Each field but the last ends at its ';'; a
+// missing one shows "Fehler im Aufbau der Konfigurationsdatei" and drops the
+// line (texts already set keep their new values, the image is unchanged).
+// After a complete line, StoreValues. True when the key matched.
+bool ReadCfgLine(const QString &line, const QString &key, Table table, SettingsView &image, FieldTexts &texts,
+                 const Variant &v = {});
+
+} // namespace fields

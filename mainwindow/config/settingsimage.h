@@ -1,0 +1,139 @@
+#pragma once
+// A controller's settings image: a byte array in the controller's own
+// layout, whose offsets are the positions of block requests and of
+// configuration-file values.
+//
+// The byte order belongs to the image type, not to the caller: every word
+// goes through the image's own accessors, so that a little-endian image can
+// never be read or written with big-endian words (nor the other way round),
+// and nobody parks a word in host order between a read and a write.
+#include "mainwindow/dates.h"
+#include "platform/text.h"
+
+#include <QDate>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+enum class ByteOrder : uint8_t { Big, Little };
+
+// A window on an image's bytes that carries the image's byte order; what the
+// field engine converts through. Obtained from an image (`view()`), so the
+// order always is the image's own.
+class SettingsView {
+public:
+    SettingsView(std::span<uint8_t> bytes, ByteOrder order) : m_bytes(bytes), m_order(order) {}
+
+    int size() const { return int(m_bytes.size()); }
+    ByteOrder order() const { return m_order; }
+
+    // Outside the image: read 0, write nothing.
+    uint8_t u8(int offset) const { return inside(offset, 1) ? m_bytes[size_t(offset)] : 0; }
+    void putU8(int offset, uint8_t value) {
+        if (inside(offset, 1))
+            m_bytes[size_t(offset)] = value;
+    }
+    // A word reaching over the end reads its outside byte as 0.
+    uint16_t u16(int offset) const {
+        const uint8_t a = u8(offset), b = u8(offset + 1);
+        return m_order == ByteOrder::Big ? uint16_t(a << 8 | b) : uint16_t(b << 8 | a);
+    }
+    void putU16(int offset, uint16_t value) {
+        if (!inside(offset, 2))
+            return;
+        const uint8_t high = uint8_t(value >> 8), low = uint8_t(value);
+        m_bytes[size_t(offset)] = m_order == ByteOrder::Big ? high : low;
+        m_bytes[size_t(offset) + 1] = m_order == ByteOrder::Big ? low : high;
+    }
+    // `count` bytes from `offset`, clipped to the image.
+    std::span<uint8_t> bytes(int offset, int count) const {
+        if (offset < 0 || count <= 0 || offset >= size())
+            return {};
+        return m_bytes.subspan(size_t(offset), size_t(std::min(count, size() - offset)));
+    }
+
+    // The text of a field of `count` bytes (Windows-1252): up to its first
+    // NUL (a field never set, or padded with NULs), without trailing blanks.
+    // NULs shown in an edit would be sent and saved.
+    QString text(int offset, int count) const {
+        const auto b = bytes(offset, count);
+        const auto nul = std::find(b.begin(), b.end(), uint8_t(0));
+        auto end = nul;
+        while (end != b.begin() && *(end - 1) == uint8_t(' '))
+            --end;
+        return platform::FromBytes(reinterpret_cast<const char *>(b.data()), qsizetype(end - b.begin()));
+    }
+    // Stores `text` in a field of `width` bytes: cut to the field, padded
+    // with blanks; never beyond it.
+    void putText(int offset, int width, const QString &text) {
+        const auto field = bytes(offset, width);
+        const QByteArray b = platform::ToBytes(text).left(qsizetype(field.size()));
+        std::fill(field.begin(), field.end(), uint8_t(' '));
+        std::memcpy(field.data(), b.constData(), size_t(b.size()));
+    }
+
+private:
+    bool inside(int offset, int width) const { return offset >= 0 && offset + width <= size(); }
+    std::span<uint8_t> m_bytes;
+    ByteOrder m_order;
+};
+
+// A value times `factor` as a single-precision product, truncated toward
+// zero: 20,3 in tenths gives 203, as the controller's own tool computes it;
+// double arithmetic would give 202.
+inline int32_t TruncatedProduct(float value, float factor) {
+    // Kept in a float variable so that the product is rounded to single
+    // precision before it is truncated.
+    const volatile float product = value * factor;
+    return int32_t(product);
+}
+
+// 1 January 2000 plus `days`, and back (whole days, any time of day dropped).
+inline QDate ControllerDate(uint16_t days) { return AddDaysToDate(days, ControllerDateBase()); }
+inline uint16_t ControllerDays(const QDate &date) { return uint16_t(ControllerDateBase().daysTo(date)); }
+
+template <int Size, ByteOrder Order> class SettingsImage {
+public:
+    static constexpr ByteOrder kOrder = Order;
+
+    SettingsImage() { m_bytes.fill(0); }
+
+    static constexpr int size() { return Size; }
+    uint8_t *data() { return m_bytes.data(); }
+    const uint8_t *data() const { return m_bytes.data(); }
+    SettingsView view() { return SettingsView(m_bytes, Order); }
+    // A view for reading only; its put accessors are not used through a
+    // const image.
+    const SettingsView view() const {
+        return SettingsView(std::span<uint8_t>(const_cast<uint8_t *>(m_bytes.data()), Size), Order);
+    }
+
+    // `count` bytes from `offset`, clipped to the image.
+    std::span<uint8_t> bytes(int offset, int count) { return view().bytes(offset, count); }
+    std::span<const uint8_t> bytes(int offset, int count) const { return view().bytes(offset, count); }
+
+    // Accessors outside the image read 0 and write nothing.
+    uint8_t u8(int offset) const { return view().u8(offset); }
+    void putU8(int offset, uint8_t value) { view().putU8(offset, value); }
+    // Words in the image's byte order.
+    uint16_t u16(int offset) const { return view().u16(offset); }
+    void putU16(int offset, uint16_t value) { view().putU16(offset, value); }
+
+    // A value in tenths shown as a number: word / 10.
+    double tenths(int offset) const { return u16(offset) / 10.0; }
+    static uint16_t TenthsOf(float value) { return uint16_t(TruncatedProduct(value, 10.0f)); }
+    void putTenths(int offset, float value) { putU16(offset, TenthsOf(value)); }
+
+    // Dates as days since 1 January 2000.
+    QDate date(int offset) const { return ControllerDate(u16(offset)); }
+    void putDate(int offset, const QDate &date) { putU16(offset, ControllerDays(date)); }
+
+    QString text(int offset, int count) const { return view().text(offset, count); }
+    void putText(int offset, int width, const QString &text) { view().putText(offset, width, text); }
+
+protected:
+    std::array<uint8_t, Size> m_bytes;
+};

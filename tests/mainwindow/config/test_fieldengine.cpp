@@ -1,0 +1,435 @@
+// The field engine as tables: a typed text and the bytes it stores (or the
+// message and the fallback) for every conversion in both byte orders, the
+// texts an image shows, and the dialog file line written and read back.
+#include "mainwindow/config/fieldengine.h"
+#include "mainwindow/configfile.h"
+#include "platform/numbers.h"
+#include "support/maptexts.h"
+#include "support/testenv.h"
+
+#include <QMap>
+#include <QtTest>
+
+using namespace fields;
+
+namespace {
+
+using C = Conversion;
+
+// One image of each byte order; rows are tested on either.
+struct Images {
+    SettingsImage<16, ByteOrder::Big> big;
+    SettingsImage<16, ByteOrder::Little> little;
+    explicit Images(uint8_t fill) {
+        std::fill(big.data(), big.data() + 16, fill);
+        std::fill(little.data(), little.data() + 16, fill);
+    }
+    SettingsView view(bool isLittle) { return isLittle ? little.view() : big.view(); }
+};
+
+// The image's first bytes.
+void setHead(SettingsView &v, const char *hex) {
+    const QByteArray b = QByteArray::fromHex(hex);
+    std::memcpy(v.bytes(0, int(b.size())).data(), b.constData(), size_t(b.size()));
+}
+
+QByteArray head(const SettingsView &v, int n) {
+    const auto b = v.bytes(0, n);
+    return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
+}
+
+constexpr Label kRoom{"_SRaumtemperaturHK1", "_SRaumtemperaturHK2"};
+constexpr Label kMode{"_SBetriebsartHeizkreisAuswahlen"};
+constexpr Label kMonth{"_SDatumBitteImFormat"};
+
+Field row(int conversion, int width, bool isSigned, double minimum, double maximum, double fallback, int mask) {
+    Field f{"Ed_X", 0, Conversion(conversion)};
+    f.width = width;
+    f.isSigned = isSigned;
+    f.minimum = minimum;
+    f.maximum = maximum;
+    f.fallback = fallback;
+    f.mask = mask;
+    f.label = kRoom;
+    if (f.conversion == C::Index)
+        f.label = kMode;
+    if (f.conversion == C::MonthYear)
+        f.label = kMonth;
+    if (f.conversion == C::Index || f.conversion == C::MonthYear)
+        f.onBad = OnBad::Refuse;
+    if (f.conversion == C::Date || f.conversion == C::Text || f.conversion == C::Bit)
+        f.label.reset();
+    return f;
+}
+
+const QString kBad = QString::fromUtf8("Ungültiger Wert für Raumtemperatur HK1");
+
+// The circulation record's line: two whole minutes and a signed difference
+// in tenths.
+constexpr Field kRecord[] = {
+    {"Ed_NL", 0, C::Whole, 1, false, 1, 60, 3, Label{"_SRaumtemperaturHK1"}, OnBad::Fallback, 0},
+    {"Ed_Sperr", 1, C::Whole, 1, false, 0, 60, 15, Label{"_SKomforttemperaturHK1"}, OnBad::Fallback, 1},
+    {"Ed_Diff", 2, C::Tenths, 2, true, 2, 50, 5, Label{"_SAbsenktemperaturHK1"}, OnBad::Fallback, 2},
+};
+
+} // namespace
+
+class TestFieldEngine : public QObject {
+    Q_OBJECT
+    TestEnv env;
+
+private slots:
+    void initTestCase() { platform::SetDecimalSeparator(QLatin1Char(',')); }
+    void init() { env.messages.clear(); }
+
+    // A typed text and what the image holds afterwards (from 0xAA bytes).
+    void store_data() {
+        QTest::addColumn<int>("conversion");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("isSigned");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("fallback");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("little");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        const QStringList bad{kBad};
+        auto add = [&](const char *name, C c, int width, bool isSigned, double lo, double hi, double fb, bool little,
+                       const char *text, const char *hex, const QStringList &messages, int mask = 0) {
+            QTest::newRow(name) << int(c) << width << isSigned << lo << hi << fb << mask << little
+                                << QString::fromUtf8(text) << QByteArray::fromHex(hex) << messages;
+        };
+        add("whole u8", C::Whole, 1, false, 0, 255, 7, false, "200", "c8", none);
+        add("whole u8 above range: fallback", C::Whole, 1, false, 0, 60, 7, false, "61", "07", bad);
+        add("whole s8", C::Whole, 1, true, -10, 10, 0, false, "-5", "fb", none);
+        add("whole u16 big-endian", C::Whole, 2, false, 0, 65535, 0, false, "4660", "1234", none);
+        add("whole u16 little-endian", C::Whole, 2, false, 0, 65535, 0, true, "4660", "3412", none);
+        add("whole s16 big-endian", C::Whole, 2, true, -100, 100, 0, false, "-2", "fffe", none);
+        add("whole s16 little-endian", C::Whole, 2, true, -100, 100, 0, true, "-2", "feff", none);
+        add("whole: letters fall back", C::Whole, 2, false, 0, 100, 42, true, "4x", "2a00", bad);
+        // Single precision: 4,6 * 10 is 46 as a float product, 45 in double.
+        add("tenths 4,6", C::Tenths, 2, false, 0, 100, 0, false, "4,6", "002e", none);
+        add("tenths 72,1", C::Tenths, 2, false, 0, 100, 0, false, "72,1", "02d1", none);
+        add("tenths 2,3", C::Tenths, 2, false, 0, 100, 0, false, "2,3", "0017", none);
+        add("tenths 20,3", C::Tenths, 2, false, 5, 50, 20, true, "20,3", "cb00", none);
+        // 0,45 * 10 rounds to 4,5 in single precision and truncates to 4.
+        add("tenths 0,45 truncates", C::Tenths, 2, false, 0, 100, 0, false, "0,45", "0004", none);
+        add("rounded tenths 0,45", C::RoundedTenths, 2, false, 0, 2, 6, false, "0,45", "0005", none);
+        add("rounded tenths 0,44", C::RoundedTenths, 2, false, 0, 2, 6, true, "0,44", "0400", none);
+        add("rounded tenths 8 bits", C::RoundedTenths, 1, false, 0, 20, 0, false, "1,96", "14", none);
+        add("rounded tenths: a negative sum truncates toward zero", C::RoundedTenths, 2, true, -5, 5, 0, false, "-1,26",
+            "fff4", none);
+        add("rounded tenths above range: fallback", C::RoundedTenths, 2, false, 0, 2, 0.6, false, "2,1", "0006",
+            bad);
+        add("tenths 8 bits", C::Tenths, 1, false, 2, 20, 5, false, "2,5", "19", none);
+        add("tenths 2,35 in 8 bits", C::Tenths, 1, false, 2, 20, 5, false, "2,35", "17", none);
+        add("tenths below range: fallback", C::Tenths, 1, false, 2, 20, 5, false, "1,9", "32", bad);
+        add("tenths signed big-endian", C::Tenths, 2, true, -10, 50, 40, false, "-10", "ff9c", none);
+        add("tenths signed little-endian", C::Tenths, 2, true, -10, 50, 40, true, "-9,5", "a1ff", none);
+        add("tenths: a point is no decimal separator", C::Tenths, 2, false, 5, 50, 22, false, "22.5", "00dc", bad);
+        add("tenths: empty falls back", C::Tenths, 2, false, 5, 50, 20, true, "", "c800", bad);
+        add("times ten 16 bits", C::TimesTen, 2, false, 5, 90, 50, false, "60", "0258", none);
+        add("times ten little-endian", C::TimesTen, 2, false, 5, 90, 50, true, "60", "5802", none);
+        add("times ten 8 bits", C::TimesTen, 1, false, 2, 20, 5, false, "20", "c8", none);
+        add("times ten: decimals fall back", C::TimesTen, 1, false, 2, 20, 5, false, "2,5", "32", bad);
+        add("halves 2,7", C::Halves, 2, false, 0.5, 60, 10, false, "2,7", "0019", none);
+        add("halves 8 bits", C::Halves, 1, false, 1, 10, 2, false, "10", "64", none);
+        add("halves below range: fallback", C::Halves, 2, false, 0.5, 60, 10, true, "0,4", "6400", bad);
+        add("fives 47", C::Fives, 1, false, 10, 100, 25, false, "47", "2d", none);
+        add("fives 33", C::Fives, 1, false, 25, 100, 25, false, "33", "1e", none);
+        add("fives below range: fallback", C::Fives, 1, false, 25, 100, 25, false, "20", "19", bad);
+        add("index", C::Index, 1, false, 0, 255, 0, false, "3", "03", none);
+        add("index: no selection refuses", C::Index, 1, false, 0, 255, 0, false, "-1", "aa",
+            {QString::fromUtf8("Betriebsart Heizkreis auswählen")});
+        add("date", C::Date, 2, false, 0, 0, 0, false, "2000-01-02", "0001", none);
+        add("date little-endian", C::Date, 2, false, 0, 0, 0, true, "2021-11-26", "401f", none);
+        add("text padded", C::Text, 4, false, 0, 0, 0, false, "AB", "41422020", none);
+        add("text cut to its field", C::Text, 4, false, 0, 0, 0, false, "ABCDEF", "41424344", none);
+        add("month 13 of 2019", C::MonthYear, 2, false, 0, 0, 0, false, "13/2019", "00f0", none);
+        add("month little-endian", C::MonthYear, 2, false, 0, 0, 0, true, "01/2020", "f000", none);
+        add("month: one digit refuses", C::MonthYear, 2, false, 0, 0, 0, false, "1/2020", "aaaa",
+            {QStringLiteral("Datum bitte im Format mm/jjjj")});
+        add("bit set", C::Bit, 1, false, 0, 0, 0, false, "1", "ae", none, 0x04);
+        add("bit cleared", C::Bit, 1, false, 0, 0, 0, false, "0", "a8", none, 0x02);
+    }
+    void store() {
+        QFETCH(int, conversion);
+        QFETCH(int, width);
+        QFETCH(bool, isSigned);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(double, fallback);
+        QFETCH(int, mask);
+        QFETCH(bool, little);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, messages);
+        const Field f = row(conversion, width, isSigned, minimum, maximum, fallback, mask);
+        Images images(0xAA);
+        SettingsView image = images.view(little);
+        MapTexts texts;
+        texts.setText(QStringLiteral("Ed_X"), text);
+        const bool refuses = f.onBad == OnBad::Refuse && !messages.isEmpty();
+        QCOMPARE(StoreValues(std::span(&f, 1), image, texts), !refuses);
+        QCOMPARE(head(image, int(stored.size())).toHex(), stored.toHex());
+        QCOMPARE(env.messages.texts(), messages);
+    }
+
+    // What an image shows for a row.
+    void shown_data() {
+        QTest::addColumn<int>("conversion");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("isSigned");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("little");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        auto add = [](const char *name, C c, int width, bool isSigned, bool little, const char *hex, const char *text,
+                      int mask = 0) {
+            QTest::newRow(name) << int(c) << width << isSigned << mask << little << QByteArray::fromHex(hex)
+                                << QString::fromUtf8(text);
+        };
+        add("whole u16 big-endian", C::Whole, 2, false, false, "1234", "4660");
+        add("whole u16 little-endian", C::Whole, 2, false, true, "1234", "13330");
+        add("whole s8", C::Whole, 1, true, false, "fb", "-5");
+        add("whole u8", C::Whole, 1, false, false, "fb", "251");
+        add("tenths with decimal comma", C::Tenths, 2, false, false, "00cb", "20,3");
+        add("tenths whole", C::Tenths, 2, false, false, "0064", "10");
+        add("tenths signed", C::Tenths, 2, true, true, "a1ff", "-9,5");
+        add("tenths 8 bits", C::Tenths, 1, false, false, "19", "2,5");
+        add("rounded tenths", C::RoundedTenths, 2, false, false, "0006", "0,6");
+        add("times ten shows whole degrees", C::TimesTen, 2, false, false, "01f9", "50");
+        add("times ten signed truncates toward zero", C::TimesTen, 2, true, false, "ffc9", "-5");
+        add("halves", C::Halves, 2, false, false, "0019", "2,5");
+        add("fives", C::Fives, 1, false, false, "2d", "45");
+        add("index", C::Index, 1, false, false, "03", "3");
+        add("date", C::Date, 2, false, false, "1f40", "2021-11-26");
+        add("month count", C::MonthYear, 2, false, false, "00f0", "01/2020");
+        add("bit", C::Bit, 1, false, false, "04", "1", 0x04);
+        add("bit clear", C::Bit, 1, false, false, "fb", "0", 0x04);
+    }
+    void shown() {
+        QFETCH(int, conversion);
+        QFETCH(int, width);
+        QFETCH(bool, isSigned);
+        QFETCH(int, mask);
+        QFETCH(bool, little);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const Field f = row(conversion, width, isSigned, -1000, 1000, 0, mask);
+        Images images(0);
+        SettingsView image = images.view(little);
+        std::memcpy(image.bytes(0, int(bytes.size())).data(), bytes.constData(), size_t(bytes.size()));
+        MapTexts texts;
+        ShowValues(std::span(&f, 1), image, texts);
+        QCOMPARE(texts.text(QStringLiteral("Ed_X")), text);
+    }
+
+    // Texts: shown only up to the first NUL and without trailing blanks; the
+    // shown part may be shorter than the field.
+    void shownText() {
+        Images images(0);
+        SettingsView image = images.view(false);
+        image.putText(0, 6, QStringLiteral("AB C"));
+        Field f = row(int(C::Text), 6, false, 0, 0, 0, 3);
+        QCOMPARE(ShownText(f, image), QStringLiteral("AB"));
+        f.mask = 0;
+        QCOMPARE(ShownText(f, image), QStringLiteral("AB C"));
+        image.putU8(1, 0);
+        QCOMPARE(ShownText(f, image), QStringLiteral("A"));
+    }
+
+    // Every value a field shows is stored back as the same bytes: nothing
+    // drifts through "show, then store" (tenths in double arithmetic would).
+    void shownValuesStoredUnchanged_data() {
+        QTest::addColumn<int>("conversion");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("isSigned");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("step");
+        QTest::newRow("tenths 16 bits") << int(C::Tenths) << 2 << false << 0 << 2000 << 1;
+        QTest::newRow("tenths signed") << int(C::Tenths) << 2 << true << -1000 << 1000 << 1;
+        QTest::newRow("tenths 8 bits") << int(C::Tenths) << 1 << false << 0 << 255 << 1;
+        QTest::newRow("rounded tenths") << int(C::RoundedTenths) << 2 << false << 0 << 2000 << 1;
+        QTest::newRow("halves") << int(C::Halves) << 2 << false << 0 << 2000 << 5;
+        QTest::newRow("times ten") << int(C::TimesTen) << 2 << false << 0 << 2000 << 10;
+        QTest::newRow("fives") << int(C::Fives) << 1 << false << 0 << 255 << 5;
+    }
+    void shownValuesStoredUnchanged() {
+        QFETCH(int, conversion);
+        QFETCH(int, width);
+        QFETCH(bool, isSigned);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, step);
+        const Field f = row(conversion, width, isSigned, -1000, 1000, 0, 0);
+        Images images(0);
+        for (bool little : {false, true}) {
+            SettingsView image = images.view(little);
+            for (int raw = from; raw <= to; raw += step) {
+                if (width == 1)
+                    image.putU8(0, uint8_t(raw));
+                else
+                    image.putU16(0, uint16_t(raw));
+                const QByteArray before = head(image, width);
+                const QString text = ShownText(f, image);
+                image.putU16(0, 0x5555);
+                QVERIFY(StoreText(f, text, image));
+                QVERIFY2(head(image, width) == before, qPrintable(text));
+            }
+        }
+        QVERIFY(env.messages.entries().isEmpty());
+    }
+
+    // One message per bad field, in table order, and the fields around it
+    // are stored as entered; a refusing row stops the store where it stands.
+    void storeValuesInTableOrder() {
+        const Field table[] = {
+            {"Ed_A", 0, C::Tenths, 2, false, 5, 50, 20, kRoom},
+            {"Ed_M", 2, C::Index, 1, false, 0, 255, 0, kMode, OnBad::Refuse},
+            {"Ed_B", 3, C::Tenths, 2, false, 5, 50, 15, Label{"_SAbsenktemperaturHK1"}},
+        };
+        Images images(0);
+        SettingsView image = images.view(false);
+        MapTexts texts;
+        texts.texts = {{"Ed_A", "99"}, {"Ed_M", "2"}, {"Ed_B", "16,5"}};
+        QVERIFY(StoreValues(table, image, texts));
+        QCOMPARE(head(image, 5).toHex(), QByteArray("00c80200a5"));
+        QCOMPARE(env.messages.texts(), QStringList{kBad});
+
+        env.messages.clear();
+        texts.texts = {{"Ed_A", "21"}, {"Ed_M", "-1"}, {"Ed_B", "17"}};
+        QVERIFY(!StoreValues(table, image, texts));
+        QCOMPARE(head(image, 5).toHex(), QByteArray("00d20200a5"));
+        QCOMPARE(env.messages.texts(), QStringList{QString::fromUtf8("Betriebsart Heizkreis auswählen")});
+    }
+
+    // A record variant: the same rows at another base, its controls named
+    // with its suffix and its messages with its label.
+    void variant() {
+        const Field f{"Ed_Soll", 3, C::Tenths, 2, false, 5, 50, 20, kRoom};
+        Images images(0);
+        SettingsView image = images.view(false);
+        image.putU16(10 + 3, 195);
+        MapTexts texts;
+        const Variant second{10, "2", 1};
+        ShowValues(std::span(&f, 1), image, texts, second);
+        QCOMPARE(texts.texts, (QMap<QString, QString>{{"Ed_Soll2", "19,5"}}));
+        texts.setText(QStringLiteral("Ed_Soll2"), QStringLiteral("4"));
+        QVERIFY(StoreValues(std::span(&f, 1), image, texts, second));
+        QCOMPARE(int(image.u16(13)), 200);
+        QCOMPARE(int(image.u16(3)), 0);
+        QCOMPARE(env.messages.texts(), QStringList{QString::fromUtf8("Ungültiger Wert für Raumtemperatur HK2")});
+    }
+
+    // The file line is written from the image (not from what the controls
+    // held), in file order.
+    void writeLine() {
+        Images images(0);
+        SettingsView image = images.view(false);
+        setHead(image, "030f0017");
+        MapTexts texts;
+        texts.texts = {{"Ed_NL", "old"}};
+        ConfigWriter file(QStringLiteral("KelvoComfort"));
+        WriteCfg(file, QStringLiteral("AnlZirk"), kRecord, image, texts);
+        QCOMPARE(file.bytes(), QByteArray("// Konfigurationsfile System Kelvo \r\n[KelvoComfort]\r\nAnlZirk= 3;15;2,3\r\n"));
+    }
+
+    // The line follows the rows' file places, not the table order. A row
+    // without one is not in the line; the store after a complete line takes
+    // it from its control as it stands.
+    void fileOrder() {
+        const Field table[] = {
+            {.control = "Ed_A", .offset = 0, .conversion = C::Whole, .width = 1, .maximum = 255, .file = 1},
+            {.control = "Ed_B", .offset = 1, .conversion = C::Whole, .width = 1, .maximum = 255, .file = 0},
+            {.control = "Ed_C", .offset = 2, .conversion = C::Whole, .width = 1, .maximum = 255},
+        };
+        Images images(0);
+        SettingsView image = images.view(false);
+        setHead(image, "010203");
+        MapTexts texts;
+        ConfigWriter file(QStringLiteral("S"));
+        WriteCfg(file, QStringLiteral("K"), table, image, texts);
+        QCOMPARE(file.bytes().split('\n').at(2), QByteArray("K= 2;1\r"));
+        texts.setText(QStringLiteral("Ed_C"), QStringLiteral("9"));
+        QVERIFY(ReadCfgLine(QStringLiteral("K= 7;8"), QStringLiteral("K"), table, image, texts));
+        QCOMPARE(head(image, 3).toHex(), QByteArray("080709"));
+        QVERIFY(env.messages.entries().isEmpty());
+    }
+
+    // A line read: the texts it sets, the messages and the image afterwards
+    // (the image starts as 01 02 00 03).
+    void readLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("matched");
+        QTest::addColumn<QStringList>("texts"); // Ed_NL, Ed_Sperr, Ed_Diff ("-" untouched)
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QByteArray>("image");
+        const QString structure = QStringLiteral("Fehler im Aufbau der Konfigurationsdatei");
+        QTest::newRow("complete") << "AnlZirk= 5;20;2,35" << true << QStringList{"5", "20", "2,35"} << QStringList()
+                                  << QByteArray::fromHex("05140017");
+        QTest::newRow("bad field falls back") << "AnlZirk= 0;20;3" << true << QStringList{"0", "20", "3"}
+                                              << QStringList{QString::fromUtf8("Ungültiger Wert für Raumtemperatur HK1")}
+                                              << QByteArray::fromHex("0314001e");
+        QTest::newRow("no ';' after the first field") << "AnlZirk= 5" << true << QStringList{"-", "-", "-"}
+                                                      << QStringList{structure} << QByteArray::fromHex("01020003");
+        QTest::newRow("no ';' after the second field") << "AnlZirk= 5;20" << true << QStringList{"5", "-", "-"}
+                                                       << QStringList{structure} << QByteArray::fromHex("01020003");
+        QTest::newRow("empty value") << "AnlZirk= " << true << QStringList{"-", "-", "-"} << QStringList{structure}
+                                     << QByteArray::fromHex("01020003");
+        QTest::newRow("other key") << "AnlZirkX= 5;20;3" << false << QStringList{"-", "-", "-"} << QStringList()
+                                   << QByteArray::fromHex("01020003");
+        QTest::newRow("key without '='") << "AnlZirk 5;20;3" << false << QStringList{"-", "-", "-"} << QStringList()
+                                         << QByteArray::fromHex("01020003");
+        // The value begins two characters after the key, blank or not.
+        QTest::newRow("no blank after '='") << "AnlZirk=15;20;3" << true << QStringList{"5", "20", "3"}
+                                            << QStringList() << QByteArray::fromHex("0514001e");
+    }
+    void readLine() {
+        QFETCH(QString, line);
+        QFETCH(bool, matched);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, messages);
+        QFETCH(QByteArray, image);
+        Images images(0);
+        SettingsView view = images.view(false);
+        setHead(view, "01020003");
+        MapTexts controls;
+        const QString names[] = {"Ed_NL", "Ed_Sperr", "Ed_Diff"};
+        for (const QString &n : names)
+            controls.setText(n, QStringLiteral("-"));
+        QCOMPARE(ReadCfgLine(line, QStringLiteral("AnlZirk"), kRecord, view, controls), matched);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(controls.text(names[i]), texts[i]);
+        QCOMPARE(env.messages.texts(), messages);
+        QCOMPARE(head(view, 4).toHex(), image.toHex());
+    }
+
+    // A record written and read back gives the same bytes.
+    void lineRoundTrip() {
+        Images images(0);
+        SettingsView image = images.view(true);
+        image.putU8(0, 60);
+        image.putU8(1, 0);
+        image.putU16(2, uint16_t(int16_t(-15)));
+        MapTexts texts;
+        ConfigWriter file(QStringLiteral("S"));
+        WriteCfg(file, QStringLiteral("AnlZirk"), kRecord, image, texts);
+        const QString line = QString::fromLatin1(file.bytes().split('\n').at(2)).chopped(1);
+        QCOMPARE(line, QStringLiteral("AnlZirk= 60;0;-1,5"));
+        const QByteArray before = head(image, 4);
+        image.putU16(0, 0);
+        image.putU16(2, 0);
+        QVERIFY(ReadCfgLine(line, QStringLiteral("AnlZirk"), kRecord, image, texts));
+        // -1,5 is outside 2..50: the fallback.
+        QCOMPARE(head(image, 4).toHex(), QByteArray("3c003200"));
+        QCOMPARE(before.toHex(), QByteArray("3c00f1ff"));
+    }
+};
+
+QTEST_MAIN(TestFieldEngine)
+#include "test_fieldengine.moc"
