@@ -1,6 +1,6 @@
 #pragma once
 // Forms still without their content: the monitor windows and the controller dialogs.
-#include "mainwindow/pendingform.h"
+#include "platform/pendingform.h"
 
 class TMoniComfortForm;
 class TMonitorSolar;

@@ -1,6 +1,6 @@
 #pragma once
 // Forms still without their content: the download dialog and the network device settings dialog.
-#include "mainwindow/pendingform.h"
+#include "platform/pendingform.h"
 
 class TDownForm;
 class TEthernet_config;

@@ -1,6 +1,6 @@
 #pragma once
 // Forms still without their content: the transfer dialogs and the LAN connection dialog.
-#include "mainwindow/pendingform.h"
+#include "platform/pendingform.h"
 
 class TKommSolarForm;
 class TKommSolar2Form;

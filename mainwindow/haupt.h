@@ -12,7 +12,7 @@
 #include "link/dispatcher.h"
 #include "link/optionform.h"
 #include "mainwindow/accesscodes.h"
-#include "mainwindow/comfortsettings.h"
+#include "mainwindow/comfort/comfortsettings.h"
 #include "mainwindow/passform.h"
 
 #include <QMainWindow>

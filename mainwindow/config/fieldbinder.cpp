@@ -1,6 +1,6 @@
 #include "mainwindow/config/fieldbinder.h"
 
-#include "mainwindow/configfile.h"
+#include "mainwindow/config/configfile.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

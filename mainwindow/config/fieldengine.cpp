@@ -1,7 +1,7 @@
 #include "mainwindow/config/fieldengine.h"
 
 #include "link/helpers.h"
-#include "mainwindow/configfile.h"
+#include "mainwindow/config/configfile.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 

@@ -7,7 +7,7 @@
 // goes through the image's own accessors, so that a little-endian image can
 // never be read or written with big-endian words (nor the other way round),
 // and nobody parks a word in host order between a read and a write.
-#include "mainwindow/dates.h"
+#include "mainwindow/config/dates.h"
 #include "platform/text.h"
 
 #include <QDate>

@@ -10,8 +10,8 @@
 // Goal: wall / floor no more than 1.10. Nothing is asserted.
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
-#include "mainwindow/comfortpage.h"
-#include "mainwindow/comforttransfer.h"
+#include "mainwindow/comfort/comfortpage.h"
+#include "mainwindow/comfort/comforttransfer.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
 

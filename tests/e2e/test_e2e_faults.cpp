@@ -6,8 +6,8 @@
 #include "e2e.h"
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
-#include "mainwindow/comfortpage.h"
-#include "mainwindow/comforttransfer.h"
+#include "mainwindow/comfort/comfortpage.h"
+#include "mainwindow/comfort/comforttransfer.h"
 #include "platform/serialports.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
@@ -273,7 +273,7 @@ private slots:
         if (dev)
             dev->waitUntilSent(5000);
         platform::WaitFor(2500); // late answers come and go
-        QCOMPARE(env.messages.texts(), messages);
+        QCOMPARE(env.messages.texts().join(" | "), messages.join(" | "));
         QCOMPARE(valid, write || stops ? validBefore : true);
         const QString at = QStringLiteral("%1+").arg(position);
         const QStringList asked = blockRequests();
@@ -304,7 +304,7 @@ private slots:
         env.messages.clear();
         valid = true;
         run(write);
-        QCOMPARE(env.messages.texts(), QStringList());
+        QCOMPARE(env.messages.texts().join(" | "), QString());
         QVERIFY(valid);
         if (!stops)
             QCOMPARE(faultedRun, blockRequests());

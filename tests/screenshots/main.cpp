@@ -8,7 +8,7 @@
 // pictures, when the link does not open, a message box comes up or the read
 // does not complete.
 #include "link/com.h"
-#include "mainwindow/comfortpage.h"
+#include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/passform.h"
 #include "mainwindow/program.h"

@@ -2,7 +2,7 @@
 // message and the fallback) for every conversion in both byte orders, the
 // texts an image shows, and the dialog file line written and read back.
 #include "mainwindow/config/fieldengine.h"
-#include "mainwindow/configfile.h"
+#include "mainwindow/config/configfile.h"
 #include "platform/numbers.h"
 #include "support/maptexts.h"
 #include "support/testenv.h"

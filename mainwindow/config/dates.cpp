@@ -1,3 +1,3 @@
-#include "mainwindow/dates.h"
+#include "mainwindow/config/dates.h"
 
 QDate AddDaysToDate(int days, const QDate &base) { return base.addDays(days); }

@@ -7,7 +7,7 @@
 //
 // Widget-free: controls are reached by object name through FieldTexts.
 #include "link/dispatcher.h"
-#include "mainwindow/comfortsettings.h"
+#include "mainwindow/comfort/comfortsettings.h"
 #include "mainwindow/config/fieldengine.h"
 
 #include <QString>

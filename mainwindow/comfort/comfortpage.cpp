@@ -1,10 +1,10 @@
-#include "mainwindow/comfortpage.h"
+#include "mainwindow/comfort/comfortpage.h"
 
 #include "link/catalogue.h"
 #include "mainwindow/config/fieldbinder.h"
-#include "mainwindow/configcontrols.h"
-#include "mainwindow/configfile.h"
-#include "pages/ui_comfortpage.h"
+#include "mainwindow/config/configcontrols.h"
+#include "mainwindow/config/configfile.h"
+#include "ui_comfortpage.h"
 #include "platform/messages.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "mainwindow/comfortsettings.h"
+#include "mainwindow/comfort/comfortsettings.h"
 
-#include "mainwindow/dates.h"
+#include "mainwindow/config/dates.h"
 #include "platform/text.h"
 
 #include <algorithm>

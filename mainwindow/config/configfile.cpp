@@ -1,4 +1,4 @@
-#include "mainwindow/configfile.h"
+#include "mainwindow/config/configfile.h"
 
 #include "link/catalogue.h"
 #include "platform/messages.h"

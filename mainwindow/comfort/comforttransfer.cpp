@@ -1,8 +1,8 @@
-#include "mainwindow/comforttransfer.h"
+#include "mainwindow/comfort/comforttransfer.h"
 
 #include "link/catalogue.h"
 #include "link/exchange/kommcomfortform.h"
-#include "mainwindow/comfortsettings.h"
+#include "mainwindow/comfort/comfortsettings.h"
 
 KommComfortTransfer::KommComfortTransfer(ComfortSettings &image, TKommComfortForm *form)
     : m_image(image), m_form(form) {

@@ -1,7 +1,7 @@
 // Configuration files: exact bytes written, lines read with either line end,
 // the section rules, key matching, number prefixes and clock programs.
-#include "mainwindow/configcontrols.h"
-#include "mainwindow/configfile.h"
+#include "mainwindow/config/configcontrols.h"
+#include "mainwindow/config/configfile.h"
 #include "support/testenv.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // saved, what a load restores, the gates of the dialogs' lines, and a data
 // set that goes through a file and back to the controller unchanged.
 #include "fakecomforttransfer.h"
-#include "mainwindow/comfortpage.h"
-#include "mainwindow/configfile.h"
+#include "mainwindow/comfort/comfortpage.h"
+#include "mainwindow/config/configfile.h"
 #include "platform/filedialogs.h"
 #include "support/testenv.h"
 

@@ -3,7 +3,7 @@
 // "1"/"0", a combo box's index, written and read through the core's writer
 // and line readers (mainwindow/configfile.h); and the save and open dialogs
 // of configuration files.
-#include "mainwindow/configfile.h"
+#include "mainwindow/config/configfile.h"
 
 class QAbstractButton;
 class QComboBox;

@@ -2,8 +2,8 @@
 // of "Alles Auslesen" and "Alles Setzen", which failures stop them, the page
 // fields to and from the image, and the refusals of "Alles Setzen".
 #include "fakecomforttransfer.h"
-#include "mainwindow/comfortpage.h"
-#include "mainwindow/dates.h"
+#include "mainwindow/comfort/comfortpage.h"
+#include "mainwindow/config/dates.h"
 #include "support/testenv.h"
 
 #include <QCheckBox>

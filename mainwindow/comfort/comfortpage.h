@@ -8,8 +8,8 @@
 // and reaches the transfer dialog through ComfortTransfer, so that it runs
 // against a fake as well as against the real dialog.
 #include "link/dispatcher.h"
-#include "mainwindow/comfortfields.h"
-#include "mainwindow/comfortsettings.h"
+#include "mainwindow/comfort/comfortfields.h"
+#include "mainwindow/comfort/comfortsettings.h"
 
 #include <QObject>
 #include <QString>

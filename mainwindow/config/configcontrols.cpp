@@ -1,4 +1,4 @@
-#include "mainwindow/configcontrols.h"
+#include "mainwindow/config/configcontrols.h"
 
 #include "platform/filedialogs.h"
 

@@ -3,7 +3,7 @@
 // its memory into the page's image, block writes record what the image held
 // at that moment and store it; every call is recorded in order. Chosen calls
 // fail, as a dialog whose request timed out.
-#include "mainwindow/comfortpage.h"
+#include "mainwindow/comfort/comfortpage.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,10 +1,10 @@
 // The Comfort page's tables: an image shown, saved to the [KelvoComfort]
 // section and loaded again gives the same bytes; the page's fields and its
 // file lines name the same controls, and the page's layout has them all.
-#include "mainwindow/comfortfields.h"
-#include "mainwindow/comfortpage.h"
+#include "mainwindow/comfort/comfortfields.h"
+#include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/config/fieldbinder.h"
-#include "mainwindow/configfile.h"
+#include "mainwindow/config/configfile.h"
 #include "platform/numbers.h"
 #include "support/maptexts.h"
 #include "support/plausiblecomfort.h"

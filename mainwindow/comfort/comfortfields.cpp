@@ -1,6 +1,6 @@
-#include "mainwindow/comfortfields.h"
+#include "mainwindow/comfort/comfortfields.h"
 
-#include "mainwindow/configfile.h"
+#include "mainwindow/config/configfile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // (`KommComfortForm`). The dialog fills and sends the main window's image;
 // the adapter points it there when it is made and again before every block
 // job.
-#include "mainwindow/comfortpage.h"
+#include "mainwindow/comfort/comfortpage.h"
 
 class ComfortSettings;
 class TKommComfortForm;

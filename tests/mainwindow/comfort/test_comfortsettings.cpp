@@ -2,8 +2,8 @@
 // the block tables with their firmware gates, and the defaults of a
 // controller without the storage-type or extension blocks.
 #include "link/helpers.h"
-#include "mainwindow/comfortsettings.h"
-#include "mainwindow/dates.h"
+#include "mainwindow/comfort/comfortsettings.h"
+#include "mainwindow/config/dates.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "support/testenv.h"
