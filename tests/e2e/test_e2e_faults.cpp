@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double kScale = 20.0;
+constexpr double kScale = 10.0;
 using Model = sim::ControllerModel;
 using Fault = Model::Fault;
 
@@ -155,7 +155,7 @@ private slots:
     // `position` keeps what it held before the run (the page's image for a
     // read, the controller's memory for a write). `stops`: the run ends at
     // that block.
-    void faultMatrix_data() {
+    static void faultColumns() {
         QTest::addColumn<bool>("write");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("position");
@@ -163,8 +163,12 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("kept");
         QTest::addColumn<bool>("stops");
+    }
+    // Read and write faults are two functions, so that ctest runs them side
+    // by side.
+    void readFaults_data() {
+        faultColumns();
         const QStringList once{kNoData};
-        const QStringList unwritten{kNotWritten};
         // read, answer faults at a gated block: skipped with one message
         for (const char *f : {"dropped", "late", "wrong position", "wrong count", "short data", "other device",
                               "bad checksum"})
@@ -181,6 +185,11 @@ private slots:
             << false << "unplugged, leaves list" << kGated << true << once << true << true;
         QTest::newRow("read unplugged, stays in list")
             << false << "unplugged, stays in list" << kGated << false << once << true << true;
+    }
+    void readFaults() { faultMatrix(); }
+    void writeFaults_data() {
+        faultColumns();
+        const QStringList unwritten{kNotWritten};
         // write, lost writes and acknowledgement faults
         QTest::newRow("write dropped gated") << true << "dropped" << kGated << true << unwritten << true << false;
         QTest::newRow("write dropped core") << true << "dropped" << kCoreWrite << true << unwritten << true << true;
@@ -203,6 +212,9 @@ private slots:
         QTest::newRow("write unplugged, stays in list")
             << true << "unplugged, stays in list" << kGated << true << unwritten << false << true;
     }
+    void writeFaults() { faultMatrix(); }
+
+private:
     void faultMatrix() {
         QFETCH(bool, write);
         QFETCH(QString, fault);
