@@ -9,7 +9,6 @@
 #include "platform/serialports.h"
 #include "ui_com.h"
 
-#include <QHostInfo>
 #include <QSerialPort>
 
 TCom *Com = nullptr;
@@ -156,6 +155,20 @@ bool TCom::serialOpen() const { return Port->isOpen(); }
 
 bool TCom::udpOpen() const { return UDP->Active() && UDP->HasUsableSocket(); }
 
+bool TCom::LinkDown() const {
+    if (m_settings.ComPort < 0)
+        return !udpOpen();
+    if (m_settings.ComPort == 0)
+        return !m_link.modemReady();
+    return !Port->isOpen();
+}
+
+uint32_t TCom::LineTimeMs(int bytes) const {
+    if (m_settings.ComPort < 0 || bytes <= 0)
+        return 0;
+    return uint32_t(bytes) * 10u * 1000u / 9600u;
+}
+
 // ---- opening and closing ------------------------------------------------------
 
 int TCom::OpenLink() {
@@ -174,27 +187,20 @@ int TCom::OpenLink() {
         UDP->SetRemotePort(m_settings.UdpPort);
         UDP->SetBroadcastAdress(m_settings.TP_BC ? QStringLiteral("192.168.47.255")
                                                  : QStringLiteral("255.255.255.255"));
-        m_peer = QHostAddress();
         m_peerRequired = !m_settings.Direktverbindung;
-        if (m_peerRequired) {
-            QHostAddress a(m_settings.UdpAdress);
-            if (a.isNull()) {
-                const auto found = QHostInfo::fromName(m_settings.UdpAdress).addresses();
-                for (const auto &f : found)
-                    if (f.protocol() == QAbstractSocket::IPv4Protocol) {
-                        a = f;
-                        break;
-                    }
-            }
-            m_peer = a;
-        }
+        // Looked up once here: sending and the sender check use this address.
+        m_peer = m_peerRequired ? UDP->RemoteAddress() : QHostAddress();
+        // A port the socket layer would wrap (70000 is 4464) or never reach
+        // (0), or a device address that names nothing, carries no telegram.
+        const bool usable = m_settings.UdpPort >= 1 && m_settings.UdpPort <= 65535 &&
+                            (!m_peerRequired || !m_peer.isNull());
         try {
-            UDP->SetActive(true);
+            UDP->SetActive(usable);
         } catch (...) {
         }
         // An active component without a single socket carries nothing: that
         // is a failure, not an open link.
-        if (udpOpen()) {
+        if (usable && udpOpen()) {
             Timer.start();
             Led1->SetColor(TLed::Gruen);
             return 0;

@@ -105,6 +105,13 @@ public:
     bool serialOpen() const;
     // The UDP link carries telegrams: active with at least one socket.
     bool udpOpen() const;
+    // The link the settings choose cannot carry a telegram now: the serial
+    // port is closed (unplugged under a run), the modem line is not logged
+    // in, or UDP has no socket. A wait for an answer is then pointless.
+    bool LinkDown() const;
+    // How long `bytes` take on the line: 9600 baud, 10 bits a byte, on the
+    // serial port and the modem line; nothing over UDP.
+    uint32_t LineTimeMs(int bytes) const;
 
 private:
     void command(uint8_t cmd, uint32_t limitMs);

@@ -145,6 +145,8 @@ void ComLink::frame(int offset, bool udp) {
 // ---- serial port ------------------------------------------------------------
 
 void ComLink::PortAfterReceive(const uint8_t *buffer, int received) {
+    if (!buffer || received <= 0)
+        return;
     const uint32_t now = platform::TickCount();
     if (now - m_lastChunkTime > kChunkGapMs)
         DropPartialTelegram();
@@ -163,6 +165,7 @@ void ComLink::PortAfterReceive(const uint8_t *buffer, int received) {
 
 void ComLink::ModemConnected() {
     m_awaitingPasswordRequest = true;
+    m_promptMatched = 0;
     if (!m_framing)
         m_fill = m_pos = 0;
 }
@@ -170,25 +173,27 @@ void ComLink::ModemConnected() {
 void ComLink::ModemDisconnected() {
     m_modemReady = false;
     m_awaitingPasswordRequest = false;
+    m_promptMatched = 0;
 }
 
-void ComLink::checkPasswordPrompt() {
-    const uint8_t *begin = m_buffer + m_pos;
-    const uint8_t *end = m_buffer + m_fill;
-    const uint8_t *hit = std::search(begin, end, kPasswordPrompt, kPasswordPrompt + kPromptLength);
-    if (hit == end) {
-        // The prompt may still be arriving: keep a tail that could begin it.
-        const int keep = std::min<int>(kPromptLength - 1, int(end - begin));
-        std::memmove(m_buffer, end - keep, size_t(keep));
-        m_pos = 0;
-        m_fill = keep;
-        return;
+int ComLink::searchPasswordPrompt(const uint8_t *data, int n) {
+    // "PASS?" has no proper prefix that is also a suffix, so a mismatch
+    // restarts the match at this byte; the state survives between chunks.
+    for (int i = 0; i < n; ++i) {
+        const char c = char(data[i]);
+        if (c == kPasswordPrompt[m_promptMatched])
+            ++m_promptMatched;
+        else
+            m_promptMatched = c == kPasswordPrompt[0] ? 1 : 0;
+        if (m_promptMatched == kPromptLength)
+            return i + 1;
     }
-    const int rest = int(end - (hit + kPromptLength));
-    std::memmove(m_buffer, hit + kPromptLength, size_t(rest));
-    m_pos = 0;
-    m_fill = rest;
+    return -1;
+}
+
+void ComLink::passwordRequested() {
     m_awaitingPasswordRequest = false;
+    m_promptMatched = 0;
     m_modemReady = true;
     uint8_t password[4];
     telegram::UdpPrefix(platform::ToBytes((modemPassword ? modemPassword() : QString()).left(4)), password);
@@ -199,17 +204,29 @@ void ComLink::checkPasswordPrompt() {
 }
 
 void ComLink::TAPIAfterReceive(const uint8_t *buffer, int received) {
+    if (!buffer || received <= 0)
+        return;
     m_lastChunkTime = platform::TickCount();
+    if (m_awaitingPasswordRequest) {
+        // Before the login nothing but the prompt is expected on the line.
+        // Every chunk goes to the prompt search, also one that arrives while
+        // an outer dispatch waits: framing would swallow the prompt.
+        const int used = searchPasswordPrompt(buffer, received);
+        if (used < 0)
+            return;
+        passwordRequested();
+        buffer += used;
+        received -= used;
+        if (received == 0)
+            return;
+    }
     if (!appendChunk(buffer, received)) {
         if (m_modem)
             m_modem->clearInput();
         overflow();
         return;
     }
-    if (m_awaitingPasswordRequest && !m_framing)
-        checkPasswordPrompt();
-    // Before the login nothing but the prompt is expected on the line.
-    if (!m_framing && !m_awaitingPasswordRequest)
+    if (!m_framing)
         frame(0, false);
 }
 
@@ -232,6 +249,8 @@ void ComLink::UDPDataReceived(int numberBytes) {
 }
 
 void ComLink::DatagramReceived(const uint8_t *datagram, int n) {
+    if (!datagram || n <= 0)
+        return;
     if (n >= kReceiveBufferSize) {
         receiveError = true;
         receiveLedCountdown = 2;

@@ -103,7 +103,9 @@ private:
     void frameDatagram(int n);
     void drainPending();
     int partialStart() const;
-    void checkPasswordPrompt();
+    // Bytes of `data` up to and including the end of "PASS?", or -1.
+    int searchPasswordPrompt(const uint8_t *data, int n);
+    void passwordRequested();
 
     const LinkSettings &m_settings;
     TelegramDispatcher *m_dispatcher = nullptr;
@@ -126,4 +128,5 @@ private:
 
     bool m_modemReady = false;
     bool m_awaitingPasswordRequest = false;
+    int m_promptMatched = 0; // characters of "PASS?" seen so far
 };

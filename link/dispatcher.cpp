@@ -131,6 +131,7 @@ void TelegramRouter::versionAnswer(const uint8_t *t) {
             v.ComfortVersion = versionNumber(t + 6);
             v.ComfortII = true;
         }
+        m_requests.ComfortAnnounced = {v.ComfortVersion, v.ComfortII};
         break;
     case 13:
         m_requests.CompactVersionRequested = false;
@@ -153,6 +154,7 @@ void TelegramRouter::versionAnswer(const uint8_t *t) {
             v.CompactVersion = versionNumber(t + 6);
             v.CompactII = true;
         }
+        m_requests.CompactAnnounced = {v.CompactVersion, v.CompactII};
         break;
     case 20:
         m_requests.FwrVersionRequested = false;

@@ -76,6 +76,16 @@ struct VersionRequests {
     bool ComfortVersionRequested = false;
     bool CompactVersionRequested = false;
     bool FwrVersionRequested = false;
+    // What each controller announced in its own last version answer. The
+    // shared version fields follow whichever controller answered last (an
+    // answer of the Compact zeroes the Comfort's), so a find job takes its
+    // controller's version from here.
+    struct Announced {
+        uint16_t version = 0;
+        bool secondGeneration = false;
+    };
+    Announced ComfortAnnounced;
+    Announced CompactAnnounced;
 };
 
 class TelegramRouter : public TelegramDispatcher {

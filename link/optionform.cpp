@@ -102,12 +102,27 @@ void TOptionForm::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
 }
 
+namespace {
+// The device to open of a serial-port entry, "COM7 (/dev/ttyUSB6 FT232R)":
+// the first word inside the brackets; empty when the entry has none.
+QString entryDevice(const QString &entry) {
+    const qsizetype open = entry.indexOf(QLatin1String(" ("));
+    if (open < 0)
+        return QString();
+    const QString detail = entry.mid(open + 2);
+    qsizetype end = detail.indexOf(QLatin1Char(' '));
+    if (end < 0)
+        end = detail.lastIndexOf(QLatin1Char(')'));
+    return end < 0 ? detail : detail.left(end);
+}
+} // namespace
+
 void TOptionForm::FormShow() {
     CB_Com->clear();
     const QStringList ports = access().serialPortEntries();
     for (const QString &entry : ports) {
         const qsizetype blank = entry.indexOf(QLatin1Char(' '));
-        CB_Com->addItem(blank < 0 ? entry : entry.left(blank));
+        CB_Com->addItem(blank < 0 ? entry : entry.left(blank), entryDevice(entry));
     }
     m_serialCount = int(ports.size());
     for (const QString &device : access().modemDevices())
@@ -121,7 +136,18 @@ void TOptionForm::FormShow() {
 
 void TOptionForm::selectCurrentLink() {
     int found = -1;
-    if (Settings.ComPort > 0) {
+    if (Settings.ComPort > 0 && !Settings.PortName.isEmpty()) {
+        // The device "PortName" names is the link, whatever its COM number
+        // says; one the platform does not list gets an entry of its own, or
+        // the first entry would be selected and OK would move the link there.
+        for (int i = 0; i < m_serialCount && found < 0; ++i)
+            if (CB_Com->itemData(i).toString() == Settings.PortName)
+                found = i;
+        if (found < 0) {
+            found = m_serialCount++;
+            CB_Com->insertItem(found, Settings.PortName, Settings.PortName);
+        }
+    } else if (Settings.ComPort > 0) {
         const QString name = QStringLiteral("COM") + QString::number(Settings.ComPort);
         for (int i = 0; i < m_serialCount && found < 0; ++i)
             if (CB_Com->itemText(i) == name)
@@ -144,16 +170,23 @@ void TOptionForm::CB_ComChange() {
     if (index < 0)
         return;
     if (index < m_serialCount) {
-        // An entry without a COM number (a device the platform could not
-        // number) cannot be kept in "ComPort": the link stays as it was.
         const QString text = CB_Com->currentText();
         int32_t n = 0;
-        if (!text.startsWith(QLatin1String("COM")) || !platform::ParseInt(text.mid(3), &n) || n <= 0)
+        const bool numbered = text.startsWith(QLatin1String("COM")) && platform::ParseInt(text.mid(3), &n) && n > 0;
+        if (!Settings.PortName.isEmpty() && CB_Com->itemData(index).toString() == Settings.PortName) {
+            // The device the override names stays the link, and "ComPort"
+            // as it was (the override wins over its number); coming from
+            // another kind of link it only has to name a serial port.
+            if (Settings.ComPort <= 0)
+                Settings.ComPort = numbered ? n : 1;
             return;
-        // The device override holds only as long as the COM number it came
-        // with; choosing another number means that port.
-        if (n != Settings.ComPort)
-            Settings.PortName.clear();
+        }
+        // An entry without a COM number (a device the platform could not
+        // number) cannot be kept in "ComPort": the link stays as it was.
+        if (!numbered)
+            return;
+        // Another device than the override names: that port, by its number.
+        Settings.PortName.clear();
         Settings.ComPort = n;
     } else if (ethernetSelected()) {
         Settings.ComPort = -1;

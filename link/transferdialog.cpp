@@ -18,6 +18,8 @@ TransferDialog::TransferDialog(TCom &com, int timerMs, QWidget *parent) : QDialo
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
     Timer.setSingleShot(true);
+    // A coarse timer may fire 5 % late; every job of a read all starts behind it.
+    Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(platform::RealInterval(timerMs));
     connect(&Timer, &QTimer::timeout, this, &TransferDialog::TimerTimer);
 }
@@ -49,6 +51,7 @@ bool TransferDialog::RunModal(int job) {
     Label2->setText(QString());
     Result = false;
     Cancelled = false;
+    LinkLost = false;
     Waiting = Waits{};
     Timer.start();
     exec();
@@ -93,10 +96,28 @@ bool TransferDialog::SendAndWait(const request::Payload &p, bool &flag, const QS
 }
 
 bool TransferDialog::SendAndWaitAck(const request::Payload &p) {
-    Waiting.ack = true;
+    // Whatever has already arrived is taken with no write outstanding, and
+    // so discarded.
+    Waiting.ack = false;
+    platform::WaitStep();
     Send(p);
+    m_ackSentAt = platform::TickCount();
+    m_ackLineMs = m_com.LineTimeMs(p.length + 3);
+    Waiting.ack = true;
     Cancelled = false;
-    return AwaitAnswer(Waiting.ack, LoadText("_SUbetragungNichtErfolgreich"));
+    const bool acknowledged = AwaitAnswer(Waiting.ack, LoadText("_SUbetragungNichtErfolgreich"));
+    if (!acknowledged && !Cancelled && !LinkLost) {
+        // A write that timed out may still be acknowledged: while the line
+        // settles no write is outstanding, so a late acknowledgement is
+        // discarded here instead of standing for the next write.
+        platform::WaitFor(kLateAckSettleMs);
+    }
+    return acknowledged;
+}
+
+void TransferDialog::TakeAck(const uint8_t *t, int length) {
+    if (Waiting.ack && request::IsWriteAck(t, length) && platform::TicksSince(m_ackSentAt) >= m_ackLineMs)
+        Waiting.ack = false;
 }
 
 bool TransferDialog::AwaitAnswer(bool &flag, const QString &timeoutText) {
@@ -108,7 +129,9 @@ bool TransferDialog::AwaitAnswer(bool &flag, const QString &timeoutText) {
             flag = false;
             return false;
         }
-        if (platform::TicksSince(t0) > kAnswerLimitMs) {
+        if (m_com.LinkDown())
+            LinkLost = true;
+        if (LinkLost || platform::TicksSince(t0) > kAnswerLimitMs) {
             // Lowered before the message: an answer that comes while the
             // message is up is refused like any later one.
             flag = false;
@@ -125,7 +148,9 @@ bool TransferDialog::FindController(uint16_t &version, bool &requested, const QS
     m_com.StartVersionPolling();
     const uint32_t t0 = platform::TickCount();
     for (;;) {
-        if (platform::TicksSince(t0) > kFindLimitMs) {
+        if (m_com.LinkDown())
+            LinkLost = true;
+        if (LinkLost || platform::TicksSince(t0) > kFindLimitMs) {
             if (!failure.isEmpty())
                 platform::ShowMessage(failure);
             return false;
@@ -203,6 +228,14 @@ void ControllerTransferDialog::ExecuteJob() {
             FindController(comfort ? v.ComfortVersion : v.CompactVersion,
                            comfort ? m_com.Requests.ComfortVersionRequested : m_com.Requests.CompactVersionRequested,
                            m_traits.findFailure ? m_traits.findFailure() : QString(), m_traits.cancelEndsFind);
+        if (Result) {
+            // Another controller answering the polling after this one has
+            // zeroed this one's version meanwhile; its own answer counts.
+            const VersionRequests::Announced &a =
+                comfort ? m_com.Requests.ComfortAnnounced : m_com.Requests.CompactAnnounced;
+            (comfort ? v.ComfortVersion : v.CompactVersion) = a.version;
+            (comfort ? v.ComfortII : v.CompactII) = a.secondGeneration;
+        }
         return;
     }
     if (row->function == request::function::Expansion)
@@ -257,8 +290,7 @@ void ControllerTransferDialog::OnTelegram(const ReceivedTelegram &rt) {
             Waiting.bits = false;
         }
     }
-    if (request::IsWriteAck(t, length))
-        Waiting.ack = false;
+    TakeAck(t, length);
     if (Waiting.expansion && !Cancelled) {
         if (const auto flags = request::ExpansionFlagsOf(t, length, device, m_traits.expansion)) {
             ExpansionFlags = *flags;

@@ -34,6 +34,8 @@ class TransferDialog : public QDialog, public TelegramConsumer {
 public:
     static constexpr uint32_t kAnswerLimitMs = 20000;
     static constexpr uint32_t kFindLimitMs = 10000;
+    // After a write that timed out: time for its late acknowledgement.
+    static constexpr uint32_t kLateAckSettleMs = 2000;
 
     ~TransferDialog() override;
 
@@ -50,6 +52,9 @@ public:
     int Job = 0;
     bool Result = false;
     bool Cancelled = false;
+    // The last job ended because the link was gone (port closed under it):
+    // a caller running a sequence of jobs stops rather than wait out each.
+    bool LinkLost = false;
     // One flag per kind of awaited answer: raised when the request goes out,
     // cleared by the receive handler (or when the wait gives up).
     struct Waits {
@@ -84,9 +89,14 @@ protected:
     bool SendAndWait(const request::Payload &p, bool &flag, const QString &waitingText);
     // A write: sends and waits up to 20000 ms for the acknowledgement.
     // Time-out: "Übetragung nicht erfolgreich"; cancel: no message.
+    // Acknowledgements name no write, so one counts only while its write is
+    // in flight and once the request can have reached the device: an earlier
+    // write's repeated or late acknowledgement must not stand for this one.
     bool SendAndWaitAck(const request::Payload &p);
-    // Waits until `flag` clears (true), or cancel or the time-out lowers it
-    // (false; the time-out shows `timeoutText`).
+    // The acknowledgement handling of the receive path.
+    void TakeAck(const uint8_t *t, int length);
+    // Waits until `flag` clears (true), or cancel, the time-out or a lost
+    // link lowers it (false; the time-out and the lost link show `timeoutText`).
     bool AwaitAnswer(bool &flag, const QString &timeoutText);
     // Version polling: clears `version`, raises `requested`, switches polling
     // on and waits up to 10000 ms for the dispatcher to clear `requested`;
@@ -102,6 +112,8 @@ protected:
 private:
     bool m_running = false;    // between RunModal's start and its end
     bool m_jobStarted = false; // the timer has fired
+    uint32_t m_ackSentAt = 0;  // tick of the write request in flight
+    uint32_t m_ackLineMs = 0;  // its line time: no acknowledgement before
 };
 
 // The Comfort and Compact dialogs differ in these points only.

@@ -237,8 +237,23 @@ qint64 TUDP::sendOn(QUdpSocket *socket, const char *data, int count, const QHost
     return socket->writeDatagram(data, count, to, quint16(m_remotePort));
 }
 
+void TUDP::SetRemoteHost(const QString &h) {
+    m_remoteHost = h;
+    m_remoteAddress.reset();
+}
+
+QHostAddress TUDP::RemoteAddress() {
+    if (!m_remoteAddress) {
+        QHostAddress dotted;
+        if (!dotted.setAddress(m_remoteHost) && !m_remoteHost.trimmed().isEmpty())
+            ++m_hostLookups;
+        m_remoteAddress = Resolve(m_remoteHost);
+    }
+    return *m_remoteAddress;
+}
+
 int TUDP::SendBuffer(const void *buffer, int size, int n) {
-    const QHostAddress to = Resolve(m_remoteHost);
+    const QHostAddress to = RemoteAddress();
     if (to.isNull())
         return 0;
     m_lastDestination = to;

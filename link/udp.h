@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QUdpSocket;
@@ -62,7 +63,13 @@ public:
     int RemotePort() const { return m_remotePort; }
     void SetRemotePort(int p) { m_remotePort = p; }
     QString RemoteHost() const { return m_remoteHost; }
-    void SetRemoteHost(const QString &h) { m_remoteHost = h; }
+    void SetRemoteHost(const QString &h);
+    // The IPv4 address RemoteHost names. A host name is looked up (which
+    // blocks) once per SetRemoteHost, not for every datagram; null when it
+    // names no IPv4 address.
+    QHostAddress RemoteAddress();
+    // Host-name lookups made so far (a dotted address needs none).
+    int HostLookups() const { return m_hostLookups; }
     int LocalPort() const { return m_localPort; }
     void SetLocalPort(int p);
     int AnswerTimeout() const { return m_answerTimeout; }
@@ -116,6 +123,8 @@ private:
     QString m_broadcastNic = QStringLiteral("255.255.255.255");
     int m_remotePort = 0;
     QString m_remoteHost = QStringLiteral("0.0.0.0");
+    std::optional<QHostAddress> m_remoteAddress; // looked up for m_remoteHost
+    int m_hostLookups = 0;
     int m_localPort = 0;
     int m_answerTimeout = 1;
 

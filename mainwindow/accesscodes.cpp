@@ -4,11 +4,10 @@
 #include "platform/settings.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <future>
+#include <openssl/evp.h>
 #include <vector>
 
 namespace {
@@ -17,15 +16,23 @@ const QString kGroup = QStringLiteral("AccessCodes");
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
-// A value whose count was raised beyond this by hand would stall the start
-// for minutes; it is taken as damaged instead.
-constexpr int kMaxIterations = 5000000;
+// Longer than any value the program writes (scheme, count, 24 + 44 base64
+// characters); a longer one is not even split.
+constexpr qsizetype kMaxStoredLength = 128;
 
 int g_iterations = kAccessCodeIterations;
 
+// OpenSSL's PBKDF2 rather than Qt's: Qt recomputes the HMAC key pads in every
+// iteration and is about six times slower, which the user waits for at Start.
+// Empty on a failure, which then matches no stored hash.
 QByteArray derive(int32_t code, const QByteArray &salt, int iterations) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QString::number(code).toLatin1(), salt,
-                                              iterations, kHashBytes);
+    const QByteArray secret = QByteArray::number(code);
+    QByteArray key(kHashBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), iterations,
+                          EVP_sha256(), kHashBytes, reinterpret_cast<unsigned char *>(key.data())) != 1)
+        return {};
+    return key;
 }
 
 // Every byte is compared whatever the earlier ones were, so the time taken
@@ -53,16 +60,20 @@ bool decodeBase64(const QString &text, QByteArray *out) {
     return true;
 }
 
+// Only a value of the program's own making is taken. Whoever can write the
+// settings could otherwise choose the count: one iteration makes a forged
+// code cheap to compute, millions stall every start. So the count must be the
+// one the program writes, as the program writes it; anything else counts as
+// not set up and is never derived.
 bool parseStored(const QString &value, StoredHash *out) {
-    const QStringList parts = value.split(QLatin1Char('$'));
-    if (parts.size() != 4 || parts[0] != kScheme)
+    if (value.size() > kMaxStoredLength)
         return false;
-    int32_t iterations = 0;
-    if (!platform::ParseInt(parts[1], &iterations) || iterations < 1 || iterations > kMaxIterations)
+    const QStringList parts = value.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != kScheme || parts[1] != QString::number(g_iterations))
         return false;
     StoredHash h;
-    h.iterations = iterations;
-    if (!decodeBase64(parts[2], &h.salt) || h.salt.isEmpty() || !decodeBase64(parts[3], &h.hash) ||
+    h.iterations = g_iterations;
+    if (!decodeBase64(parts[2], &h.salt) || h.salt.size() != kSaltBytes || !decodeBase64(parts[3], &h.hash) ||
         h.hash.size() != kHashBytes)
         return false;
     *out = h;
@@ -76,6 +87,24 @@ QString storedValue(AccessRole role) {
 }
 
 bool validCode(int32_t code) { return code >= 1 && code <= 9999; }
+
+// The salt of the first other role with a value the program takes, or a new
+// random one. The roles share one salt, so a typed code costs one derivation
+// at Start however many codes are set up; five salts of their own would cost
+// five. The salt still keeps tables computed for one installation from
+// serving another, and a code is only four digits, so five salts would not
+// make searching a stolen file for all five codes much dearer.
+QByteArray saltFor(AccessRole role) {
+    for (AccessRole other : AccessRoles()) {
+        StoredHash stored;
+        if (other != role && parseStored(storedValue(other), &stored))
+            return stored.salt;
+    }
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(salt.data()),
+                                         reinterpret_cast<quint32 *>(salt.data() + salt.size()));
+    return salt;
+}
 
 } // namespace
 
@@ -123,27 +152,38 @@ QList<AccessRole> RolesWithAccessCode(int32_t code) {
     QList<AccessRole> matches;
     if (!validCode(code))
         return matches;
-    // Read all values first, then derive every role's hash at once: the
-    // derivation is slow by design, and five of them one after the other
-    // would hold up the start by seconds.
+    // All values taken have the one count, so values that share a salt need
+    // the same bytes and each salt is derived once: with the shared salt of
+    // the program's own values that is one derivation. Values of earlier
+    // versions, a salt each, are derived at once on threads of their own, as
+    // the derivation is slow by design.
+    struct Derivation {
+        QByteArray salt;
+        std::shared_future<QByteArray> key;
+    };
     struct Pending {
         AccessRole role;
-        StoredHash stored;
-        std::future<QByteArray> derived;
+        QByteArray hash;
+        size_t derivation;
     };
+    std::vector<Derivation> derivations;
     std::vector<Pending> pending;
     for (AccessRole role : AccessRoles()) {
         StoredHash stored;
         if (!parseStored(storedValue(role), &stored))
             continue;
-        Pending p{role, stored, {}};
-        p.derived = std::async(std::launch::async, derive, code, stored.salt, stored.iterations);
-        pending.push_back(std::move(p));
+        size_t d = 0;
+        while (d < derivations.size() && derivations[d].salt != stored.salt)
+            ++d;
+        if (d == derivations.size())
+            derivations.push_back(
+                {stored.salt, std::async(std::launch::async, derive, code, stored.salt, stored.iterations).share()});
+        pending.push_back({role, stored.hash, d});
     }
     // Every role is checked even after a match, so the time taken does not
     // tell which role a code belongs to.
-    for (Pending &p : pending) {
-        if (sameBytes(p.derived.get(), p.stored.hash))
+    for (const Pending &p : pending) {
+        if (sameBytes(derivations[p.derivation].key.get(), p.hash))
             matches.append(p.role);
     }
     return matches;
@@ -176,10 +216,10 @@ bool SetAccessCode(AccessRole role, const QString &code) {
     int32_t value = 0;
     if (!ParseAccessCode(code, &value))
         return false;
-    QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(salt.data()),
-                                         reinterpret_cast<quint32 *>(salt.data() + salt.size()));
+    const QByteArray salt = saltFor(role);
     const QByteArray hash = derive(value, salt, g_iterations);
+    if (hash.isEmpty())
+        return false;
     settings->setValue(key, QStringLiteral("%1$%2$%3$%4")
                                 .arg(kScheme)
                                 .arg(g_iterations)
@@ -189,8 +229,8 @@ bool SetAccessCode(AccessRole role, const QString &code) {
 }
 
 bool HasAccessCode(AccessRole role) {
-    const QString key = AccessRoleKey(role);
-    return !key.isEmpty() && !storedValue(role).isEmpty();
+    StoredHash stored;
+    return !AccessRoleKey(role).isEmpty() && parseStored(storedValue(role), &stored);
 }
 
 void SetAccessCodeIterations(int iterations) { g_iterations = iterations < 1 ? kAccessCodeIterations : iterations; }

@@ -5,9 +5,11 @@
 // level 0.
 //
 // Stored form, one settings value per role in the group "AccessCodes":
-// "pbkdf2-sha256$<iterations>$<salt base64>$<hash base64>". The iteration
-// count travels with each value, so that a later version can raise it for
-// new codes while the old ones still verify.
+// "pbkdf2-sha256$<iterations>$<salt base64>$<hash base64>", a 16-byte salt
+// and a 32-byte hash. The roles' values share one random salt, made when the
+// first of them is set up. A value is taken only with the count the program
+// writes (kAccessCodeIterations); any other value counts as not set up. A
+// later version that raises the count must list the old one as accepted.
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -34,14 +36,17 @@ QList<AccessRole> RolesWithAccessCode(int32_t code);
 // allowed, so "0815" is 815). False for anything else.
 bool ParseAccessCode(const QString &text, int32_t *code);
 
-// Stores the hash of `code` for `role` (replacing the one before); an empty
+// Stores the hash of `code` for `role` (replacing the one before) with the
+// salt of the other roles' values, or a new one when none has a value; an empty
 // code removes the role's code. The code is hashed by its number, so that
 // "0815" and "815" are one code. Returns false for a code that is not a
 // number from 1 to 9999 (the setup tool reports it).
 bool SetAccessCode(AccessRole role, const QString &code);
+// True when the role's stored value is one the program takes.
 bool HasAccessCode(AccessRole role);
 
-// PBKDF2 iterations of newly stored codes. The default is slow on purpose;
-// tests lower it to keep many round trips cheap.
+// PBKDF2 iterations of stored codes: the count new codes get and the only one
+// accepted. The default is slow on purpose; tests lower it to keep many round
+// trips cheap.
 constexpr int kAccessCodeIterations = 200000;
 void SetAccessCodeIterations(int iterations);

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstring>
+
 namespace {
 
 const QString kSection = QStringLiteral("KelvoComfort");
@@ -34,6 +36,38 @@ bool has(const uint8_t *bits, comfortbits::Bit b) { return bits[b.byte] & b.mask
 void put(uint8_t *bits, comfortbits::Bit b, bool on) {
     bits[b.byte] = uint8_t(on ? bits[b.byte] | b.mask : bits[b.byte] & ~b.mask);
 }
+
+// What the page's fields show, to be put back after a failed read.
+class FieldSnapshot {
+public:
+    explicit FieldSnapshot(QWidget *page) {
+        for (QLineEdit *e : page->findChildren<QLineEdit *>())
+            if (!qobject_cast<QDateEdit *>(e->parentWidget()))
+                m_texts.append({e, e->text()});
+        for (QComboBox *c : page->findChildren<QComboBox *>())
+            m_indexes.append({c, c->currentIndex()});
+        for (QCheckBox *c : page->findChildren<QCheckBox *>())
+            m_checks.append({c, c->isChecked()});
+        for (QDateEdit *d : page->findChildren<QDateEdit *>())
+            m_dates.append({d, d->date()});
+    }
+    void restore() const {
+        for (const auto &[e, text] : m_texts)
+            e->setText(text);
+        for (const auto &[c, index] : m_indexes)
+            c->setCurrentIndex(index);
+        for (const auto &[c, checked] : m_checks)
+            c->setChecked(checked);
+        for (const auto &[d, date] : m_dates)
+            d->setDate(date);
+    }
+
+private:
+    QList<QPair<QLineEdit *, QString>> m_texts;
+    QList<QPair<QComboBox *, int>> m_indexes;
+    QList<QPair<QCheckBox *, bool>> m_checks;
+    QList<QPair<QDateEdit *, QDate>> m_dates;
+};
 
 QString wholeDegrees(uint16_t tenths) { return QString::number(tenths / 10); }
 
@@ -141,18 +175,51 @@ void ComfortPage::Btn_ComfortGetAllClick() {
     if (m_busy || !m_transfer)
         return;
     Busy busy(m_busy);
-    if (readAll())
+    // A run that fails must not leave a mix of what was there and what
+    // arrived: "Alles Setzen" would send it.
+    const QByteArray image(reinterpret_cast<const char *>(m_shared.image.data()), m_shared.image.size());
+    const QByteArray bitsBefore(reinterpret_cast<const char *>(bits()), kComfortBitsSize);
+    const FieldSnapshot fields(m_tab);
+    const bool ok = readAll();
+    endRun();
+    if (ok) {
         m_shared.dataValid = true;
+        return;
+    }
+    std::memcpy(m_shared.image.data(), image.constData(), size_t(image.size()));
+    std::memcpy(bits(), bitsBefore.constData(), kComfortBitsSize);
+    fields.restore();
+    applySurplusHeatVisibility();
 }
 
-bool ComfortPage::readAll() {
+bool ComfortPage::findController() {
     if (!m_transfer->FindController())
+        return false;
+    m_run = RunVersion{m_shared.versions.ComfortVersion, m_shared.versions.ComfortII};
+    return true;
+}
+
+void ComfortPage::endRun() {
+    // What was read or written belongs to the version found, whatever
+    // answered the polling after it.
+    if (m_run) {
+        m_shared.versions.ComfortVersion = m_run->version;
+        m_shared.versions.ComfortII = m_run->comfortII;
+    }
+    m_run.reset();
+}
+
+bool ComfortPage::stopsRun(bool ok, bool core) const { return !ok && (core || m_transfer->LinkLost()); }
+
+bool ComfortPage::readAll() {
+    if (!findController())
         return false;
     for (const ComfortBlock &b : ComfortReadAllBlocks()) {
         if (b.isBits()) {
-            if (m_transfer->ReadBits())
+            const bool ok = m_transfer->ReadBits();
+            if (ok)
                 showBits();
-            else if (b.core)
+            if (stopsRun(ok, b.core))
                 return false;
             continue;
         }
@@ -164,9 +231,10 @@ bool ComfortPage::readAll() {
                 m_shared.image.SetExtensionDefaults();
             continue;
         }
-        if (m_transfer->ReadBlock(b.offset, b.length))
+        const bool ok = m_transfer->ReadBlock(b.offset, b.length);
+        if (ok)
             showBlock(b.offset);
-        else if (b.core)
+        if (stopsRun(ok, b.core))
             return false;
     }
     return true;
@@ -192,10 +260,7 @@ void ComfortPage::showBlock(int offset) {
         const uint16_t m = img.u16(comfort::Maintenance);
         Ed_CF_NWart->setText(QStringLiteral("%1/%2").arg(m % 12 + 1, 2, 10, QLatin1Char('0')).arg(m / 12 + 2000));
         // The last of the 16 characters is not shown.
-        QString tel = img.text(comfort::Telephone, kComfortTelephoneBytes - 1);
-        while (tel.endsWith(QLatin1Char(' ')))
-            tel.chop(1);
-        Ed_CF_Tel->setText(tel);
+        Ed_CF_Tel->setText(img.text(comfort::Telephone, kComfortTelephoneBytes - 1));
         break;
     }
     default: break;
@@ -238,15 +303,17 @@ void ComfortPage::Btn_ComfortSetAllClick() {
     }
     Busy busy(m_busy);
     writeAll();
+    endRun();
 }
 
 bool ComfortPage::writeAll() {
-    if (!m_transfer->FindController())
+    if (!findController())
         return false;
     for (const ComfortBlock &b : ComfortWriteAllBlocks()) {
         if (b.isBits()) {
             takeBits();
-            m_transfer->WriteBits();
+            if (stopsRun(m_transfer->WriteBits(), false))
+                return false;
             continue;
         }
         if (!b.gate.open(version(), comfortII())) {
@@ -257,7 +324,7 @@ bool ComfortPage::writeAll() {
         }
         if (!takeBefore(b.offset))
             return false;
-        if (!m_transfer->WriteBlock(b.offset, b.length) && b.core)
+        if (stopsRun(m_transfer->WriteBlock(b.offset, b.length), b.core))
             return false;
     }
     return true;

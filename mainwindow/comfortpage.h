@@ -14,6 +14,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class ConfigWriter;
 class QCheckBox;
@@ -40,6 +41,9 @@ public:
     virtual bool WriteBits() = 0;
     // The dialog's switch bits, kComfortBitsSize bytes.
     virtual uint8_t *BitsBlock() = 0;
+    // The last job failed because the link was gone: the rest of a sequence
+    // would fail the same way.
+    virtual bool LinkLost() const { return false; }
 };
 
 // The lines of the Comfort dialogs in the configuration file. Each dialog
@@ -141,8 +145,14 @@ private:
     void applySurplusHeatVisibility();
     void writeFile(ConfigWriter &file) const;
     void readLine(const QString &line);
-    uint16_t version() const { return m_shared.versions.ComfortVersion; }
-    bool comfortII() const { return m_shared.versions.ComfortII; }
+    // During a run the version of the controller's own answer to the find
+    // job: a second controller answering the polling zeroes the shared one.
+    uint16_t version() const { return m_run ? m_run->version : m_shared.versions.ComfortVersion; }
+    bool comfortII() const { return m_run ? m_run->comfortII : m_shared.versions.ComfortII; }
+    // Job 6, then the found version holds for the rest of the run.
+    bool findController();
+    void endRun();
+    bool stopsRun(bool ok, bool core) const;
     bool extensionArea() const { return version() > 13319 || comfortII(); }
     bool cascadeLines() const { return version() >= 11504 && comfortII(); }
     uint8_t *bits();
@@ -156,4 +166,9 @@ private:
     // Until the transfer dialog is there, the bits block the file reads and writes.
     uint8_t m_ownBits[kComfortBitsSize] = {};
     bool m_busy = false;
+    struct RunVersion {
+        uint16_t version;
+        bool comfortII;
+    };
+    std::optional<RunVersion> m_run;
 };

@@ -212,7 +212,11 @@ uint16_t ComfortSettings::TenthsOf(float value) {
 
 QString ComfortSettings::text(int offset, int count) const {
     const auto b = bytes(offset, count);
-    return platform::FromBytes(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
+    const auto nul = std::find(b.begin(), b.end(), uint8_t(0));
+    auto end = nul;
+    while (end != b.begin() && *(end - 1) == uint8_t(' '))
+        --end;
+    return platform::FromBytes(reinterpret_cast<const char *>(b.data()), qsizetype(end - b.begin()));
 }
 
 void ComfortSettings::putText(int offset, int width, const QString &text) {

@@ -143,7 +143,9 @@ public:
     QDate date(int offset) const { return ComfortDate(u16(offset)); }
     void putDate(int offset, const QDate &date) { putU16(offset, ComfortDays(date)); }
 
-    // `count` characters from `offset` (Windows-1252).
+    // The text of a field of `count` bytes at `offset` (Windows-1252): up
+    // to its first NUL (a field never set, or padded with NULs), without
+    // trailing blanks. NULs shown in an edit would be sent and saved.
     QString text(int offset, int count) const;
     // Stores `text` in a field of `width` bytes: cut to the field, padded
     // with blanks; never beyond it.

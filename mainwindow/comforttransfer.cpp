@@ -49,3 +49,8 @@ uint8_t *KommComfortTransfer::BitsBlock() {
     static_assert(ControllerTransferDialog::kBitsBlockSize == kComfortBitsSize);
     return f ? f->BitsBlock.data() : m_noBits;
 }
+
+bool KommComfortTransfer::LinkLost() const {
+    const TKommComfortForm *f = form();
+    return f && f->LinkLost;
+}

@@ -20,6 +20,7 @@ public:
     bool ReadBits() override;
     bool WriteBits() override;
     uint8_t *BitsBlock() override;
+    bool LinkLost() const override;
 
 private:
     TKommComfortForm *form() const;

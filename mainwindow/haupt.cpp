@@ -23,7 +23,10 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QScreen>
 #include <QShowEvent>
+#include <QTabBar>
+#include <algorithm>
 
 THaupt *Haupt = nullptr;
 
@@ -190,8 +193,36 @@ void THaupt::RunModal() {
 void THaupt::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     // A window restored from the task bar is not shown anew.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        // The children are laid out by now, the native window not yet shown:
+        // widening here costs no visible jump.
+        widenForTabs();
+    }
+}
+
+void THaupt::widenForTabs() {
+    QTabBar *bar = PageControl->tabBar();
+    const int missing = bar->sizeHint().width() - bar->width();
+    if (missing <= 0)
+        return;
+    int wanted = width() + missing;
+    if (QScreen *s = screen()) {
+        const int frame = frameGeometry().width() - geometry().width();
+        wanted = std::min(wanted, s->availableGeometry().width() - frame);
+    }
+    if (wanted > width())
+        resize(wanted, height());
+}
+
+void THaupt::paintEvent(QPaintEvent *event) {
+    QMainWindow::paintEvent(event);
+    if (m_linkErrorPending) {
+        m_linkErrorPending = false;
+        // Queued: the painted window reaches the screen when this paint
+        // returns, and a modal box must not run inside a paint.
+        QTimer::singleShot(0, this, &THaupt::showLinkError);
+    }
 }
 
 void THaupt::FormShow() {
@@ -230,8 +261,8 @@ void THaupt::FormShow() {
     Edt_SetDate->setText(QStringLiteral("00.00."));
     if (s.Auto)
         m_com->FindUsbInterfacePort();
-    if (m_com->OpenLink() != 0)
-        showLinkError();
+    // Shown at once, the box would stand over a window not painted yet.
+    m_linkErrorPending = m_com->OpenLink() != 0;
     applyNetworkLink();
     FillChannelCombos();
 }

@@ -164,6 +164,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -186,6 +187,9 @@ private:
     void FillLanguageMenu();
     void checkCurrentLanguage();
     void showLinkError();
+    // Widens the window until the tab bar shows every tab the level left
+    // visible without scroll arrows (at most the screen's width).
+    void widenForTabs();
     void applyNetworkLink();
     QString networkMenuCaption() const;
     void retranslate();
@@ -208,6 +212,8 @@ private:
     // Texts that code set and a retranslation of the layout must not undo.
     QString m_moduleCaption;
     bool m_ethernetCaptionSet = false;
+    // The link error of the first show waits for the window's first paint.
+    bool m_linkErrorPending = false;
 };
 
 extern THaupt *Haupt;

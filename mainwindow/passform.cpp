@@ -1,5 +1,6 @@
 #include "mainwindow/passform.h"
 
+#include "mainwindow/logo.h"
 #include "platform/numbers.h"
 #include "ui_passform.h"
 
@@ -7,53 +8,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
+#include <QLayout>
 #include <QScreen>
 
 TPassForm *PassForm = nullptr;
-
-namespace {
-
-// The product mark: a flame in a rounded square beside the maker's name.
-QPixmap drawLogo(const QSize &size, qreal ratio) {
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal side = size.height() - 8;
-    const QRectF mark(4, 4, side, side);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1f, 0x4e, 0x8c));
-    p.drawRoundedRect(mark, side / 6, side / 6);
-
-    auto flame = [&](qreal scale, const QColor &color) {
-        const QPointF base(mark.center().x(), mark.bottom() - side * 0.14);
-        const qreal h = side * 0.7 * scale;
-        const qreal w = side * 0.42 * scale;
-        QPainterPath path(base);
-        path.cubicTo(base + QPointF(-w, 0), base + QPointF(-w * 0.7, -h * 0.6), base + QPointF(0, -h));
-        path.cubicTo(base + QPointF(w * 0.2, -h * 0.6), base + QPointF(w, -h * 0.45),
-                     base + QPointF(w * 0.55, -h * 0.2));
-        path.cubicTo(base + QPointF(w * 0.9, -h * 0.05), base + QPointF(w * 0.5, 0), base);
-        p.setBrush(color);
-        p.drawPath(path);
-    };
-    flame(1.0, QColor(0xf2, 0x8c, 0x28));
-    flame(0.55, QColor(0xfd, 0xd8, 0x35));
-
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(int(side * 0.36));
-    p.setFont(font);
-    p.setPen(QColor(0x1f, 0x4e, 0x8c));
-    const QRectF text(mark.right() + 10, 0, size.width() - mark.right() - 12, size.height());
-    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("MORVANTEK"));
-    return pixmap;
-}
-
-} // namespace
 
 TPassForm::TPassForm(QWidget *parent) : TPassForm(QCoreApplication::arguments().mid(1), parent) {}
 
@@ -79,12 +37,18 @@ void TPassForm::setUp() {
     Button1 = m_ui->Button1;
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(320, 288);
+    // 320 x 288 is the size for the fonts it was drawn with. A wider font
+    // (the one substituted for a missing "Arial", a larger system font)
+    // grows the dialog instead of cutting its texts (fitContents). With a
+    // minimum of its own the dialog keeps the layout from imposing one on
+    // the shown window, which not every platform follows.
+    setMinimumSize(kBaseSize);
+    resize(kBaseSize);
 
     QPalette white = Panel2->palette();
     white.setColor(QPalette::Window, Qt::white);
     Panel2->setPalette(white);
-    Image1->setPixmap(drawLogo(QSize(240, 80), devicePixelRatioF()));
+    Image1->setPixmap(ProgramLogo());
 
     // The mask character is a star on every platform, as users know it.
     Edt_Pass->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
@@ -96,14 +60,22 @@ void TPassForm::setUp() {
 }
 
 void TPassForm::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+        // The version text just made the title longer.
+        fitContents();
+    }
     if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+}
+
+void TPassForm::fitContents() {
+    layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 void TPassForm::FormShow() {
@@ -169,4 +141,6 @@ void TPassForm::changeEvent(QEvent *event) {
             Label1->setText(Label1->text() + QLatin1Char(' ') + QLatin1String(kVersionText));
     }
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        fitContents();
 }

@@ -4,6 +4,7 @@
 // runs the main window modally. Being the application's main form, its close
 // after the main window has closed ends the program.
 #include <QDialog>
+#include <QSize>
 #include <QStringList>
 #include <memory>
 
@@ -54,6 +55,8 @@ public:
     QPushButton *Button1 = nullptr;
 
     static constexpr const char *kVersionText = "V1.60";
+    // The dialog's size unless its texts need more.
+    static constexpr QSize kBaseSize{320, 288};
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -63,6 +66,8 @@ protected:
 
 private:
     void setUp();
+    // Grows the dialog until every text fits; it never shrinks below its size.
+    void fitContents();
 
     std::unique_ptr<Ui::TPassForm> m_ui;
     StartTarget *m_target = nullptr;

@@ -12,6 +12,7 @@
 #include "mainwindow/forms.h"
 #include "mainwindow/frageform.h"
 #include "mainwindow/haupt.h"
+#include "mainwindow/logo.h"
 #include "mainwindow/passform.h"
 #include "mainwindow/progressform.h"
 #include "platform/localizer.h"
@@ -52,6 +53,7 @@ void showFailure(const QString &text) {
 
 int RunProgram(QApplication &app) {
     QApplication::setApplicationName(QStringLiteral("Morvantek Service"));
+    QApplication::setWindowIcon(ProgramIcon());
     try {
         Forms forms;
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 
 namespace platform {
 namespace {
@@ -26,9 +27,17 @@ QString Localizer::fileFor(const QString &ext) const {
     return QDir(directory()).filePath(QLatin1String(kBaseName) + ext + QStringLiteral(".qm"));
 }
 
+std::unique_ptr<QTranslator> Localizer::qtTranslatorFor(const QString &ext) {
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(QStringLiteral("qtbase_") + ext, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return t;
+}
+
 void Localizer::InitReg() {
     const QString ext = OpenSettings()->value(QStringLiteral("LocalizerExt")).toString();
-    if (!ext.isEmpty() && ext != m_current && !SetLanguage(ext))
+    // Also with the built-in German: Qt's own texts start in English.
+    if (ext.isEmpty() || !SetLanguage(ext))
         SetLanguage(QStringLiteral("de"));
 }
 
@@ -59,12 +68,16 @@ bool Localizer::SetLanguage(const QString &ext) {
         if (!next->load(fileFor(ext)))
             return false;
     }
+    std::unique_ptr<QTranslator> nextQt = qtTranslatorFor(ext);
     emit beforeLanguageChange();
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
+    for (QTranslator *old : {m_translator.get(), m_qtTranslator.get()})
+        if (old)
+            QCoreApplication::removeTranslator(old);
     m_translator = std::move(next);
-    if (m_translator)
-        QCoreApplication::installTranslator(m_translator.get());
+    m_qtTranslator = std::move(nextQt);
+    for (QTranslator *t : {m_qtTranslator.get(), m_translator.get()})
+        if (t)
+            QCoreApplication::installTranslator(t);
     m_current = ext;
     OpenSettings()->setValue(QStringLiteral("LocalizerExt"), ext);
     // The widgets' language-change events are posted: let every form switch

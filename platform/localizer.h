@@ -3,6 +3,9 @@
 // other language is a Qt language file "morvantek_<ext>.qm" beside the
 // executable. Switching installs the file's translator, so that widgets get
 // a LanguageChange event and the text catalogue answers in the new language.
+// Qt's own texts (standard buttons, file dialogs) follow from Qt's language
+// file "qtbase_<ext>.qm" of the same language, German included, when the
+// system has it.
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -21,8 +24,9 @@ public:
 
     static Localizer &instance();
 
-    // Remembers the settings key and switches to the language kept in its
-    // value "LocalizerExt" (German when none is kept or its file is missing).
+    // Switches to the language kept in the settings value "LocalizerExt"
+    // (German when none is kept or its file is missing); Qt's own texts are
+    // switched even when that is the built-in German.
     void InitReg();
 
     QList<Language> languages() const;
@@ -40,10 +44,13 @@ signals:
 
 private:
     QString fileFor(const QString &ext) const;
+    // Qt's own translator for `ext`; null when Qt has no file for it (English).
+    static std::unique_ptr<QTranslator> qtTranslatorFor(const QString &ext);
 
     QString m_dir;
     QString m_current = QStringLiteral("de");
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
 };
 
 } // namespace platform

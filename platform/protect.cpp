@@ -1,8 +1,9 @@
 #include "platform/protect.h"
 
+#include "platform/ownerfiles.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
@@ -50,6 +51,9 @@ constexpr int kTag = 32;
 
 QByteArray masterKey() {
     const QString path = ProtectionKeyPath();
+    // A key file or folder of an earlier version may be readable by others.
+    if (!MakeOwnerOnlyFolder(QFileInfo(path).absolutePath()) || !MakeOwnerOnlyFile(path, false))
+        return {};
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
         QByteArray key = f.readAll();
@@ -57,7 +61,6 @@ QByteArray masterKey() {
             return key;
         f.close();
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QByteArray key(32, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(key.data()),
                                          reinterpret_cast<quint32 *>(key.data() + key.size()));

@@ -1,8 +1,13 @@
 // Read all of a simulated Kelvo Comfort II over a pseudo-terminal at the
-// pace of 9600 baud, in real time. Prints the wall time against what the
-// exchange cannot avoid: the line time of every byte both ways, the 20 ms
-// pause before each telegram and the 100 ms start timer of each job. Goal:
-// the program adds no more than 10 % to that sum. Nothing is asserted.
+// pace of 9600 baud both ways, in real time. Prints the wall time against
+// the floor, what the exchange cannot avoid one after the other: the line
+// time of every byte both ways (10 bits a byte), the 20 ms pause before each
+// telegram sent, the 100 ms start timer of each job, and the interface
+// commands' waits that run to their limit. Version polling is switched on
+// and off (22, 23) from inside the shown transfer dialog, which takes the
+// acknowledgements itself, so both 300 ms waits run out. The floor counts the
+// few bytes that cross during those waits twice, so it is a little high.
+// Goal: wall / floor no more than 1.10. Nothing is asserted.
 #include "link/com.h"
 #include "link/kommcomfortform.h"
 #include "mainwindow/comfortpage.h"
@@ -47,15 +52,22 @@ int main(int argc, char **argv) {
     page.Btn_ComfortGetAllClick();
     const double wallMs = double(wall.elapsed());
 
-    const int telegrams = dev.receivedCount();
+    const QList<sim::Received> sent = dev.received();
+    const int telegrams = int(sent.size());
+    int commands = 0; // interface commands, each in a wait of its own
+    for (const sim::Received &t : sent)
+        commands += t.code() == 10 && t.payload().size() == 1;
     const qint64 bytes = dev.receivedBytes().size() + dev.sentBytes();
     const int jobs = int(model->requests().size()) + 1; // the blocks and bits, and finding the controller
     const double lineMs = double(bytes) * 10.0 * 1000.0 / 9600.0;
-    const double waitsMs = 20.0 * telegrams + 100.0 * jobs;
-    const double floorMs = lineMs + waitsMs;
-    std::printf("read all: %s, %d telegrams, %lld bytes, %d jobs\n", valid ? "complete" : "INCOMPLETE", telegrams,
-                static_cast<long long>(bytes), jobs);
-    std::printf("wall %.0f ms; line %.0f ms + prescribed waits %.0f ms = %.0f ms; the program adds %.1f %%\n", wallMs,
-                lineMs, waitsMs, floorMs, (wallMs - floorMs) * 100.0 / floorMs);
+    const double pausesMs = 20.0 * telegrams;
+    const double timersMs = 100.0 * jobs;
+    const double commandsMs = 300.0 * commands;
+    const double floorMs = lineMs + pausesMs + timersMs + commandsMs;
+    std::printf("read all: %s, %d telegrams, %lld bytes, %d jobs, %d interface commands\n",
+                valid ? "complete" : "INCOMPLETE", telegrams, static_cast<long long>(bytes), jobs, commands);
+    std::printf("floor %.0f ms = line %.0f + pauses %.0f + start timers %.0f + command waits %.0f\n", floorMs, lineMs,
+                pausesMs, timersMs, commandsMs);
+    std::printf("wall %.0f ms; wall / floor %.3f\n", wallMs, wallMs / floorMs);
     return valid ? 0 : 1;
 }

@@ -9,8 +9,12 @@
 #include "mainwindow/comforttransfer.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
+#include "support/plausiblecomfort.h"
 #include "support/testenv.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -32,30 +36,6 @@ const QStringList kCooling = {"2125+4",   "2129+29",  "2158+112", "2270+112", "2
                               "2635+112", "2747+112", "2859+29",  "2888+112", "3000+112", "3112+112"};
 const QStringList kII = {"3224+25", "3249+119", "3368+119", "3487+119"};
 
-// A controller whose page fields hold values the page accepts.
-QByteArray plausible(QByteArray m) {
-    auto word = [&m](int offset, int value) {
-        m[offset] = char(value >> 8);
-        m[offset + 1] = char(value);
-    };
-    for (int base : {2, 392}) {
-        m[base] = 4;
-        word(base + 3, 215);
-        word(base + 5, 230);
-        word(base + 7, 165);
-        word(base + 9, 9000);
-        word(base + 11, 9010);
-    }
-    word(782, 550);
-    word(784, 650);
-    word(786, 400);
-    word(788, 500);
-    m[790] = 70;
-    word(1254, 300);
-    m.replace(1256, 16, "07071 9876543   ");
-    return m;
-}
-
 } // namespace
 
 class TestE2eComfort : public QObject {
@@ -75,9 +55,10 @@ class TestE2eComfort : public QObject {
     // The page on the link to a simulated Comfort of this firmware.
     void attach(int generation, uint8_t major, uint8_t minor, uint8_t build) {
         dev = std::make_unique<sim::PtyDevice>();
+        dev->setBaudPace(9600);
         model = std::make_shared<sim::ComfortModel>();
         model->fillPattern(12);
-        model->setMemory(plausible(model->memory()));
+        model->setMemory(plausible::ComfortImage(model->memory()));
         model->setVersion(generation, major, minor, build);
         dev->setPersonality(model);
         options = std::make_unique<TOptionForm>();
@@ -174,7 +155,45 @@ private slots:
                 QCOMPARE(QByteArray(reinterpret_cast<const char *>(image->data() + r.position), r.count),
                          memory.mid(r.position, r.count));
         QCOMPARE(page->Ed_CF_HKSoll1->text(), QStringLiteral("21,5"));
-        QCOMPARE(page->Ed_CF_NWart->text(), QStringLiteral("01/2025"));
+        QCOMPARE(page->Ed_CF_NWart->text(), QStringLiteral("04/2026"));
+    }
+
+    // The installation the simulator serves, read through the page: every
+    // field shows the installation's own value, none an empty one.
+    void plausibleInstallationShown() {
+        attach(2, 1, 10, 0);
+        model->setMemory(plausible::ComfortImage());
+        model->setBits(plausible::ComfortBits());
+        page->Btn_ComfortGetAllClick();
+        QCOMPARE(env.messages.texts(), QStringList());
+        QVERIFY(valid);
+        QMap<QString, QString> shown;
+        for (QComboBox *c : {page->CB_CF_BA1, page->CB_CF_BA2})
+            shown[c->objectName()] = c->currentText();
+        for (QLineEdit *e : {page->Ed_CF_HKSoll1, page->Ed_CF_HKKomfort1, page->Ed_CF_HKAbsenk1, page->Ed_CF_HKSoll2,
+                             page->Ed_CF_HKKomfort2, page->Ed_CF_HKAbsenk2, page->Ed_CF_SollWW1, page->Ed_CF_WWKomfort1,
+                             page->Ed_CF_WWSoll2, page->Ed_CF_WWKomfort2, page->Ed_CF_WWDiff, page->Ed_CF_NWart,
+                             page->Ed_CF_Tel})
+            shown[e->objectName()] = e->text();
+        for (QDateEdit *d : {page->DTP_CF_Start1, page->DTP_CF_Ende1, page->DTP_CF_Start2, page->DTP_CF_Ende2})
+            shown[d->objectName()] = d->date().toString(QStringLiteral("dd.MM.yyyy"));
+        for (QCheckBox *b : {page->CB_CF_WWHK1, page->CB_CF_WWHK2, page->CB_CF_ZIWW1, page->CB_CF_ZIWW2,
+                             page->CB_CF_Sommer, page->CB_CF_HKUS1, page->CB_CF_HKUS2})
+            shown[b->objectName()] = b->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear");
+        const QMap<QString, QString> expected = {
+            {"CB_CF_BA1", "Auto2"},          {"CB_CF_BA2", "Normal"},
+            {"Ed_CF_HKSoll1", "21,5"},       {"Ed_CF_HKKomfort1", "23"},     {"Ed_CF_HKAbsenk1", "16,5"},
+            {"Ed_CF_HKSoll2", "20,5"},       {"Ed_CF_HKKomfort2", "21,5"},   {"Ed_CF_HKAbsenk2", "17"},
+            {"DTP_CF_Start1", "22.12.2025"}, {"DTP_CF_Ende1", "06.01.2026"},
+            {"DTP_CF_Start2", "27.07.2026"}, {"DTP_CF_Ende2", "14.08.2026"},
+            {"Ed_CF_SollWW1", "55"},         {"Ed_CF_WWKomfort1", "65"},     {"Ed_CF_WWSoll2", "45"},
+            {"Ed_CF_WWKomfort2", "55"},      {"Ed_CF_WWDiff", "7"},
+            {"Ed_CF_NWart", "04/2026"},      {"Ed_CF_Tel", "07071 9876543"},
+            {"CB_CF_WWHK1", "clear"},        {"CB_CF_WWHK2", "clear"},       {"CB_CF_ZIWW1", "checked"},
+            {"CB_CF_ZIWW2", "clear"},        {"CB_CF_Sommer", "checked"},    {"CB_CF_HKUS1", "checked"},
+            {"CB_CF_HKUS2", "clear"},
+        };
+        QCOMPARE(shown, expected);
     }
 
     // A block that is not answered: a core block ends read all with the

@@ -298,8 +298,7 @@ private slots:
     }
 
     // Sent to "UdpAdress" (not by broadcast), an acknowledgement counts only
-    // from that address and the port "UdpPort"; an address that names no host
-    // lets nothing in.
+    // from that address and the port "UdpPort".
     void udpSenderRule_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("fromDevicePort");
@@ -307,7 +306,6 @@ private slots:
         QTest::newRow("the device") << QStringLiteral("127.0.0.1") << true << true;
         QTest::newRow("another port") << QStringLiteral("127.0.0.1") << false << false;
         QTest::newRow("another address") << QStringLiteral("127.0.0.3") << true << false;
-        QTest::newRow("no address") << QString() << true << false;
     }
     void udpSenderRule() {
         QFETCH(QString, address);
@@ -328,6 +326,60 @@ private slots:
                                      com->UDP->SocketPorts().at(0)) > 0);
         platform::WaitWhile(com->link().answerAwaited, 300);
         QCOMPARE(!com->link().answerAwaited, accepted);
+        com->CloseLink();
+    }
+
+    // A UDP link that cannot carry a telegram does not open: a port the
+    // socket layer would wrap or never reach, or (when telegrams go to the
+    // device's address) an address that names no host.
+    void udpLinkThatCannotWork_data() {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("port 0") << 0 << QStringLiteral("127.0.0.1") << false << 1;
+        QTest::newRow("port 70000") << 70000 << QStringLiteral("127.0.0.1") << false << 1;
+        QTest::newRow("port 65536") << 65536 << QStringLiteral("127.0.0.1") << false << 1;
+        QTest::newRow("port -1") << -1 << QStringLiteral("127.0.0.1") << false << 1;
+        QTest::newRow("broadcast, port 0") << 0 << QString() << true << 1;
+        QTest::newRow("no address") << 8001 << QString() << false << 1;
+        QTest::newRow("blank address") << 8001 << QStringLiteral("   ") << false << 1;
+        QTest::newRow("port 65535") << 65535 << QStringLiteral("127.0.0.1") << false << 0;
+        QTest::newRow("broadcast ignores the address") << 8001 << QString() << true << 0;
+    }
+    void udpLinkThatCannotWork() {
+        QFETCH(int, port);
+        QFETCH(QString, address);
+        QFETCH(bool, direct);
+        QFETCH(int, opened);
+        // Open first, so that a refused reopen must also close what was open.
+        QCOMPARE(openUdp(9), 0);
+        options->Settings.UdpPort = port;
+        options->Settings.UdpAdress = address;
+        options->Settings.Direktverbindung = direct;
+        QCOMPARE(com->OpenLink(), opened);
+        QCOMPARE(com->UDP->Active(), opened == 0);
+        QCOMPARE(com->Led1->Farbe(), opened == 0 ? TLed::Gruen : TLed::Rot);
+        com->CloseLink();
+    }
+
+    // A host name is looked up once when the link opens, not for every
+    // telegram: the lookup blocks the program.
+    void udpHostLookedUpOncePerLink() {
+        sim::UdpDevice dev;
+        QCOMPARE(openUdp(dev.port()), 0);
+        options->Settings.UdpAdress = QStringLiteral("localhost");
+        com->CloseLink();
+        QCOMPARE(com->OpenLink(), 0);
+        const int before = com->UDP->HostLookups();
+        const uint8_t cmd = 18;
+        for (int i = 0; i < 3; ++i)
+            com->SendTelegram(10, &cmd, 1);
+        QVERIFY(dev.waitForReceived(3, 5000));
+        QCOMPARE(com->UDP->HostLookups(), before);
+        com->CloseLink();
+        QCOMPARE(com->OpenLink(), 0);
+        QCOMPARE(com->UDP->HostLookups(), before + 1);
         com->CloseLink();
     }
 

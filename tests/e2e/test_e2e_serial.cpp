@@ -111,6 +111,44 @@ private slots:
         QVERIFY(rig->device.received().first().checksumOk);
     }
 
+    // On a line paced at 9600 baud the pseudo-terminal still hands the bytes
+    // over at once; the device must take each telegram only once the line
+    // would have carried its last byte, or a benchmark's floor is wrong.
+    void pacedArrival_data() {
+        QTest::addColumn<QByteArrayList>("telegrams"); // written in one go
+        QByteArray longest;
+        for (int i = 0; i < 255; ++i)
+            longest.append(char(i));
+        QTest::newRow("interface command") << QByteArrayList{sim::command(22)};
+        QTest::newRow("255 payload bytes") << QByteArrayList{sim::encode(12, longest)};
+        QTest::newRow("three in one chunk, each in with its own last byte")
+            << QByteArrayList{sim::encode(12, longest), sim::command(22), sim::encode(12, hex("0102"))};
+    }
+    void pacedArrival() {
+        QFETCH(QByteArrayList, telegrams);
+        auto rig = openRig();
+        QVERIFY(rig);
+        rig->device.setBaudPace(9600);
+        const double byteMs = 10.0 * 1000.0 / 9600.0;
+        const double t0 = sim::clockNow();
+        QCOMPARE(rig->port.write(telegrams.join()), telegrams.join().size());
+        QVERIFY(waitUntil([&] { return rig->device.receivedCount() >= telegrams.size(); }, 5000));
+        const QList<sim::Received> got = rig->device.received();
+        QCOMPARE(got.size(), telegrams.size());
+        qsizetype carried = 0;
+        for (qsizetype i = 0; i < telegrams.size(); ++i) {
+            carried += telegrams[i].size();
+            QCOMPARE(got[i].bytes, telegrams[i]);
+            // A lower bound only: the line may well be later, never earlier.
+            const double earliest = t0 + double(carried) * byteMs - 0.01;
+            if (got[i].atMs < earliest)
+                QFAIL(qPrintable(QStringLiteral("telegram %1 in at %2 ms, its last byte is on the line until %3 ms")
+                                     .arg(i)
+                                     .arg(got[i].atMs - t0)
+                                     .arg(earliest - t0)));
+        }
+    }
+
     // The answers to one interface command, as the device sends them, and
     // what the receive path hands on before the next telegram.
     void answersAreFramed_data() {

@@ -67,6 +67,7 @@ class TestE2eTransfer : public QObject {
     // filled, and both dialogs on empty images.
     ControllerTransferDialog &link(int device, int generation = 1) {
         dev = std::make_unique<sim::PtyDevice>();
+        dev->setBaudPace(9600); // an acknowledgement cannot come before its request is through
         if (device == 12)
             model = std::make_shared<sim::ComfortModel>();
         else

@@ -211,7 +211,7 @@ private slots:
         auto send = [&](const QByteArray &t) {
             router.DispatchTelegram({reinterpret_cast<const uint8_t *>(t.constData()), int(t.size()), 0});
         };
-        r = {true, true, true};
+        r = {true, true, true, {}, {}};
         send(tel(250, "aa0c020372"));
         QVERIFY(!r.ComfortVersionRequested && !r.FwrVersionRequested && r.CompactVersionRequested);
         send(tel(250, "aa0d011200"));

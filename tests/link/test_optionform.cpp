@@ -312,24 +312,73 @@ private slots:
         QCOMPARE(access.modemDialogs, modemDialogs);
     }
 
-    // The device override of the serial link holds while its COM number is
-    // kept, and goes when the user picks another port.
-    void deviceOverrideFollowsComNumber_data() {
+    // The device "PortName" names is shown as the current link, listed or
+    // not; OK or Abbruch without a change leave every stored value as it was.
+    void showsOverrideDevice_data() {
+        QTest::addColumn<QString>("comPort");
+        QTest::addColumn<QString>("listed"); // an entry of the port list, or none
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("serialEntries");
+        QTest::addColumn<bool>("ok");
+        for (bool ok : {true, false}) {
+            const QByteArray how = ok ? ", OK" : ", Abbruch";
+            QTest::newRow("not listed" + how) << "7" << "" << "/dev/pts/3" << 3 << ok;
+            QTest::newRow("listed as its COM number" + how) << "9" << "COM9 (/dev/pts/3 pty)" << "COM9" << 3 << ok;
+            QTest::newRow("listed as another COM number" + how) << "7" << "COM9 (/dev/pts/3)" << "COM9" << 3 << ok;
+            QTest::newRow("listed without a number" + how) << "7" << "pts3 (/dev/pts/3)" << "pts3" << 3 << ok;
+        }
+    }
+    void showsOverrideDevice() {
+        QFETCH(QString, comPort);
+        QFETCH(QString, listed);
+        QFETCH(QString, shown);
+        QFETCH(int, serialEntries);
+        QFETCH(bool, ok);
+        create({{"ComPort", comPort}, {"PortName", "/dev/pts/3"}, {"Auto", "0"}});
+        form->SaveSettings(); // every value stored, to compare with after
+        if (!listed.isEmpty())
+            access.ports << listed;
+        auto snapshot = [] {
+            auto st = platform::OpenSettings();
+            std::map<QString, QString> values;
+            for (const QString &key : st->allKeys())
+                values[key] = st->value(key).toString();
+            return values;
+        };
+        const auto before = snapshot();
+        form->show();
+        QCOMPARE(form->CB_Com->currentText(), shown);
+        QCOMPARE(form->SerialEntryCount(), serialEntries);
+        QCOMPARE(form->Settings.ComPort, comPort.toInt());
+        QCOMPARE(form->Settings.PortName, QStringLiteral("/dev/pts/3"));
+        (ok ? form->OKButton : form->AbbruchButton)->click();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->Settings.ComPort, comPort.toInt());
+        QCOMPARE(form->Settings.PortName, QStringLiteral("/dev/pts/3"));
+        QVERIFY(snapshot() == before);
+    }
+
+    // Picking another device drops the override; picking its own entry or
+    // another kind of link keeps it.
+    void overrideGoesWithOtherDevice_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("portName");
-        QTest::newRow("same port") << "COM7" << "/dev/pts/3";
-        QTest::newRow("other port") << "COM3" << "";
-        QTest::newRow("Ethernet") << "Ethernet" << "/dev/pts/3";
+        QTest::addColumn<int>("comPort");
+        QTest::newRow("its own entry") << "/dev/pts/3" << "/dev/pts/3" << 7;
+        QTest::newRow("the port of its COM number") << "COM7" << "" << 7;
+        QTest::newRow("other port") << "COM3" << "" << 3;
+        QTest::newRow("Ethernet") << "Ethernet" << "/dev/pts/3" << -1;
     }
-    void deviceOverrideFollowsComNumber() {
+    void overrideGoesWithOtherDevice() {
         QFETCH(QString, entry);
         QFETCH(QString, portName);
+        QFETCH(int, comPort);
         create({{"ComPort", "7"}, {"PortName", "/dev/pts/3"}, {"Auto", "0"}});
         form->show();
-        QCOMPARE(form->Settings.PortName, QStringLiteral("/dev/pts/3"));
         choose(entry);
         form->OKButton->click();
         QCOMPARE(stored(QStringLiteral("PortName")), portName);
+        QCOMPARE(stored(QStringLiteral("ComPort")), QString::number(comPort));
     }
 
     // Each setter keeps its one value and saves at once.

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <array>
 #include <cstring>
+#include <functional>
 
 class FakeComfortTransfer : public ComfortTransfer {
 public:
@@ -32,6 +33,11 @@ public:
     std::array<uint8_t, kComfortBitsSize> controllerBits;
     // Calls (as in Call::what) that fail.
     QSet<QString> failing;
+    // Calls that fail because the link is gone; LinkLost() then holds.
+    QSet<QString> losingLink;
+    // Runs before every call is answered (a second controller's version
+    // answer, say).
+    std::function<void(const QString &what)> before;
 
     QList<Call> calls;
     QStringList names() const {
@@ -86,14 +92,19 @@ public:
         return true;
     }
     uint8_t *BitsBlock() override { return bits.data(); }
+    bool LinkLost() const override { return m_lost; }
 
     std::array<uint8_t, kComfortBitsSize> bits{};
 
 private:
     bool record(const QString &what, const QByteArray &data = {}) {
         calls.append({what, data});
-        return !failing.contains(what);
+        if (before)
+            before(what);
+        m_lost = losingLink.contains(what);
+        return !failing.contains(what) && !m_lost;
     }
+    bool m_lost = false;
     ComfortSettings &m_image;
     ControllerVersions &m_versions;
 };

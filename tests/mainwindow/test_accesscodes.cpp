@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
+#include <openssl/evp.h>
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
@@ -25,8 +26,9 @@ Q_DECLARE_METATYPE(AccessRole)
 
 namespace {
 
-// Cheap hashes for the many round trips; the stored form test uses the
-// program's own count.
+// Cheap hashes for the many round trips. Only one count is taken, so the
+// stored form, the forged values and the setup tool (a process of its own,
+// writing with the program's count) use the program's own.
 constexpr int kTestIterations = 1000;
 
 // One code per role, in role order.
@@ -112,8 +114,57 @@ private slots:
 
         QVERIFY(SetAccessCode(AccessRole::Installer, QStringLiteral("0815")));
         const QString second = stored(AccessRole::Installer);
-        QVERIFY2(second.split(QLatin1Char('$'))[2] != parts[2], "every stored code gets a salt of its own");
+        QVERIFY2(second.split(QLatin1Char('$'))[2] != parts[2], "a code set up alone gets a new salt");
         QCOMPARE(ResolveAccessCode(815), AccessRole::Installer);
+    }
+
+    // The roles share one salt, so that a typed code needs one derivation:
+    // a code set up or changed beside others takes their salt, one set up
+    // alone a new one.
+    void saltIsShared() {
+        auto saltOf = [](AccessRole role) { return stored(role).section(QLatin1Char('$'), 2, 2); };
+        setUpAllCodes();
+        const QString salt = saltOf(AccessRole::Installer);
+        QCOMPARE(QByteArray::fromBase64(salt.toLatin1()).size(), 16);
+        for (AccessRole role : AccessRoles())
+            QCOMPARE(saltOf(role), salt);
+        QVERIFY(SetAccessCode(AccessRole::Factory1, QStringLiteral("6666")));
+        QCOMPARE(saltOf(AccessRole::Factory1), salt);
+        for (int i = 0; i < AccessRoles().size(); ++i)
+            QCOMPARE(ResolveAccessCode(i == 2 ? 6666 : kCodes[i].toInt()), AccessRoles()[i]);
+        for (AccessRole role : AccessRoles())
+            QVERIFY(SetAccessCode(role, QString()));
+        QVERIFY(SetAccessCode(AccessRole::Level2, QStringLiteral("2222")));
+        QVERIFY(saltOf(AccessRole::Level2) != salt);
+    }
+
+    // Values of earlier versions, a salt each, written here with the real
+    // PBKDF2: each still lets its own code in, and a code set up beside them
+    // takes the first one's salt.
+    void ownSaltsStillVerify() {
+        QStringList salts;
+        for (int i = 0; i < AccessRoles().size(); ++i) {
+            const QByteArray salt(16, char('a' + i));
+            const QByteArray code = kCodes[i].toLatin1();
+            QByteArray hash(32, '\0');
+            QCOMPARE(PKCS5_PBKDF2_HMAC(code.constData(), int(code.size()),
+                                       reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
+                                       kTestIterations, EVP_sha256(), int(hash.size()),
+                                       reinterpret_cast<unsigned char *>(hash.data())),
+                     1);
+            salts << QString::fromLatin1(salt.toBase64());
+            store(AccessRoles()[i], QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                                        .arg(QString::number(kTestIterations), salts.last(),
+                                             QString::fromLatin1(hash.toBase64())));
+        }
+        for (int i = 0; i < AccessRoles().size(); ++i) {
+            QVERIFY(HasAccessCode(AccessRoles()[i]));
+            QCOMPARE(ResolveAccessCode(kCodes[i].toInt()), AccessRoles()[i]);
+        }
+        QVERIFY(SetAccessCode(AccessRole::Diagnostics, QStringLiteral("7777")));
+        QCOMPARE(stored(AccessRole::Diagnostics).section(QLatin1Char('$'), 2, 2), salts.first());
+        QCOMPARE(ResolveAccessCode(7777), AccessRole::Diagnostics);
+        QCOMPARE(ResolveAccessCode(5555), AccessRole::None);
     }
 
     void noClearCodeInTheSettingsFile() {
@@ -212,6 +263,12 @@ private slots:
         QTest::newRow("other iteration count") << 1 << "1001";
         QTest::newRow("iterations not a number") << 1 << "many";
         QTest::newRow("huge iteration count") << 1 << "2000000000";
+        QTest::newRow("count with a blank") << 1 << " 1000";
+        QTest::newRow("count with a leading zero") << 1 << "01000";
+        QTest::newRow("count with a plus sign") << 1 << "+1000";
+        QTest::newRow("a fifth field") << 3 << "AAAA$AAAA";
+        QTest::newRow("a megabyte of base64") << 2 << QString(1 << 20, QLatin1Char('A'));
+        QTest::newRow("control bytes") << -1 << QString::fromLatin1("\x01\x02$\xff\x7f$$");
         QTest::newRow("other salt") << 2 << "AAAAAAAAAAAAAAAAAAAAAA==";
         QTest::newRow("salt not base64") << 2 << "not*base64";
         QTest::newRow("hash of the wrong length") << 3 << "AAAA";
@@ -242,16 +299,65 @@ private slots:
         QCOMPARE(ResolveAccessCode(5555), AccessRole::None);
     }
 
-    // A count stored with the value is the one used: codes stored with an
-    // older count still verify after the default changes.
-    void storedIterationsAreUsed() {
+    // Only the count the program writes is taken: a code stored under any
+    // other count, even by the program itself, counts as not set up.
+    void otherStoredCountIsNotTaken() {
         SetAccessCodeIterations(1500);
         QVERIFY(SetAccessCode(AccessRole::Factory1, QStringLiteral("3333")));
         SetAccessCodeIterations(kTestIterations);
         QVERIFY(SetAccessCode(AccessRole::Factory2, QStringLiteral("4444")));
         QCOMPARE(stored(AccessRole::Factory1).section(QLatin1Char('$'), 1, 1), QStringLiteral("1500"));
-        QCOMPARE(ResolveAccessCode(3333), AccessRole::Factory1);
+        QVERIFY(!HasAccessCode(AccessRole::Factory1));
+        QCOMPARE(ResolveAccessCode(3333), AccessRole::None);
         QCOMPARE(ResolveAccessCode(4444), AccessRole::Factory2);
+    }
+
+    // Values written by hand in the stored form, with the real PBKDF2 of the
+    // code for the count, salt and hash length they name wherever that is
+    // cheap to compute: only the program's own form is taken; every other one
+    // counts as not set up, so it is never derived and never lets its code in.
+    void forgedValue_data() {
+        QTest::addColumn<QString>("iterations");
+        QTest::addColumn<int>("saltBytes");
+        QTest::addColumn<int>("hashBytes");
+        QTest::addColumn<bool>("taken");
+        const QString own = QString::number(kAccessCodeIterations);
+        QTest::newRow("the program's own form") << own << 16 << 32 << true;
+        QTest::newRow("one iteration") << "1" << 16 << 32 << false;
+        QTest::newRow("one iteration fewer") << "199999" << 16 << 32 << false;
+        QTest::newRow("five million iterations") << "5000000" << 16 << 32 << false;
+        QTest::newRow("count not a number") << "2e5" << 16 << 32 << false;
+        QTest::newRow("empty count") << "" << 16 << 32 << false;
+        QTest::newRow("salt too short") << own << 8 << 32 << false;
+        QTest::newRow("salt one byte too long") << own << 17 << 32 << false;
+        QTest::newRow("hash too short") << own << 16 << 31 << false;
+        QTest::newRow("hash twice as long") << own << 16 << 64 << false;
+        QTest::newRow("huge salt field") << own << 1000000 << 32 << false;
+        QTest::newRow("huge count field") << QString(100000, QLatin1Char('9')) << 16 << 32 << false;
+    }
+
+    void forgedValue() {
+        QFETCH(QString, iterations);
+        QFETCH(int, saltBytes);
+        QFETCH(int, hashBytes);
+        QFETCH(bool, taken);
+        SetAccessCodeIterations(kAccessCodeIterations);
+        QVERIFY(SetAccessCode(AccessRole::Installer, QStringLiteral("1111")));
+        const QByteArray salt(saltBytes, '\x5a');
+        bool number = false;
+        const int count = iterations.toInt(&number);
+        QByteArray hash(hashBytes, '\x11');
+        if (number && count <= kAccessCodeIterations)
+            QCOMPARE(PKCS5_PBKDF2_HMAC("5555", 4, reinterpret_cast<const unsigned char *>(salt.constData()),
+                                       int(salt.size()), count, EVP_sha256(), int(hash.size()),
+                                       reinterpret_cast<unsigned char *>(hash.data())),
+                     1);
+        store(AccessRole::Diagnostics, QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                                           .arg(iterations, QString::fromLatin1(salt.toBase64()),
+                                                QString::fromLatin1(hash.toBase64())));
+        QCOMPARE(HasAccessCode(AccessRole::Diagnostics), taken);
+        QCOMPARE(ResolveAccessCode(5555), taken ? AccessRole::Diagnostics : AccessRole::None);
+        QCOMPARE(ResolveAccessCode(1111), AccessRole::Installer);
     }
 
     // Two roles with one code (set by hand): the first role wins.
@@ -300,6 +406,7 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(int, exitCode);
         QFETCH(QStringList, after);
+        SetAccessCodeIterations(kAccessCodeIterations); // the tool's count
         const QList<AccessRole> &roles = AccessRoles();
         QStringList storedBefore;
         for (int i = 0; i < roles.size(); ++i) {
@@ -330,6 +437,7 @@ private slots:
     }
 
     void setupToolList() {
+        SetAccessCodeIterations(kAccessCodeIterations);
         QVERIFY(SetAccessCode(AccessRole::Installer, QStringLiteral("1357")));
         QVERIFY(SetAccessCode(AccessRole::Diagnostics, QStringLiteral("2468")));
         const ToolRun run = runTool({QStringLiteral("--list")}, {});
@@ -360,6 +468,7 @@ private slots:
     // echo is off before each prompt appears, and a refused entry is asked
     // for again.
     void setupToolOnTerminalDoesNotEcho() {
+        SetAccessCodeIterations(kAccessCodeIterations);
         int master = -1;
         const QByteArray tool = QByteArrayLiteral(MV_ACCESS_CODES_TOOL);
         const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);

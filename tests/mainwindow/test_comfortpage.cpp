@@ -184,6 +184,73 @@ private slots:
         QCOMPARE(valid, !stops);
     }
 
+    // A read all that stops (a core block failed, or the link went away)
+    // leaves the image, the switch bits, the fields and the data-valid flag
+    // as they were before it began: a loaded data set must not become a mix.
+    void failedReadAllLeavesTheDataSet_data() {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("linkLost");
+        QTest::newRow("last core block") << "read 658+112" << false;
+        QTest::newRow("bits") << "bits" << false;
+        QTest::newRow("link lost at a gated block") << "read 1340+112" << true;
+        QTest::newRow("link lost at the last block") << "read 3644+78" << true;
+    }
+    void failedReadAllLeavesTheDataSet() {
+        QFETCH(QString, failing);
+        QFETCH(bool, linkLost);
+        for (int i = 0; i < kComfortImageSize; ++i)
+            image->data()[i] = uint8_t(i * 13 + 5);
+        fake->bits.fill(0xA5);
+        page->Ed_CF_HKSoll1->setText(QStringLiteral("19,5"));
+        page->CB_CF_BA2->setCurrentIndex(1);
+        page->CB_CF_Sommer->setChecked(true);
+        valid = true;
+        const QByteArray before(reinterpret_cast<const char *>(image->data()), kComfortImageSize);
+        (linkLost ? fake->losingLink : fake->failing) = {failing};
+        page->Btn_ComfortGetAllClick();
+        QCOMPARE(fake->names().last(), failing); // nothing asked after it
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(image->data()), kComfortImageSize), before);
+        QVERIFY(std::all_of(fake->bits.begin(), fake->bits.end(), [](uint8_t b) { return b == 0xA5; }));
+        QCOMPARE(page->Ed_CF_HKSoll1->text(), QStringLiteral("19,5"));
+        QCOMPARE(page->CB_CF_BA2->currentIndex(), 1);
+        QVERIFY(page->CB_CF_Sommer->isChecked());
+        QVERIFY(valid);
+    }
+
+    // A lost link ends write all at once, whichever block it struck.
+    void writeAllStopsWhenTheLinkIsLost_data() {
+        QTest::addColumn<QString>("losing");
+        QTest::newRow("core block") << "write 1015+15";
+        QTest::newRow("bits") << "write bits";
+        QTest::newRow("gated block") << "write 2859+29";
+    }
+    void writeAllStopsWhenTheLinkIsLost() {
+        QFETCH(QString, losing);
+        page->Btn_ComfortGetAllClick();
+        fake->clear();
+        fake->losingLink = {losing};
+        page->Btn_ComfortSetAllClick();
+        QCOMPARE(fake->names().last(), losing);
+    }
+
+    // A second controller answering the version polling after the Comfort
+    // zeroes the shared version; the run keeps the version the Comfort
+    // announced, and so every gated block, and ends with it.
+    void runKeepsTheFoundVersion() {
+        fake->before = [this](const QString &what) {
+            if (what != QLatin1String("find"))
+                versions.ComfortVersion = 0;
+        };
+        page->Btn_ComfortGetAllClick();
+        QVERIFY(fake->names().contains(QStringLiteral("read 3644+78")));
+        QCOMPARE(versions.ComfortVersion, fake->version);
+        QVERIFY(valid);
+        fake->clear();
+        page->Btn_ComfortSetAllClick();
+        QVERIFY(fake->names().contains(QStringLiteral("write 3644+78")));
+        QCOMPARE(versions.ComfortVersion, fake->version);
+    }
+
     void writeAllFailure_data() {
         QTest::addColumn<QString>("failing");
         QTest::addColumn<bool>("stops");
@@ -242,6 +309,34 @@ private slots:
         QCOMPARE(page->Ed_CF_NWart->text(), QStringLiteral("01/2020"));
         // The 16th character is not shown.
         QCOMPARE(page->Ed_CF_Tel->text(), QStringLiteral("0123456789ABCDE"));
+    }
+
+    // A telephone field never set holds NULs: they are not shown, so what
+    // is typed is what is sent.
+    void telephoneFromNuls_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("all NUL") << QByteArray(16, '\0') << QString();
+        QTest::newRow("NUL-padded") << QByteArray("112\0\0\0\0\0\0\0\0\0\0\0\0\0", 16) << QStringLiteral("112");
+        QTest::newRow("blank-padded") << QByteArray("112             ") << QStringLiteral("112");
+    }
+    void telephoneFromNuls() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, shown);
+        std::memcpy(fake->memory.data() + 1256, field.constData(), 16);
+        page->Btn_ComfortGetAllClick();
+        QCOMPARE(page->Ed_CF_Tel->text(), shown);
+        fake->clear();
+        page->Ed_CF_Tel->setText(QStringLiteral("0761123"));
+        page->Btn_ComfortSetAllClick();
+        bool sent = false;
+        for (const auto &c : fake->writes())
+            if (c.what == QLatin1String("write 1254+18")) {
+                QCOMPARE(c.data.mid(2), QByteArray("0761123         "));
+                sent = true;
+            }
+        QVERIFY(sent);
+        QVERIFY(!page->ComfortFileBytes().contains('\0'));
     }
 
     void maintenanceShown_data() {

@@ -9,6 +9,7 @@
 #include "support/testenv.h"
 
 #include <QtTest>
+#include <cstring>
 
 namespace {
 
@@ -145,7 +146,29 @@ private slots:
         const auto b = s.bytes(comfort::Telephone, 16);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(b.data()), 16), field);
         QCOMPARE(int(s.u8(comfort::Telephone + 16)), 0x5A); // the next setting is untouched
-        QCOMPARE(s.text(comfort::Telephone, 16), platform::FromBytes(field));
+        QCOMPARE(s.text(comfort::Telephone, 16), text.left(16));
+    }
+
+    // A text field read from a controller: up to the first NUL, without the
+    // trailing blanks; what follows a NUL is never shown.
+    void textsRead_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all NUL") << QByteArray(16, '\0') << QString();
+        QTest::newRow("NUL-padded") << QByteArray("0761123\0\0\0\0\0\0\0\0\0", 16) << QStringLiteral("0761123");
+        QTest::newRow("NUL, then old bytes") << QByteArray("112\0" "0761 99999  ", 16) << QStringLiteral("112");
+        QTest::newRow("blanks before the NUL") << QByteArray("112   \0\0\0\0\0\0\0\0\0\0", 16) << QStringLiteral("112");
+        QTest::newRow("blank-padded") << QByteArray("0761 12345      ") << QStringLiteral("0761 12345");
+        QTest::newRow("leading blanks kept") << QByteArray("  112           ") << QStringLiteral("  112");
+        QTest::newRow("full length") << QByteArray("0123456789ABCDEF") << QStringLiteral("0123456789ABCDEF");
+        QTest::newRow("all blank") << QByteArray(16, ' ') << QString();
+    }
+    void textsRead() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, text);
+        ComfortSettings s;
+        std::memcpy(s.data() + comfort::Telephone, field.constData(), 16);
+        QCOMPARE(s.text(comfort::Telephone, 16), text);
     }
 
     // Which gated blocks run, just at and just above every boundary.

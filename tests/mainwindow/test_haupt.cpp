@@ -7,6 +7,7 @@
 #include "link/udp.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/haupt.h"
+#include "mainwindow/userlevels.h"
 #include "platform/clock.h"
 #include "platform/localizer.h"
 #include "platform/modemline.h"
@@ -21,13 +22,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QScreen>
+#include <QSerialPort>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -70,6 +78,25 @@ void whenShown(QWidget *w, std::function<void()> action) {
     });
     poll->start();
 }
+
+// Records the boxes like the test sink, and how often `window` had been
+// painted when the first box came.
+class PaintWatchingSink : public QObject, public platform::RecordingMessageSink {
+public:
+    explicit PaintWatchingSink(QWidget *window) { window->installEventFilter(this); }
+    int messageBox(const QString &text, const QString &caption, int buttons) override {
+        if (entries().isEmpty())
+            paintsBeforeFirstBox = paints;
+        return RecordingMessageSink::messageBox(text, caption, buttons);
+    }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+    int paintsBeforeFirstBox = -1;
+};
 
 // The interface commands the device received, in order.
 QList<int> commands(const sim::Device &dev) {
@@ -153,6 +180,7 @@ private slots:
         RegisterForm(QStringLiteral("Com"), com.get());
         RegisterForm(QStringLiteral("frmMonitor"), monitor.get());
         RegisterForm(QStringLiteral("Haupt"), haupt.get());
+        platform::SetMessageSink(&env.messages); // a test may have put its own
         env.messages.clear();
     }
 
@@ -221,16 +249,134 @@ private slots:
     }
 
     // At first show and after the settings dialog, a link that does not open
-    // is reported once; the window stays usable.
+    // is reported once, over a window already painted; the window stays
+    // usable.
     void linkFailure() {
         settings().ComPort = 3;
+        PaintWatchingSink sink(haupt.get());
         haupt->show();
-        QCOMPARE(env.messages.entries().size(), 1);
-        const auto e = env.messages.entries().at(0);
+        QVERIFY(waitUntil([&] { return !sink.entries().isEmpty(); }));
+        QVERIFY2(sink.paintsBeforeFirstBox > 0, "the box came before the window was painted");
+        QCOMPARE(sink.entries().size(), 1);
+        const auto e = sink.entries().at(0);
         QCOMPARE(e.text, QStringLiteral("Fehler beim Öffnen der Schnittstelle"));
         QCOMPARE(e.caption, QStringLiteral("Fehlermeldung"));
         QCOMPARE(e.buttons, platform::msg::ButtonsOk);
         QVERIFY(haupt->isEnabled());
+    }
+
+    // The settings dialog opened from the menu and closed without a change,
+    // while "PortName" names a device the port list does not show: the
+    // stored settings stay, and the link opens again on that device.
+    void settingsDialogKeepsUnlistedDevice_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Abbruch") << false;
+    }
+    void settingsDialogKeepsUnlistedDevice() {
+        QFETCH(bool, ok);
+        sim::PtyDevice dev;
+        platform::SerialPortEntry other;
+        other.portName = QStringLiteral("ttyUSB0");
+        other.systemLocation = QStringLiteral("/dev/mv-other-adapter");
+        other.comNumber = 1;
+        ports.list = {other};
+        settings().ComPort = 3;
+        settings().PortName = dev.slavePath();
+        options->SaveSettings();
+        auto snapshot = [] {
+            auto st = platform::OpenSettings();
+            QMap<QString, QString> values;
+            for (const QString &key : st->allKeys())
+                values[key] = st->value(key).toString();
+            return values;
+        };
+        const auto before = snapshot();
+        haupt->show();
+        // The other adapter does not exist: an open port is the simulator's.
+        QVERIFY(com->serialOpen());
+        QVERIFY2(dev.slavePath().endsWith(com->Port->portName()), qPrintable(com->Port->portName()));
+        QString shown;
+        whenShown(options.get(), [&] {
+            shown = options->CB_Com->currentText();
+            (ok ? options->OKButton : options->AbbruchButton)->click();
+        });
+        haupt->Schnittstelle1->trigger();
+        QCOMPARE(shown, dev.slavePath());
+        QCOMPARE(settings().ComPort, 3);
+        QCOMPARE(settings().PortName, dev.slavePath());
+        QCOMPARE(snapshot(), before);
+        QVERIFY(com->serialOpen());
+        QVERIFY2(dev.slavePath().endsWith(com->Port->portName()), qPrintable(com->Port->portName()));
+        QCOMPARE(env.messages.texts(), QStringList());
+        com->CloseLink();
+    }
+
+    // At level 3 the window opens wide enough for all nine pages: the tab bar
+    // needs no scroll arrows. Where the screen is narrower than the tabs
+    // (the test screen is 800 pixels wide), the window takes the screen's
+    // whole width.
+    void levelThreeShowsAllTabs_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("default font") << "" << 1.0;
+        QTest::newRow("Arial's metrics") << "Liberation Sans" << 1.0;
+        QTest::newRow("smaller font") << "DejaVu Sans" << 0.95;
+        QTest::newRow("wider font") << "DejaVu Sans" << 1.15;
+    }
+    void levelThreeShowsAllTabs() {
+        QFETCH(QString, family);
+        QFETCH(qreal, scale);
+        sim::PtyDevice dev;
+        serialLink(dev);
+        QFont font = haupt->font();
+        if (!family.isEmpty())
+            font.setFamily(family);
+        font.setPointSizeF(font.pointSizeF() * scale);
+        haupt->setFont(font);
+        ApplyUserLevel(3, AccessRole::Factory1);
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt.get()));
+        QTabWidget *tabs = haupt->PageControl;
+        QTabBar *bar = tabs->tabBar();
+        int shown = 0;
+        for (int i = 0; i < tabs->count(); ++i)
+            shown += tabs->isTabVisible(i);
+        QCOMPARE(shown, 9);
+        const int outside = haupt->frameGeometry().width() - bar->width();
+        const int room = haupt->screen()->availableGeometry().width();
+        if (bar->sizeHint().width() + outside > room) {
+            QVERIFY(haupt->frameGeometry().width() >= room);
+        } else {
+            for (int i = 0; i < tabs->count(); ++i)
+                QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+            for (const QToolButton *arrow : bar->findChildren<QToolButton *>())
+                QVERIFY(!arrow->isVisible());
+        }
+        com->CloseLink();
+    }
+
+    // Qt's own texts (here a standard button) follow the program's language,
+    // from the start on, German included.
+    void qtTextsFollowLanguage() {
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's German language file is not installed (scripts/setup installs it)");
+        auto &localizer = platform::Localizer::instance();
+        const auto german = qScopeGuard([&] { localizer.SetLanguage(QStringLiteral("de")); });
+        QVERIFY(localizer.SetLanguage(QStringLiteral("en")));
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        QPushButton *cancel = box.button(QDialogButtonBox::Cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        platform::OpenSettings()->remove(QStringLiteral("LocalizerExt"));
+        localizer.InitReg(); // the start with nothing kept: German
+        QCOMPARE(localizer.current(), QStringLiteral("de"));
+        QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
+        QVERIFY(localizer.SetLanguage(QStringLiteral("en")));
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        localizer.InitReg(); // the start with English kept
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        QVERIFY(localizer.SetLanguage(QStringLiteral("de")));
+        QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
     }
 
     void settingsDialogReopensLink_data() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <memory>
 
@@ -35,6 +36,23 @@ public:
                      .arg(platform::DecimalSeparator());
     }
 };
+
+// Every widget of `form` gets its own font with `family` (empty: kept) at
+// `scale` times its size, as a machine with other fonts would show it.
+void changeFonts(QWidget *form, const QString &family, qreal scale) {
+    QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    widgets.prepend(form);
+    QList<QFont> fonts;
+    for (QWidget *w : widgets) {
+        QFont f = w->font();
+        if (!family.isEmpty())
+            f.setFamily(family);
+        f.setPointSizeF(f.pointSizeF() * scale);
+        fonts << f;
+    }
+    for (qsizetype i = 0; i < widgets.size(); ++i)
+        widgets[i]->setFont(fonts[i]);
+}
 
 } // namespace
 
@@ -84,6 +102,51 @@ private slots:
         QTest::keyClick(form->Edt_Pass, Qt::Key_Escape);
         QVERIFY(form->isVisible());
         QCOMPARE(finished.count(), 0);
+    }
+
+    // Whatever the font, every text of the dialog is shown whole: the
+    // dialog grows rather than cutting it, and the logo is a picture.
+    void textsFitWhateverTheFont_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("as designed") << "" << 1.0;
+        QTest::newRow("DejaVu Sans, where Arial is missing") << "DejaVu Sans" << 1.0;
+        QTest::newRow("unknown family") << "Mv No Such Font" << 1.0;
+        QTest::newRow("larger system font") << "" << 1.5;
+        QTest::newRow("DejaVu Sans, larger") << "DejaVu Sans" << 1.3;
+    }
+    void textsFitWhateverTheFont() {
+        QFETCH(QString, family);
+        QFETCH(qreal, scale);
+        makeForm({});
+        changeFonts(form.get(), family, scale);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(form->Label1->text(), QStringLiteral("Serviceprogramm V1.60"));
+        for (QLabel *label : form->findChildren<QLabel *>()) {
+            const QRect room = label->contentsRect();
+            if (label == form->Image1) {
+                const QSizeF logo = label->pixmap().deviceIndependentSize();
+                QVERIFY(!logo.isEmpty());
+                QVERIFY2(logo.width() <= room.width() && logo.height() <= room.height(),
+                         qPrintable(QStringLiteral("logo %1 x %2 in %3 x %4")
+                                        .arg(logo.width()).arg(logo.height()).arg(room.width()).arg(room.height())));
+                continue;
+            }
+            const QFontMetrics fm = label->fontMetrics();
+            const int width = fm.horizontalAdvance(label->text());
+            QVERIFY2(width <= room.width() && fm.height() <= room.height(),
+                     qPrintable(QStringLiteral("%1: %2 in %3").arg(label->text()).arg(width).arg(room.width())));
+        }
+        QStyleOptionButton option;
+        option.initFrom(form->Button1);
+        const QRect room = form->style()->subElementRect(QStyle::SE_PushButtonContents, &option, form->Button1);
+        const QFontMetrics fm = form->Button1->fontMetrics();
+        QVERIFY(fm.horizontalAdvance(QStringLiteral("Start")) <= room.width());
+        QVERIFY(fm.height() <= form->Edt_Pass->contentsRect().height());
+        // Never smaller than designed.
+        QVERIFY(form->width() >= TPassForm::kBaseSize.width());
+        QVERIFY(form->height() >= TPassForm::kBaseSize.height());
     }
 
     void commandLine_data() {

@@ -1,14 +1,21 @@
-// The platform layer: clock, number text, code page, port mapping, settings.
+// The platform layer: clock, number text, code page, port mapping, settings
+// and the modes of the files that hold secrets.
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/protect.h"
 #include "platform/serialports.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "support/testenv.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -154,6 +161,72 @@ private slots:
 #ifndef Q_OS_WIN
         QVERIFY(s->fileName().startsWith(env.configDir()));
         QVERIFY(QFileInfo::exists(s->fileName()));
+#endif
+    }
+
+    // The settings hold the access-code hashes, the key file opens the
+    // stored passwords: both, and their folder, are for the owner only, when
+    // first made and when an earlier version left them readable by others.
+    // Modes before: -1 not there.
+    void ownerOnlyFiles_data() {
+        QTest::addColumn<bool>("keyFile");
+        QTest::addColumn<int>("folderBefore");
+        QTest::addColumn<int>("fileBefore");
+        QTest::newRow("settings, first save") << false << -1 << -1;
+        QTest::newRow("settings, new file in a 0755 folder") << false << 0755 << -1;
+        QTest::newRow("settings, saved over a 0644 file") << false << 0755 << 0644;
+        QTest::newRow("settings, saved over a 0666 file in a 0777 folder") << false << 0777 << 0666;
+        QTest::newRow("key, first made") << true << -1 << -1;
+        QTest::newRow("key, 0644 in a 0755 folder") << true << 0755 << 0644;
+    }
+    void ownerOnlyFiles() {
+#ifdef Q_OS_WIN
+        QSKIP("the registry and the system's data protection are per user");
+#else
+        QFETCH(bool, keyFile);
+        QFETCH(int, folderBefore);
+        QFETCH(int, fileBefore);
+        const QString folder = env.configDir() + QStringLiteral("/Morvantek");
+        const QString path = folder + (keyFile ? QStringLiteral("/Service.key") : QStringLiteral("/Service.conf"));
+        QVERIFY(QDir(folder).removeRecursively());
+        const QByteArray before = keyFile ? QByteArray(32, 'k') : QByteArray("[General]\nEarlier=1\n");
+        if (folderBefore >= 0) {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(chmod(QFile::encodeName(folder).constData(), mode_t(folderBefore)), 0);
+        }
+        if (fileBefore >= 0) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+            f.close();
+            QCOMPARE(chmod(QFile::encodeName(path).constData(), mode_t(fileBefore)), 0);
+        }
+
+        if (keyFile) {
+            const QString sealed = platform::ProtectText(QStringLiteral("geheim"));
+            QCOMPARE(platform::UnprotectText(sealed), QStringLiteral("geheim"));
+        } else {
+            auto s = platform::OpenSettings();
+            QCOMPARE(s->fileName(), path);
+            s->setValue(QStringLiteral("ComPort"), QStringLiteral("3"));
+        }
+
+        auto mode = [](const QString &p) {
+            struct stat st {};
+            return stat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        QCOMPARE(mode(folder), 0700);
+        QCOMPARE(mode(path), 0600);
+        // Narrowing keeps what was there.
+        if (fileBefore >= 0 && keyFile) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
+        if (fileBefore >= 0 && !keyFile)
+            QCOMPARE(platform::OpenSettings()->value(QStringLiteral("Earlier")).toString(), QStringLiteral("1"));
+        QCOMPARE(platform::OpenSettings()->value(QStringLiteral("ComPort")).toString(),
+                 keyFile ? QString() : QStringLiteral("3"));
 #endif
     }
 

@@ -201,6 +201,7 @@ QList<Reply> ControllerModel::faulted(const QList<Reply> &normal, Fault fault) {
         case Fault::NoAnswer: break;
         case Fault::Late: out << r.after(m_fault.lateMs); break;
         case Fault::Duplicate: out << r << r.after(r.delayMs + m_fault.duplicateGapMs); break;
+        case Fault::BadChecksum: out << r.badChecksum(); break;
         default: out << r; break;
         }
     }

@@ -49,6 +49,7 @@ public:
         ShortData,     // a block answer announcing the count but carrying one data byte less
         OtherDevice,   // the answer carries the other controller's device code
         Duplicate,     // the answer or acknowledgement goes out twice
+        BadChecksum,   // the answer or acknowledgement with its last byte off by one
     };
     struct FaultPlan {
         Fault fault = Fault::None;

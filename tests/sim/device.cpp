@@ -53,6 +53,12 @@ double clockNow() {
     return c.nowLocked();
 }
 
+double clockAt(RealClock::time_point t) {
+    auto &c = simClock();
+    std::lock_guard lock(c.mutex);
+    return c.base + std::chrono::duration<double, std::milli>(t - c.since).count() * c.scale;
+}
+
 RealClock::duration toReal(double clockMs) {
     const double realMs = std::max(0.0, clockMs) / timeScale();
     return std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double, std::milli>(realMs));
@@ -193,7 +199,7 @@ bool Device::waitForReceived(int count, int realTimeoutMs) const {
 bool Device::waitUntilSent(int realTimeoutMs) const {
     std::unique_lock lock(m_mutex);
     return m_changed.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
-                              [&] { return m_queue.empty() && !m_sending; });
+                              [&] { return m_arriving.isEmpty() && m_queue.empty() && !m_sending; });
 }
 
 qint64 Device::sentBytes() const {
@@ -204,6 +210,10 @@ qint64 Device::sentBytes() const {
 int Device::lostChunks() const {
     std::lock_guard lock(m_mutex);
     return m_lost;
+}
+
+RealClock::duration Device::byteTimeLocked() const {
+    return m_baud > 0 ? toReal(10000.0 / m_baud) : RealClock::duration::zero();
 }
 
 void Device::enqueueLocked(RealClock::time_point due, const QByteArray &bytes, const Peer &to,
@@ -224,7 +234,7 @@ void Device::scheduleLocked(const Reply &r, RealClock::time_point base, const Pe
     chunks.append(r.bytes.mid(from));
 
     const auto first = base + toReal(r.delayMs);
-    const auto byteTime = m_baud > 0 ? toReal(10000.0 / m_baud) : RealClock::duration::zero();
+    const auto byteTime = byteTimeLocked();
     for (int i = 0; i < chunks.size(); ++i) {
         const QByteArray &chunk = chunks[i];
         if (chunk.isEmpty() && !m_datagrams)
@@ -265,47 +275,69 @@ QList<Reply> Device::repliesLocked(const Received &t) {
 void Device::input(const QByteArray &data, const Peer &from) {
     {
         std::lock_guard lock(m_mutex);
-        const auto arrival = RealClock::now();
-        const double now = clockNow();
+        const auto now = RealClock::now();
+        const double nowMs = clockNow();
         m_raw.append(data);
         if (from.valid())
             m_lastPeer = from;
 
+        // On a paced line the bytes come in one after the other from the
+        // moment the line is free; a datagram is in with its last byte.
+        const auto byteTime = byteTimeLocked();
+        const auto lineStart = std::max(now, m_inputFree);
+        const qsizetype carried = m_datagrams ? std::max<qsizetype>(0, data.size() - 4) : data.size();
+        const auto lineEnd = lineStart + byteTime * carried;
+        m_inputFree = lineEnd;
+
         QList<Reply> replies;
-        if (!(m_personality && m_personality->onBytes(data, replies))) {
-            QList<QByteArray> telegrams;
-            QByteArray prefix;
-            if (m_datagrams) {
-                prefix = data.left(4);
-                Deframer single;
-                if (data.size() > 4)
-                    telegrams = single.push(data.mid(4));
-            } else {
-                if (m_deframer.midTelegram() && now - m_lastInputMs > kStaleInputMs)
-                    m_deframer.reset();
-                telegrams = m_deframer.push(data);
-            }
-            m_lastInputMs = now;
-            for (const QByteArray &bytes : telegrams) {
-                const bool passwordOk = !m_datagrams || !m_requiredPrefix || prefix == *m_requiredPrefix;
-                Received t{bytes, prefix, now, sumIsZero(bytes), passwordOk};
-                m_received.append(t);
-                if (m_observer)
-                    m_observer(t);
-                replies += repliesLocked(t);
-            }
+        if (m_personality && m_personality->onBytes(data, replies)) {
+            for (const Reply &r : replies)
+                scheduleLocked(r, lineEnd, from);
+        } else if (m_datagrams) {
+            const QByteArray prefix = data.left(4);
+            Deframer single;
+            if (data.size() > 4)
+                for (const QByteArray &bytes : single.push(data.mid(4)))
+                    m_arriving.append({bytes, prefix, from, lineEnd});
+            m_lastInputMs = nowMs;
+        } else {
+            if (m_deframer.midTelegram() && nowMs - m_lastInputMs > kStaleInputMs)
+                m_deframer.reset();
+            // Byte by byte, so that each telegram is in with its own last byte.
+            for (qsizetype i = 0; i < data.size(); ++i)
+                for (const QByteArray &bytes : m_deframer.push(data.mid(i, 1)))
+                    m_arriving.append({bytes, {}, from, lineStart + byteTime * (i + 1)});
+            m_lastInputMs = nowMs;
         }
-        for (const Reply &r : replies)
-            scheduleLocked(r, arrival, from);
+        arriveDueLocked();
     }
     m_changed.notify_all();
     wake();
+}
+
+void Device::arriveDueLocked() {
+    const auto now = RealClock::now();
+    while (!m_arriving.isEmpty() && m_arriving.front().at <= now) {
+        const Arriving a = m_arriving.takeFirst();
+        const bool passwordOk = !m_datagrams || !m_requiredPrefix || a.prefix == *m_requiredPrefix;
+        Received t{a.bytes, a.prefix, clockAt(a.at), sumIsZero(a.bytes), passwordOk};
+        m_received.append(t);
+        if (m_observer)
+            m_observer(t);
+        // Answers count from the arrival, not from when the loop got round to it.
+        for (const Reply &r : repliesLocked(t))
+            scheduleLocked(r, a.at, a.from);
+    }
 }
 
 void Device::loop() {
     std::unique_lock lock(m_mutex);
     std::optional<Outgoing> inFlight; // the rest of a chunk the line did not take at once
     while (!m_stopping) {
+        if (!m_arriving.isEmpty() && m_arriving.front().at <= RealClock::now()) {
+            arriveDueLocked();
+            m_changed.notify_all();
+        }
         bool lineFull = false;
         for (;;) {
             if (!inFlight) {
@@ -335,10 +367,15 @@ void Device::loop() {
             m_changed.notify_all();
         }
 
+        std::optional<RealClock::time_point> next;
+        if (!lineFull && !m_queue.empty())
+            next = m_queue.begin()->first;
+        if (!m_arriving.isEmpty())
+            next = next ? std::min(*next, m_arriving.front().at) : m_arriving.front().at;
         timespec timeout{};
         timespec *wait = nullptr;
-        if (!lineFull && !m_queue.empty()) {
-            const auto left = std::max(RealClock::duration::zero(), m_queue.begin()->first - RealClock::now());
+        if (next) {
+            const auto left = std::max(RealClock::duration::zero(), *next - RealClock::now());
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
             timeout.tv_sec = time_t(ns / 1000000000);
             timeout.tv_nsec = long(ns % 1000000000);

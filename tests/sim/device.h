@@ -31,12 +31,14 @@ void setTimeScale(double scale);
 double timeScale();
 // Milliseconds on the simulator's clock (process-wide, arbitrary origin).
 double clockNow();
+// The simulator's clock at a real time point (since the last scale change).
+double clockAt(RealClock::time_point t);
 RealClock::duration toReal(double clockMs);
 
 struct Received {
     QByteArray bytes;  // code, n, payload, checksum as they arrived
     QByteArray prefix; // datagrams: the four bytes in front; empty on the serial side
-    double atMs = 0;   // simulator clock
+    double atMs = 0;   // simulator clock; on a paced line, when its last byte is in
     bool checksumOk = false;
     bool passwordOk = true; // datagrams: the prefix is the device's password (when it has one)
     uint8_t code() const { return bytes.isEmpty() ? 0 : uint8_t(bytes[0]); }
@@ -142,8 +144,11 @@ public:
     void drop(const Match &m, int times = -1) { answer(m, {}, times); }
     void clearScript();
     void setPersonality(std::shared_ptr<Personality> p);
-    // Sends at the pace of a line of this many baud (10 bits a byte); 0 as
-    // fast as the transport takes the bytes.
+    // Sends and receives at the pace of a line of this many baud (10 bits a
+    // byte); 0 as fast as the transport carries the bytes. A paced telegram
+    // counts as arrived (recorded, observed, answered) only once the line
+    // would have carried its last byte: the transport hands the program's
+    // bytes over at once, a real line does not.
     void setBaudPace(int baud);
     // Unsolicited output; over UDP to the last sender.
     void inject(const Reply &r);
@@ -199,6 +204,8 @@ private:
     void loop();
     void wake();
     void scheduleLocked(const Reply &r, RealClock::time_point base, const Peer &to);
+    RealClock::duration byteTimeLocked() const;
+    void arriveDueLocked();
     void enqueueLocked(RealClock::time_point due, const QByteArray &bytes, const Peer &to,
                        std::optional<uint32_t> timestamp);
     QList<Reply> repliesLocked(const Received &t);
@@ -220,7 +227,17 @@ private:
     std::shared_ptr<Personality> m_personality;
     std::function<void(const Received &)> m_observer;
     int m_baud = 0;
-    RealClock::time_point m_lineFree{};
+    RealClock::time_point m_lineFree{};   // sending
+    RealClock::time_point m_inputFree{};  // receiving
+
+    // Telegrams framed but still on the paced line, in arrival order.
+    struct Arriving {
+        QByteArray bytes;
+        QByteArray prefix;
+        Peer from;
+        RealClock::time_point at;
+    };
+    QList<Arriving> m_arriving;
 
     std::multimap<RealClock::time_point, Outgoing> m_queue;
     bool m_sending = false; // a chunk is half written

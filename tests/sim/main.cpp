@@ -6,14 +6,18 @@
 // Options: --scale <s> (clock scale), --pace (9600 baud), --password <p>
 // (UDP: answer only that password), --verbose (log telegrams to stderr),
 // --comfort <generation>:<major>.<minor>.<build> (a Kelvo Comfort on the bus
-// behind the interface, for example 2:1.10.0 for a Comfort II).
+// behind the interface, for example 2:1.10.0 for a Comfort II), with the
+// settings of a plausible installation or those of --comfort-image <file>
+// (the raw settings image, 3722 bytes).
 // Both may be given; the program runs until it is interrupted.
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
 #include "sim/udpdevice.h"
+#include "support/plausiblecomfort.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <csignal>
 #include <cstdio>
@@ -54,7 +58,7 @@ int main(int argc, char **argv) {
     const QCommandLineOption scaleOption(QStringLiteral("scale"),
                                          QStringLiteral("Clock runs <scale> times faster than real time."),
                                          QStringLiteral("scale"), QStringLiteral("1"));
-    const QCommandLineOption paceOption(QStringLiteral("pace"), QStringLiteral("Send at the pace of 9600 baud."));
+    const QCommandLineOption paceOption(QStringLiteral("pace"), QStringLiteral("Send and receive at the pace of 9600 baud."));
     const QCommandLineOption passwordOption(QStringLiteral("password"),
                                             QStringLiteral("UDP: answer only datagrams with this password."),
                                             QStringLiteral("password"));
@@ -63,7 +67,12 @@ int main(int argc, char **argv) {
     const QCommandLineOption comfortOption(QStringLiteral("comfort"),
                                            QStringLiteral("A Kelvo Comfort behind the interface: <generation>:<version>."),
                                            QStringLiteral("model"));
-    parser.addOptions({ptyOption, udpOption, scaleOption, paceOption, passwordOption, verboseOption, comfortOption});
+    const QCommandLineOption comfortImageOption(
+        QStringLiteral("comfort-image"),
+        QStringLiteral("The Comfort's settings: the raw image of %1 bytes.").arg(sim::ComfortModel::kMemorySize),
+        QStringLiteral("file"));
+    parser.addOptions({ptyOption, udpOption, scaleOption, paceOption, passwordOption, verboseOption, comfortOption,
+                       comfortImageOption});
     parser.process(app);
 
     if (!parser.isSet(ptyOption) && !parser.isSet(udpOption)) {
@@ -86,6 +95,28 @@ int main(int argc, char **argv) {
         comfort = std::make_shared<sim::ComfortModel>();
         comfort->setVersion(parts[0].toInt(), uint8_t(parts[1].toUInt()), uint8_t(parts[2].toUInt()),
                             uint8_t(parts[3].toUInt()));
+        comfort->setMemory(plausible::ComfortImage());
+        comfort->setBits(plausible::ComfortBits());
+    }
+    if (parser.isSet(comfortImageOption)) {
+        if (!comfort) {
+            std::fprintf(stderr, "mv-sim: --comfort-image needs --comfort\n");
+            return 2;
+        }
+        QFile file(parser.value(comfortImageOption));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "mv-sim: cannot read %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+        // One byte more than the image tells a longer file from one of the right size.
+        const QByteArray image = file.read(sim::ComfortModel::kMemorySize + 1);
+        if (image.size() != sim::ComfortModel::kMemorySize) {
+            std::fprintf(stderr, "mv-sim: %s: %lld bytes, a Comfort settings image has %d\n",
+                         qPrintable(file.fileName()), static_cast<long long>(file.size()),
+                         sim::ComfortModel::kMemorySize);
+            return 2;
+        }
+        comfort->setMemory(image);
     }
 
     std::unique_ptr<sim::PtyDevice> pty;

@@ -47,6 +47,15 @@ PtyDevice::~PtyDevice() {
         ::close(m_slave);
 }
 
+void PtyDevice::unplug() {
+    if (m_master < 0)
+        return;
+    stopLoop();
+    ::close(m_master);
+    ::close(m_slave);
+    m_master = m_slave = -1;
+}
+
 void PtyDevice::readable() {
     char buf[4096];
     for (;;) {

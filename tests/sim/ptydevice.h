@@ -13,6 +13,9 @@ public:
     ~PtyDevice() override;
 
     bool isOpen() const { return m_master >= 0; }
+    // The adapter pulled out: the line is gone for good, and the program's
+    // side of it fails on its next read.
+    void unplug();
     QString slavePath() const { return m_path; }
 
 protected:

@@ -1,0 +1,321 @@
+// "Alles Auslesen" and "Alles Setzen" of the Comfort page against a
+// simulated Kelvo Comfort II on a pseudo-terminal paced at 9600 baud, with
+// one fault at a time: what the installer is told (each failure once, no
+// more), whether the data count as valid, that nothing lands where the fault
+// struck, and that the next run without the fault works.
+#include "e2e.h"
+#include "link/com.h"
+#include "link/kommcomfortform.h"
+#include "mainwindow/comfortpage.h"
+#include "mainwindow/comforttransfer.h"
+#include "platform/serialports.h"
+#include "sim/controllers.h"
+#include "sim/ptydevice.h"
+#include "support/plausiblecomfort.h"
+#include "support/testenv.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr double kScale = 20.0;
+using Model = sim::ControllerModel;
+using Fault = Model::Fault;
+
+const QString kNoData = QStringLiteral("Keine Parameter empfangen");
+const QString kNotWritten = QStringLiteral("Übetragung nicht erfolgreich");
+
+// Core blocks stop a run, gated ones do not.
+constexpr int kCoreRead = 782;
+constexpr int kCoreWrite = 1015;
+constexpr int kGated = 1340;
+constexpr int kNextGated = 1452; // the block after kGated in both orders
+constexpr int kFirstWrite = 2;
+
+// The write request of the block at `position`, as the interface device gets it.
+sim::Match writeOf(int position) {
+    return {10, QByteArray("\x1D\x0C\x11SET", 6) + QByteArray(1, char(position >> 8)) + QByteArray(1, char(position))};
+}
+
+sim::Reply ackTelegram() { return sim::Reply::telegram(10, QByteArray("\x1D\x0C\x11", 3)); }
+
+QByteArray versionAnswer(uint8_t device) {
+    return sim::encode(253, QByteArray("\xAA", 1) + QByteArray(1, char(device)) + QByteArray("\x02\x03\x72", 3));
+}
+
+} // namespace
+
+class TestE2eFaults : public QObject {
+    Q_OBJECT
+    TestEnv env{kScale};
+    platform::FakeSerialPortEnumerator ports;
+    std::unique_ptr<sim::PtyDevice> dev;
+    std::shared_ptr<sim::ComfortModel> model;
+    std::unique_ptr<TOptionForm> options;
+    std::unique_ptr<TCom> com;
+    std::unique_ptr<TKommComfortForm> dialog;
+    std::unique_ptr<QWidget> tab;
+    std::unique_ptr<ComfortSettings> image;
+    std::unique_ptr<KommComfortTransfer> transfer;
+    std::unique_ptr<ComfortPage> page;
+    bool valid = false;
+
+    void plugIn() {
+        dev = std::make_unique<sim::PtyDevice>();
+        dev->setBaudPace(9600);
+        dev->setPersonality(model);
+        platform::SerialPortEntry e;
+        e.systemLocation = dev->slavePath();
+        e.portName = QFileInfo(e.systemLocation).fileName();
+        ports.list = {e};
+    }
+
+    // The page on the link to a Comfort II 2.1.13 serving installation A.
+    void attach() {
+        model = std::make_shared<sim::ComfortModel>();
+        model->setMemory(plausible::ComfortImage(patterned(12)));
+        model->setBits(plausible::ComfortBits());
+        model->setVersion(2, 2, 1, 13);
+        plugIn();
+        options = std::make_unique<TOptionForm>();
+        options->Settings.Monitor = false;
+        options->Settings.PortName = dev->slavePath();
+        com = std::make_unique<TCom>(*options);
+        dialog = std::make_unique<TKommComfortForm>(*com);
+        tab = std::make_unique<QWidget>();
+        image = std::make_unique<ComfortSettings>();
+        transfer = std::make_unique<KommComfortTransfer>(*image, dialog.get());
+        valid = false;
+        page = std::make_unique<ComfortPage>(tab.get(), ComfortShared{*image, versions(), valid}, transfer.get());
+        if (com->OpenLink() != 0)
+            qFatal("no link to the simulator");
+    }
+    ControllerVersions &versions() { return com->router().versionDisplay().versions(); }
+
+    static QByteArray patterned(uint8_t seed) {
+        QByteArray m(sim::ComfortModel::kMemorySize, '\0');
+        for (int i = 0; i < m.size(); ++i)
+            m[i] = char(Model::patternByte(i, seed));
+        return m;
+    }
+    QByteArray imageBytes() const {
+        return QByteArray(reinterpret_cast<const char *>(image->data()), sim::ComfortModel::kMemorySize);
+    }
+    // The block requests that reached the interface device, "1340+112",
+    // whether or not they were passed on to the controller.
+    QStringList blockRequests() const {
+        QStringList out;
+        for (const sim::Received &t : dev->received()) {
+            const QByteArray p = t.payload();
+            const bool read = p.size() >= 6 && p.startsWith(QByteArray("\x1C\x0C\x03", 3));
+            const bool write = p.size() >= 9 && p.startsWith(QByteArray("\x1D\x0C\x11", 3));
+            if (t.code() != 10 || !(read || write))
+                continue;
+            const int at = read ? 3 : 6;
+            out << QStringLiteral("%1+%2").arg(uint8_t(p[at]) << 8 | uint8_t(p[at + 1])).arg(uint8_t(p[at + 2]));
+        }
+        return out;
+    }
+    void run(bool write) {
+        write ? page->Btn_ComfortSetAllClick() : page->Btn_ComfortGetAllClick();
+    }
+    // Pulls the adapter once the block at `position` has been asked for.
+    void unplugAt(int position, bool leavesList, QTimer &poll) {
+        QObject::connect(&poll, &QTimer::timeout, this, [this, position, leavesList, &poll] {
+            if (!blockRequests().filter(QStringLiteral("%1+").arg(position)).isEmpty()) {
+                poll.stop();
+                dev->unplug();
+                if (leavesList)
+                    ports.list.clear();
+            }
+        });
+        poll.start(1);
+    }
+
+private slots:
+    void initTestCase() { sim::setTimeScale(kScale); }
+    void cleanup() {
+        page.reset();
+        transfer.reset();
+        tab.reset();
+        dialog.reset();
+        com.reset();
+        options.reset();
+        dev.reset();
+        model.reset();
+    }
+
+    // Each row: a read all or write all with one fault at one block.
+    // Before it a clean read all filled the page with installation A, and
+    // the controller then took on installation B. `kept`: the block at
+    // `position` keeps what it held before the run (the page's image for a
+    // read, the controller's memory for a write). `stops`: the run ends at
+    // that block.
+    void faultMatrix_data() {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("validBefore");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("stops");
+        const QStringList once{kNoData};
+        const QStringList unwritten{kNotWritten};
+        // read, answer faults at a gated block: skipped with one message
+        for (const char *f : {"dropped", "late", "wrong position", "wrong count", "short data", "other device",
+                              "bad checksum"})
+            QTest::addRow("read %s gated", f) << false << QString(f) << kGated << false << once << true << false;
+        QTest::newRow("read duplicated gated") << false << "duplicated" << kGated << false << QStringList() << false
+                                               << false;
+        // read, core block: the run ends, the image and the flag are as before
+        QTest::newRow("read dropped core, valid") << false << "dropped" << kCoreRead << true << once << true << true;
+        QTest::newRow("read bad checksum core") << false << "bad checksum" << kCoreRead << false << once << true
+                                                << true;
+        QTest::newRow("read second controller") << false << "second controller" << kGated << false << QStringList()
+                                                << false << false;
+        QTest::newRow("read unplugged, leaves list")
+            << false << "unplugged, leaves list" << kGated << true << once << true << true;
+        QTest::newRow("read unplugged, stays in list")
+            << false << "unplugged, stays in list" << kGated << false << once << true << true;
+        // write, lost writes and acknowledgement faults
+        QTest::newRow("write dropped gated") << true << "dropped" << kGated << true << unwritten << true << false;
+        QTest::newRow("write dropped core") << true << "dropped" << kCoreWrite << true << unwritten << true << true;
+        QTest::newRow("write ack duplicated, next lost")
+            << true << "duplicated ack, next lost" << kGated << true << unwritten << false << false;
+        QTest::newRow("write ack late, next lost")
+            << true << "late ack, next lost" << kGated << true << QStringList{kNotWritten, kNotWritten} << false
+            << false;
+        QTest::newRow("write stray ack, first lost")
+            << true << "stray ack, first lost" << kFirstWrite << true << unwritten << true << true;
+        QTest::newRow("write ack bad checksum") << true << "bad checksum" << kGated << true << unwritten << false
+                                                << false;
+        QTest::newRow("write ack from other device") << true << "other device" << kGated << true << QStringList()
+                                                     << false << false;
+        QTest::newRow("write second controller") << true << "second controller" << kGated << true << QStringList()
+                                                 << false << false;
+        // (the controller has the block written when the adapter goes)
+        QTest::newRow("write unplugged, leaves list")
+            << true << "unplugged, leaves list" << kGated << true << unwritten << false << true;
+        QTest::newRow("write unplugged, stays in list")
+            << true << "unplugged, stays in list" << kGated << true << unwritten << false << true;
+    }
+    void faultMatrix() {
+        QFETCH(bool, write);
+        QFETCH(QString, fault);
+        QFETCH(int, position);
+        QFETCH(bool, validBefore);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, kept);
+        QFETCH(bool, stops);
+
+        attach();
+        page->Btn_ComfortGetAllClick();
+        QVERIFY(valid);
+        const QByteArray a = model->memory();
+        const QByteArray b = plausible::ComfortImage(patterned(99));
+        model->setMemory(b);
+        dev->clearRecord();
+        env.messages.clear();
+        valid = validBefore;
+        const QByteArray imageBefore = imageBytes();
+
+        Model::FaultPlan plan;
+        plan.position = uint16_t(position);
+        plan.functions = {write ? uint8_t(Model::WriteBlock) : uint8_t(Model::Block)};
+        const std::map<QString, Fault> modelFaults = {
+            {"late", Fault::Late},           {"wrong position", Fault::WrongPosition},
+            {"wrong count", Fault::WrongCount}, {"short data", Fault::ShortData},
+            {"other device", Fault::OtherDevice}, {"bad checksum", Fault::BadChecksum},
+            {"duplicated", Fault::Duplicate},
+        };
+        QTimer poll;
+        if (modelFaults.count(fault)) {
+            plan.fault = modelFaults.at(fault);
+            model->setFault(plan);
+        } else if (fault == "dropped") {
+            if (write) {
+                dev->drop(writeOf(position)); // never reaches the controller
+            } else {
+                plan.fault = Fault::NoAnswer;
+                model->setFault(plan);
+            }
+        } else if (fault == "duplicated ack, next lost") {
+            // The copy comes while the next write is on its way.
+            plan.fault = Fault::Duplicate;
+            plan.duplicateGapMs = 125;
+            model->setFault(plan);
+            dev->drop(writeOf(kNextGated));
+        } else if (fault == "late ack, next lost") {
+            plan.fault = Fault::Late;
+            plan.lateMs = 21000;
+            model->setFault(plan);
+            dev->drop(writeOf(kNextGated));
+        } else if (fault == "stray ack, first lost") {
+            // An acknowledgement with no write outstanding, just before the first write.
+            dev->answer(sim::Match::command(23),
+                        {sim::Reply::telegram(10, QByteArray(1, char(23))), ackTelegram().after(30)});
+            dev->drop(writeOf(kFirstWrite));
+        } else if (fault == "second controller") {
+            // A Compact answers the polling right after the Comfort.
+            model->polledVersions = {QByteArray(), versionAnswer(13)};
+        } else if (fault.startsWith("unplugged")) {
+            unplugAt(position, fault.endsWith("leaves list"), poll);
+        } else {
+            QFAIL("unknown fault");
+        }
+
+        run(write);
+        poll.stop();
+        if (dev)
+            dev->waitUntilSent(5000);
+        platform::WaitFor(2500); // late answers come and go
+        QCOMPARE(env.messages.texts(), messages);
+        QCOMPARE(valid, write || stops ? validBefore : true);
+        const QString at = QStringLiteral("%1+").arg(position);
+        const QStringList asked = blockRequests();
+        QVERIFY(!asked.filter(at).isEmpty());
+        if (stops)
+            QVERIFY2(asked.last().startsWith(at), qPrintable(asked.join(' ')));
+        const int from = position;
+        const int count = asked.filter(at).first().section('+', 1).toInt();
+        if (write) {
+            QCOMPARE(model->memory().mid(from, count), (kept ? b : a).mid(from, count));
+        } else {
+            QCOMPARE(imageBytes().mid(from, count), (kept ? imageBefore : b).mid(from, count));
+            if (stops)
+                QCOMPARE(imageBytes(), imageBefore);
+        }
+
+        // The same run without the fault.
+        model->setFault({});
+        model->polledVersions.clear();
+        dev->clearScript();
+        if (fault.startsWith("unplugged")) {
+            plugIn();
+            options->Settings.PortName = dev->slavePath();
+            QCOMPARE(com->OpenLink(), 0);
+        }
+        const QStringList faultedRun = asked;
+        dev->clearRecord();
+        env.messages.clear();
+        valid = true;
+        run(write);
+        QCOMPARE(env.messages.texts(), QStringList());
+        QVERIFY(valid);
+        if (!stops)
+            QCOMPARE(faultedRun, blockRequests());
+        dev->waitUntilSent(5000);
+        platform::WaitFor(200);
+        if (write)
+            QCOMPARE(model->memory().mid(from, count), a.mid(from, count));
+        else
+            QCOMPARE(imageBytes().mid(from, count), b.mid(from, count));
+    }
+};
+
+QTEST_MAIN(TestE2eFaults)
+#include "test_e2e_faults.moc"

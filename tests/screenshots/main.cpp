@@ -1,0 +1,100 @@
+// mv-screenshots: the README's pictures, taken from the program itself as it
+// runs against the device simulator (started beside it by
+// scripts/screenshots, which also makes the settings that point the program
+// at the simulator and hold the access code given here).
+//   mv-screenshots <folder> <access code>
+// Writes main-window.png (the main window as it opens) and comfort-page.png
+// (the Comfort page after "Alles Auslesen") into <folder>. Fails, without
+// pictures, when the link does not open, a message box comes up or the read
+// does not complete.
+#include "link/com.h"
+#include "mainwindow/comfortpage.h"
+#include "mainwindow/haupt.h"
+#include "mainwindow/passform.h"
+#include "mainwindow/program.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Far beyond a read all at full speed (about 3 s); a hang ends the run.
+constexpr int kGiveUpMs = 60000;
+
+[[noreturn]] void fail(const QString &why) {
+    std::fprintf(stderr, "mv-screenshots: %s\n", qPrintable(why));
+    // The program may sit in a nested wait; nothing below would unwind it.
+    std::_Exit(1);
+}
+
+bool save(QWidget *w, const QString &path) {
+    if (!w->grab().save(path)) {
+        std::fprintf(stderr, "mv-screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: mv-screenshots <folder> <access code>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QString code = QString::fromLocal8Bit(argv[2]);
+    // The program reads its own arguments: only the program's name is left to it.
+    int programArgc = 1;
+    QApplication app(programArgc, argv);
+
+    // Every box the program would show is a failure here, never a wait for a click.
+    platform::RecordingMessageSink messages;
+    QTimer::singleShot(kGiveUpMs, [] { fail(QStringLiteral("no pictures after %1 s").arg(kGiveUpMs / 1000)); });
+
+    bool ok = false;
+    // Two timers: Qt does not fire a timer again while its own slot runs, and
+    // the start dialog's click runs the whole main window.
+    QTimer pictures;
+    pictures.setInterval(50);
+    QObject::connect(&pictures, &QTimer::timeout, [&] {
+        if (!messages.entries().isEmpty())
+            fail(QStringLiteral("message box: ") + messages.entries().first().text);
+        // The status bar shows the link once the main window has looked at it.
+        if (!Haupt || !Haupt->isVisible() || !Com || !Com->serialOpen() || Haupt->Status->currentMessage().isEmpty())
+            return;
+        pictures.stop();
+        ok = save(Haupt, folder.filePath(QStringLiteral("main-window.png")));
+        Haupt->PageControl->setCurrentWidget(Haupt->Tab_Comfort);
+        // Runs the whole read, its transfer dialogs and waits, before it returns.
+        Haupt->comfortPage()->Btn_ComfortGetAll->click();
+        if (!messages.entries().isEmpty())
+            fail(QStringLiteral("message box: ") + messages.entries().first().text);
+        if (!Haupt->ComfortDataValid)
+            fail(QStringLiteral("the read all did not complete"));
+        ok = save(Haupt, folder.filePath(QStringLiteral("comfort-page.png"))) && ok;
+        Haupt->close();
+    });
+    QTimer start;
+    start.setInterval(50);
+    QObject::connect(&start, &QTimer::timeout, [&] {
+        if (!PassForm || !PassForm->isVisible())
+            return;
+        start.stop();
+        pictures.start();
+        PassForm->Edt_Pass->setText(code);
+        PassForm->Button1->click();
+    });
+    start.start();
+    RunProgram(app);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,153 @@
+#include "support/plausiblecomfort.h"
+
+#include <QDate>
+#include <initializer_list>
+
+namespace plausible {
+
+namespace {
+
+void putU8(QByteArray &m, int offset, int value) { m[offset] = char(uint8_t(value)); }
+
+// High byte first, as the controller keeps every word.
+void putU16(QByteArray &m, int offset, int value) {
+    m[offset] = char(uint8_t(value >> 8));
+    m[offset + 1] = char(uint8_t(value));
+}
+
+void putDate(QByteArray &m, int offset, const QDate &date) {
+    putU16(m, offset, int(QDate(2000, 1, 1).daysTo(date)));
+}
+
+// Left-aligned and blank-padded to the field.
+void putText(QByteArray &m, int offset, int width, const QByteArray &text) {
+    m.replace(offset, width, text.leftJustified(width, ' ', true));
+}
+
+// One switching point of a clock program: hh:mm and the level it switches to.
+struct Point {
+    int hour, minute, level;
+};
+using Day = std::initializer_list<Point>;
+
+// A weekly clock program of 112 bytes: the time of day d's point p at
+// 8·d + p in quarter hours (96: the point is unused), its level 56 bytes on.
+void putProgram(QByteArray &m, int offset, Day workday, Day saturday, Day sunday) {
+    for (int i = 0; i < 56; ++i) {
+        putU8(m, offset + i, 96);
+        putU8(m, offset + 56 + i, 0);
+    }
+    for (int d = 0; d < 7; ++d) {
+        const Day &day = d < 5 ? workday : d == 5 ? saturday : sunday;
+        int p = 0;
+        for (const Point &pt : day) {
+            putU8(m, offset + d * 8 + p, pt.hour * 4 + pt.minute / 15);
+            putU8(m, offset + 56 + d * 8 + p, pt.level);
+            ++p;
+        }
+    }
+}
+
+struct Circuit {
+    int base; // the heating circuit's block
+    int mode; // item of the operating-mode list: 1 "Auto2", 3 "Normal"
+    int room, comfort, setBack; // tenths of a degree
+    QDate holidayStart, holidayEnd;
+    int footPoint, slope, maximumFlow; // heating curve: tenths of a degree, tenths, tenths of a degree
+    int spread;                        // tenths of a kelvin
+};
+
+void putCircuit(QByteArray &m, const Circuit &c) {
+    const int b = c.base;
+    putU8(m, b, c.mode);
+    putU16(m, b + 3, c.room);
+    putU16(m, b + 5, c.comfort);
+    putU16(m, b + 7, c.setBack);
+    putDate(m, b + 9, c.holidayStart);
+    putDate(m, b + 11, c.holidayEnd);
+    // Plant data.
+    putU8(m, b + 13, 0);  // weather-compensated control
+    putU16(m, b + 14, c.footPoint);
+    putU16(m, b + 16, c.slope);
+    putU8(m, b + 18, 30); // room influence 3,0 K/K
+    putU16(m, b + 19, c.maximumFlow);
+    putU8(m, b + 21, 50);  // proportional band 5 K
+    putU8(m, b + 22, 30);  // reset time 30 min
+    putU16(m, b + 27, 180); // heating limit 18 °C
+    putU16(m, b + 29, 100); // heating limit while set back 10 °C
+    putU16(m, b + 31, 30);  // frost protection below 3 °C outside
+    putU16(m, b + 34, 50);  // boiler raise 5 K
+    putU16(m, b + 36, c.spread);
+    putU8(m, b + 38, 40); // minimum pump speed 40 %
+    putU8(m, b + 39, 5);  // pump run-on 5 min
+    putU8(m, b + 40, 3);  // mixer run time 3 min
+}
+
+// Heating programs (levels 1 normal, 2 comfort, 3 set-back).
+void putHeatingPrograms(QByteArray &m, int first, int second, int third) {
+    putProgram(m, first, {{6, 0, 1}, {22, 0, 3}}, {{7, 0, 1}, {23, 0, 3}}, {{7, 0, 1}, {22, 30, 3}});
+    putProgram(m, second, {{5, 30, 1}, {8, 0, 3}, {16, 0, 2}, {22, 30, 3}}, {{7, 30, 2}, {23, 0, 3}},
+               {{7, 30, 2}, {22, 0, 3}});
+    putProgram(m, third, {{6, 30, 1}, {21, 30, 3}}, {{8, 0, 1}, {23, 30, 3}}, {{8, 0, 1}, {22, 0, 3}});
+}
+
+} // namespace
+
+QByteArray ComfortImage(const QByteArray &underneath) {
+    QByteArray m = underneath.left(kComfortImageBytes);
+    m.append(QByteArray(kComfortImageBytes - m.size(), '\0'));
+
+    putCircuit(m, {2, 1, 215, 230, 165, QDate(2025, 12, 22), QDate(2026, 1, 6), 250, 6, 450, 50});
+    putCircuit(m, {392, 3, 205, 215, 170, QDate(2026, 7, 27), QDate(2026, 8, 14), 300, 13, 700, 150});
+
+    // Hot water: set points normal and raised of both, switching difference.
+    putU16(m, 782, 550);
+    putU16(m, 784, 650);
+    putU16(m, 786, 450);
+    putU16(m, 788, 550);
+    putU8(m, 790, 70);
+
+    // Boiler and storage.
+    putU16(m, 1015, 100); // pump run-on 10 min, in tenths of a minute
+    putU16(m, 1017, 850); // buffer at most 85 °C
+    putU16(m, 1019, 200); // buffer at least 20 °C
+    putU8(m, 1021, 60);   // switching difference 6 K
+    putU8(m, 1022, 8);    // minimum run time 8 min
+    putU16(m, 1023, 200); // off above 20 °C outside
+    putU8(m, 1025, 30);   // boiler pump at least 30 %
+    // Circulation: run-on 5 min, locked 20 min after the push-button, difference 5 K.
+    putU8(m, 1026, 5);
+    putU8(m, 1027, 20);
+    putU16(m, 1028, 50);
+
+    // Service: next maintenance April 2026 (months since January 2000), telephone.
+    putU16(m, 1254, 3 + 26 * 12);
+    putText(m, 1256, 16, "07071 9876543");
+
+    // Storage type 1 (Zandor), hot water at most 65 °C.
+    putU8(m, 1288, 1);
+    putU16(m, 1289, 650);
+
+    // Hot-water programs (1 normal, 2 raised, 3 locked) and circulation
+    // programs (1 free, 3 locked).
+    putProgram(m, 791, {{5, 30, 1}, {21, 30, 3}}, {{7, 0, 1}, {22, 30, 3}}, {{7, 0, 1}, {22, 30, 3}});
+    putProgram(m, 903, {{6, 0, 1}, {6, 30, 2}, {7, 30, 1}, {22, 0, 3}}, {{7, 30, 1}, {23, 0, 3}},
+               {{7, 30, 1}, {22, 0, 3}});
+    putProgram(m, 1030, {{6, 0, 1}, {8, 0, 3}, {17, 30, 1}, {21, 0, 3}}, {{7, 30, 1}, {10, 0, 3}, {18, 0, 1}, {21, 30, 3}},
+               {{7, 30, 1}, {10, 0, 3}, {18, 0, 1}, {21, 30, 3}});
+    putProgram(m, 1142, {{6, 30, 1}, {7, 30, 3}}, {{8, 0, 1}, {9, 0, 3}}, {{8, 0, 1}, {9, 0, 3}});
+    putHeatingPrograms(m, 44, 156, 268);
+    putHeatingPrograms(m, 434, 546, 658);
+    putHeatingPrograms(m, 1340, 1452, 1564); // heating circuit 3
+    return m;
+}
+
+QByteArray ComfortBits() {
+    QByteArray b(kComfortBitsBytes, '\0');
+    b[0] = char(0x04 | 0x40); // circulation 1 as hot water; hot-water priority of heating circuit 1
+    b[1] = char(0x04 | 0x20); // optimisation of heating circuit 1; summer/winter automatic
+    b[10] = char(0x01);       // heating circuit 1 carries off surplus heat
+    return b;
+}
+
+} // namespace plausible
