@@ -57,8 +57,6 @@ public:
         }
         m_rest.erase(m_rest.begin(), m_rest.begin() + long(std::min(p, m_rest.size())));
     }
-    // Bytes left in the buffer unframed; they are framed with the next chunk.
-    void hold(const Bytes &bytes) { m_rest = bytes; }
     void drop() { m_rest.clear(); }
 
 private:
@@ -141,7 +139,8 @@ private:
         switch (pickOp()) {
         case Op::SerialChunk: {
             const Bytes c = chunk();
-            if (modelled) {
+            // An empty chunk is no arrival: it does not restart the gap.
+            if (modelled && !c.empty()) {
                 if (m_now - m_lastChunk > kGapMs)
                     m_ref.drop();
                 m_lastChunk = m_now;
@@ -171,29 +170,22 @@ private:
             platform::SetTickCount(m_now);
             break;
         case Op::DropPartial:
-            if (m_awaiting)
-                m_search.clear();
-            else
-                m_ref.drop();
+            // A half telegram goes; a prompt half seen is no telegram and stays.
+            m_ref.drop();
             m_link.DropPartialTelegram();
             break;
         case Op::Connect:
-            // Inside a dispatch only in the mixed scenario, which has no model.
-            if (nested && modelled)
-                break;
+            // Nested too: the complete telegrams of the old line still come
+            // out, its unfinished one must not join the new line's bytes.
             m_awaiting = true;
             m_search.clear();
             m_ref.drop();
             m_link.ModemConnected();
             break;
         case Op::Disconnect:
-            if (m_awaiting) {
-                // The bytes kept for a prompt split across chunks stay behind.
-                m_ref.hold(Bytes(m_search.end() - long(std::min<size_t>(kPrompt.size() - 1, m_search.size())),
-                                 m_search.end()));
-                m_search.clear();
-            }
+            // Bytes seen while the prompt was awaited never reach the framing.
             m_awaiting = false;
+            m_search.clear();
             m_link.ModemDisconnected();
             break;
         case Op::Reset: m_link.ResetReceiveState(); break;
@@ -217,8 +209,8 @@ private:
     }
 
     void datagram(const Bytes &d, bool nested) {
-        if (d.size() >= size_t(kReceiveBuffer))
-            return; // refused whole
+        if (d.empty() || d.size() >= size_t(kReceiveBuffer))
+            return; // nothing, or refused whole
         if (nested) {
             // Queued until the outer dispatch is done, while there is room.
             if (m_pendingModel + 2 + d.size() > size_t(kPendingRoom))
