@@ -9,6 +9,7 @@
 #include <sanitizer/lsan_interface.h>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #define FUZZ_CHECK(condition)                                                                                      \
     do {                                                                                                           \
@@ -20,21 +21,35 @@
 
 namespace fuzz {
 
-// Counts the boxes and answers OK; a recording sink would grow with every run.
+// Counts the boxes and answers OK; a recording sink would grow with every
+// run. `onMessage` lets a target act while a box is up.
 class QuietMessages : public platform::MessageSink {
 public:
-    void showMessage(const QString &) override { ++shown; }
+    void showMessage(const QString &) override { note(); }
     int messageBox(const QString &, const QString &, int) override {
-        ++shown;
+        note();
         return platform::msg::Ok;
     }
     int shown = 0;
+    std::function<void()> onMessage;
+
+private:
+    void note() {
+        ++shown;
+        if (onMessage)
+            onMessage();
+    }
 };
+
+inline QuietMessages &Messages() {
+    static QuietMessages messages;
+    return messages;
+}
 
 // The one application object of the process, offscreen, with quiet boxes
 // and settings in a folder of its own (never the user's).
 inline QuietMessages &StartApplication() {
-    static QuietMessages messages;
+    QuietMessages &messages = Messages();
     static QTemporaryDir config;
     static int argc = 1;
     static char name[] = "fuzz";
