@@ -10,8 +10,10 @@
 #include "mainwindow/comfortpage.h"
 #include "mainwindow/configfile.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <map>
@@ -57,6 +59,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
         fuzz::StartApplication();
         Page warm;
         warm.page.ComfortFileBytes();
+        // A field laid out with every character a file can hold: the font
+        // fallbacks that characters without a glyph look up are cached now,
+        // not by a run (the font library's records are not counted as leaks).
+        QByteArray every(256, '\0');
+        for (int i = 0; i < every.size(); ++i)
+            every[i] = char(i);
+        QLineEdit field;
+        field.setText(platform::FromBytes(every));
     });
     return 0;
 }
