@@ -166,8 +166,10 @@ void ComLink::PortAfterReceive(const uint8_t *buffer, int received) {
 void ComLink::ModemConnected() {
     m_awaitingPasswordRequest = true;
     m_promptMatched = 0;
-    if (!m_framing)
-        m_fill = m_pos = 0;
+    // The old line's unfinished telegram would take the new line's first
+    // bytes as its rest; complete ones an outer loop has still to dispatch
+    // were received whole and stay.
+    DropPartialTelegram();
 }
 
 void ComLink::ModemDisconnected() {

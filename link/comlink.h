@@ -78,7 +78,7 @@ public:
     void DropPartialTelegram();
 
     // Modem line state.
-    void ModemConnected();    // the line is up: wait for "PASS?"
+    void ModemConnected();    // the line is up: wait for "PASS?" (the old line's unfinished telegram goes)
     void ModemDisconnected(); // nothing more is written to the line
     bool modemReady() const { return m_modemReady; }
     bool awaitingPasswordRequest() const { return m_awaitingPasswordRequest; }

@@ -298,6 +298,43 @@ private slots:
         QCOMPARE(rec.telegrams, QList<QByteArray>{Hex("0a0116df")});
     }
 
+    // The line reconnects while a dispatch waits: the old line's complete
+    // telegram still comes out, its unfinished one must not take the new
+    // line's first bytes, and the prompt is searched in the nested chunks.
+    void nestedModemReconnect_data() {
+        QTest::addColumn<QList<QByteArray>>("nested");
+        QTest::newRow("prompt and telegram in one chunk") << QList<QByteArray>{QByteArray("PASS?") + hex("0a0118dd")};
+        QTest::newRow("prompt and telegram split")
+            << QList<QByteArray>{QByteArray("PA"), QByteArray("SS?") + hex("0a01"), hex("18dd")};
+    }
+    void nestedModemReconnect() {
+        QFETCH(QList<QByteArray>, nested);
+        ComLink link(settings);
+        Recorder rec;
+        FakeLine modem;
+        link.setDispatcher(&rec);
+        link.setModem(&modem);
+        link.modemPassword = [] { return QStringLiteral("abcd"); };
+        link.ModemConnected();
+        feedModem(link, "PASS?");
+        modem.written.clear();
+        bool first = true;
+        rec.during = [&](const ReceivedTelegram &) {
+            if (!first)
+                return;
+            first = false;
+            link.ModemDisconnected();
+            link.ModemConnected();
+            for (const QByteArray &c : nested)
+                feedModem(link, c);
+        };
+        // Two complete telegrams and the head of a third, cut off by the line's loss.
+        feedModem(link, hex("0a0116df0a0117de0c01"));
+        QCOMPARE(rec.telegrams, (QList<QByteArray>{hex("0a0116df"), hex("0a0117de"), hex("0a0118dd")}));
+        QCOMPARE(modem.written, QByteArray("abcd"));
+        QCOMPARE(link.fill(), 0);
+    }
+
     // Data arriving while a dispatch waits (the receive handlers run again
     // inside WaitStep) must neither overwrite nor reorder what is pending.
     void nestedSerialArrival() {
