@@ -60,7 +60,7 @@ public:
 
     int OpenLink();
     void CloseLink();
-    bool FindUsbInterfacePort();
+    bool FindUsbInterfacePort() override;
     // Device arrival (true) or removal (false) of a serial adapter.
     void WMDeviceChange(bool arrival);
 

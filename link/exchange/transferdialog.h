@@ -56,6 +56,8 @@ public:
     // The last job ended because the link was gone (port closed under it):
     // a caller running a sequence of jobs stops rather than wait out each.
     bool LinkLost() const { return m_session.LinkLost(); }
+    // Some wait of the job is still up (none once the job has ended).
+    bool Awaiting() const { return m_session.Awaiting(); }
 
     // Controls.
     QLabel *Lbl_Job = nullptr;

@@ -7,8 +7,8 @@
 // value of its own key and writes it back), so that the gates of the slots
 // take part.
 #include "fuzzsupport.h"
-#include "mainwindow/comfortpage.h"
-#include "mainwindow/configfile.h"
+#include "mainwindow/comfort/comfortpage.h"
+#include "mainwindow/config/configfile.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 

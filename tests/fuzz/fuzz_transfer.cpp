@@ -17,9 +17,9 @@
 // carries over to the next job.
 #include "fuzzsupport.h"
 #include "link/com.h"
-#include "link/controllerrequest.h"
-#include "link/kommcomfortform.h"
-#include "link/kommcompactform.h"
+#include "link/exchange/controllerrequest.h"
+#include "link/exchange/kommcomfortform.h"
+#include "link/exchange/kommcompactform.h"
 #include "link/optionform.h"
 #include "link/telegram.h"
 #include "platform/clock.h"
@@ -293,7 +293,7 @@ private:
         platform::AdvanceClock(m_lineMs + 1);
         dispatchAll(m_job.inTime);
         if (m_job.timesOut)
-            platform::AdvanceClock(TransferDialog::kAnswerLimitMs + 1);
+            platform::AdvanceClock(exchange::ExchangeSession::kAnswerLimitMs + 1);
         else
             m_c.dialog->reject();
     }
@@ -307,7 +307,7 @@ private:
         }
         QTimer::singleShot(0, &pending, [this] {
             dispatchAll(m_job.late);
-            platform::AdvanceClock(TransferDialog::kLateAckSettleMs);
+            platform::AdvanceClock(exchange::ExchangeSession::kLateAckSettleMs);
         });
     }
 
@@ -393,8 +393,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         JobRun run(c, job);
         const bool result = run.run();
         FUZZ_CHECK(!c.dialog->isVisible());
-        FUZZ_CHECK(!c.dialog->Waiting.block && !c.dialog->Waiting.bits && !c.dialog->Waiting.ack &&
-                   !c.dialog->Waiting.expansion);
+        FUZZ_CHECK(!c.dialog->Awaiting());
         FUZZ_CHECK(run.requests == (m.requested() ? 1 : 0));
 
         const Bytes *hit = m.accepted();

@@ -303,9 +303,9 @@ private slots:
     // line's first bytes, and the prompt is searched in the nested chunks.
     void nestedModemReconnect_data() {
         QTest::addColumn<QList<QByteArray>>("nested");
-        QTest::newRow("prompt and telegram in one chunk") << QList<QByteArray>{QByteArray("PASS?") + hex("0a0118dd")};
+        QTest::newRow("prompt and telegram in one chunk") << QList<QByteArray>{QByteArray("PASS?") + Hex("0a0118dd")};
         QTest::newRow("prompt and telegram split")
-            << QList<QByteArray>{QByteArray("PA"), QByteArray("SS?") + hex("0a01"), hex("18dd")};
+            << QList<QByteArray>{QByteArray("PA"), QByteArray("SS?") + Hex("0a01"), Hex("18dd")};
     }
     void nestedModemReconnect() {
         QFETCH(QList<QByteArray>, nested);
@@ -329,8 +329,8 @@ private slots:
                 feedModem(link, c);
         };
         // Two complete telegrams and the head of a third, cut off by the line's loss.
-        feedModem(link, hex("0a0116df0a0117de0c01"));
-        QCOMPARE(rec.telegrams, (QList<QByteArray>{hex("0a0116df"), hex("0a0117de"), hex("0a0118dd")}));
+        feedModem(link, Hex("0a0116df0a0117de0c01"));
+        QCOMPARE(rec.telegrams, (QList<QByteArray>{Hex("0a0116df"), Hex("0a0117de"), Hex("0a0118dd")}));
         QCOMPARE(modem.written, QByteArray("abcd"));
         QCOMPARE(link.fill(), 0);
     }
