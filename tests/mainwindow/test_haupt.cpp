@@ -215,6 +215,37 @@ private slots:
         QVERIFY(haupt->Timer1->isActive());
     }
 
+    // Each page sets its layout up in the window's tab of its name, so the
+    // user-level table, which looks controls up by object name in the
+    // window, reaches the pages' controls; a level applied through the
+    // window changes them.
+    void pageControlsByName_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("update version") << "Lbl_V_FWR" << "Tab_Update";
+        QTest::newRow("update file") << "Ed_Frescado2File" << "Tab_Update";
+        QTest::newRow("update module") << "Label136" << "Tab_Update";
+        QTest::newRow("solar clock") << "Edt_SetUhr" << "Tab_Solar";
+        QTest::newRow("logger rate") << "CB_PreSample" << "Tab_Datalog";
+        QTest::newRow("logger state") << "Edt_Status" << "Tab_Datalog";
+        QTest::newRow("comfort field") << "Ed_CF_NWart" << "Tab_Comfort";
+    }
+    void pageControlsByName() {
+        QFETCH(QString, control);
+        QFETCH(QString, tab);
+        const QList<QWidget *> found = haupt->findChildren<QWidget *>(control);
+        QCOMPARE(found.size(), 1);
+        auto *page = haupt->findChild<QWidget *>(tab);
+        QVERIFY(page && page->isAncestorOf(found.at(0)));
+        if (control == QLatin1String("Ed_CF_NWart")) {
+            auto *edit = qobject_cast<QLineEdit *>(found.at(0));
+            haupt->SetUserLevel(0);
+            QVERIFY(edit->isReadOnly());
+            ApplyUserLevel(1, AccessRole::Installer);
+            QVERIFY(!edit->isReadOnly());
+        }
+    }
+
     void statusBar_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("online");
