@@ -1,4 +1,4 @@
-#include "mainwindow/updatepage.h"
+#include "mainwindow/update/updatepage.h"
 
 #include "link/linksettings.h"
 

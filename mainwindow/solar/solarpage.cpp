@@ -1,4 +1,4 @@
-#include "mainwindow/solarpage.h"
+#include "mainwindow/solar/solarpage.h"
 
 #include "link/catalogue.h"
 

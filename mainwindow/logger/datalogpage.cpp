@@ -1,4 +1,4 @@
-#include "mainwindow/datalogpage.h"
+#include "mainwindow/logger/datalogpage.h"
 
 #include "link/catalogue.h"
 
