@@ -9,7 +9,6 @@
 #include "platform/clock.h"
 #include "platform/hayesmodem.h"
 #include "platform/serialports.h"
-#include "ui_com.h"
 
 #include <QSerialPort>
 
@@ -47,17 +46,10 @@ bool isInterfaceAdapter(const platform::SerialPortEntry &e) {
 } // namespace
 
 TCom::TCom(TOptionForm &options, QWidget *parent)
-    : QDialog(parent), m_options(options), m_settings(options.Settings), m_ui(std::make_unique<Ui::TCom>()),
+    : QDialog(parent), m_options(options), m_settings(options.Settings),
       m_link(options.Settings), m_router(m_link, Requests) {
     Com = this;
-    m_ui->setupUi(this);
-    Label1 = m_ui->Label1;
-    Label2 = m_ui->Label2;
-    Label3 = m_ui->Label3;
-    Label4 = m_ui->Label4;
-    Led1 = m_ui->Led1;
-    Led2 = m_ui->Led2;
-    Led3 = m_ui->Led3;
+    setupUi(this);
     setFixedSize(sizeHint());
 
     Port = new QSerialPort(this);

@@ -9,6 +9,7 @@
 #include "link/interfacecommands.h"
 #include "link/optionform.h"
 #include "platform/serialports.h"
+#include "ui_com.h"
 
 #include <QDialog>
 #include <QHostAddress>
@@ -18,13 +19,8 @@
 
 class QSerialPort;
 class TUDP;
-class TLed;
-class QLabel;
 namespace platform {
 class ModemLine;
-}
-namespace Ui {
-class TCom;
 }
 
 // What opening the link changes in the main window.
@@ -46,7 +42,9 @@ public:
     virtual void CloseDialog() = 0;
 };
 
-class TCom : public QDialog, public InterfaceCommands, public LinkDeviceAccess {
+// The controls (Label1 to Label4, Led1 to Led3) are the members of its
+// layout class.
+class TCom : public QDialog, public InterfaceCommands, public LinkDeviceAccess, public Ui::TCom {
     Q_OBJECT
 public:
     explicit TCom(TOptionForm &options, QWidget *parent = nullptr);
@@ -97,9 +95,7 @@ public:
     void TAPILineDisconnected(bool byRemote);
     void UDPDataReceived(TUDP *sender, int numberBytes, const QString &fromIp, int port);
 
-    // Controls.
-    QLabel *Label1, *Label2, *Label3, *Label4;
-    TLed *Led1, *Led2, *Led3;
+    // The lamps' 100 ms tick (TimerTimer).
     QTimer Timer;
 
     // The status of the serial port as the device poll sees it.
@@ -128,7 +124,6 @@ private:
 
     TOptionForm &m_options;
     LinkSettings &m_settings;
-    std::unique_ptr<Ui::TCom> m_ui;
     ComLink m_link;
     TelegramRouter m_router;
     std::unique_ptr<ByteLink> m_serialLink;

@@ -6,7 +6,6 @@
 #include "platform/modemline.h"
 #include "platform/protect.h"
 #include "platform/settings.h"
-#include "ui_modemcallform.h"
 
 #include <QEvent>
 #include <QSettings>
@@ -32,15 +31,8 @@ void SaveModemDialSettings(QSettings &store, const ModemDialSettings &settings) 
 }
 
 TModemCallForm::TModemCallForm(TCom &com, TOptionForm &options, QWidget *parent)
-    : QDialog(parent), m_com(com), m_options(options), m_ui(std::make_unique<Ui::TModemCallForm>()) {
-    m_ui->setupUi(this);
-    Label1 = m_ui->Label1;
-    Label2 = m_ui->Label2;
-    Ed_Tel = m_ui->Ed_Tel;
-    Ed_Pass = m_ui->Ed_Pass;
-    Btn_Call = m_ui->Btn_Call;
-    BitBtn2 = m_ui->BitBtn2;
-    Status = m_ui->Status;
+    : QDialog(parent), m_com(com), m_options(options) {
+    setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     connect(Btn_Call, &QPushButton::clicked, this, [this] { Btn_CallClick(); });
@@ -65,7 +57,7 @@ void TModemCallForm::showEvent(QShowEvent *event) {
 
 void TModemCallForm::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
-        m_ui->retranslateUi(this);
+        retranslateUi(this);
     QDialog::changeEvent(event);
 }
 

@@ -4,10 +4,10 @@
 // and the line's progress in its status bar. The link form writes the status
 // texts and closes the dialog once the far end has taken the password.
 #include "link/com.h"
+#include "ui_modemcallform.h"
 
 #include <QDialog>
 #include <QString>
-#include <memory>
 
 class QSettings;
 
@@ -21,16 +21,11 @@ struct ModemDialSettings {
 ModemDialSettings LoadModemDialSettings(QSettings &store);
 void SaveModemDialSettings(QSettings &store, const ModemDialSettings &settings);
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
 class TOptionForm;
-namespace Ui {
-class TModemCallForm;
-}
 
-class TModemCallForm : public QDialog, public ModemDialView {
+// The controls (Label1, Label2, Ed_Tel, Ed_Pass, Btn_Call, BitBtn2, Status)
+// are the members of its layout class.
+class TModemCallForm : public QDialog, public ModemDialView, public Ui::TModemCallForm {
     Q_OBJECT
 public:
     // Registers itself as the link form's dial view.
@@ -47,15 +42,6 @@ public:
     void Btn_CallClick();
     void BitBtn2Click();
 
-    // Controls.
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *Ed_Tel = nullptr;
-    QLineEdit *Ed_Pass = nullptr;
-    QPushButton *Btn_Call = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    QStatusBar *Status = nullptr;
-
     // Escape and the window's close button cancel like "Abbrechen".
     void reject() override;
 
@@ -66,7 +52,6 @@ protected:
 private:
     TCom &m_com;
     TOptionForm &m_options;
-    std::unique_ptr<Ui::TModemCallForm> m_ui;
 };
 
 extern TModemCallForm *ModemCallForm;

@@ -3,7 +3,6 @@
 #include "link/interfacecommands.h"
 #include "platform/clock.h"
 #include "platform/filedialogs.h"
-#include "ui_monitorform.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -21,16 +20,9 @@ QString placeholder() { return QStringLiteral("..."); }
 } // namespace
 
 TfrmMonitor::TfrmMonitor(InterfaceCommands *commands, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TfrmMonitor>()), m_commands(commands),
+    : QWidget(parent, Qt::Window), m_commands(commands),
       m_log(MonitorLog::DefaultFileName(), [this] { return m_clock(); }) {
-    m_ui->setupUi(this);
-    Memo2 = m_ui->Memo2;
-    lblAuslastung = m_ui->lblAuslastung;
-    CB_Autoscroll = m_ui->CB_Autoscroll;
-    btnStop = m_ui->btnStop;
-    btnStart = m_ui->btnStart;
-    btnClear = m_ui->btnClear;
-    BtnSave = m_ui->BtnSave;
+    setupUi(this);
 
     Timer = new QTimer(this);
     Timer->setInterval(platform::RealInterval(kTimerInterval));
@@ -172,7 +164,7 @@ void TfrmMonitor::closeEvent(QCloseEvent *event) {
 
 void TfrmMonitor::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
-        m_ui->retranslateUi(this);
+        retranslateUi(this);
     QWidget::changeEvent(event);
 }
 

@@ -6,22 +6,17 @@
 // this form holds the controls and the list rules.
 #include "link/busmonitor.h"
 #include "link/dispatcher.h"
+#include "ui_monitorform.h"
 
 #include <QWidget>
-#include <memory>
 
 class InterfaceCommands;
-class QCheckBox;
 class QKeyEvent;
-class QLabel;
-class QListWidget;
-class QPushButton;
 class QTimer;
-namespace Ui {
-class TfrmMonitor;
-}
 
-class TfrmMonitor : public QWidget, public TelegramConsumer {
+// The controls (Memo2, lblAuslastung, CB_Autoscroll, btnStop, btnStart,
+// btnClear, BtnSave) are the members of its layout class.
+class TfrmMonitor : public QWidget, public TelegramConsumer, public Ui::TfrmMonitor {
     Q_OBJECT
 public:
     // Without interface commands the window shows and logs but switches
@@ -55,14 +50,7 @@ public:
     bool paused() const { return m_paused; }
     const MonitorLog &log() const { return m_log; }
 
-    // Controls.
-    QListWidget *Memo2 = nullptr;
-    QLabel *lblAuslastung = nullptr;
-    QCheckBox *CB_Autoscroll = nullptr;
-    QPushButton *btnStop = nullptr;
-    QPushButton *btnStart = nullptr;
-    QPushButton *btnClear = nullptr;
-    QPushButton *BtnSave = nullptr;
+    // Renews the monitor mode while the window is shown (TimerTimer).
     QTimer *Timer = nullptr;
 
     static constexpr int kTimerInterval = 50000; // ms, keeps the device in monitor mode
@@ -78,7 +66,6 @@ protected:
 private:
     void resetList();
 
-    std::unique_ptr<Ui::TfrmMonitor> m_ui;
     InterfaceCommands *m_commands = nullptr;
     WallClock m_clock = SystemWallClock;
     BusLoad m_load;

@@ -5,7 +5,6 @@
 #include "platform/numbers.h"
 #include "platform/serialports.h"
 #include "platform/settings.h"
-#include "ui_optionform.h"
 
 #include <QEvent>
 
@@ -19,14 +18,8 @@ QStringList LinkDeviceAccess::serialPortEntries() {
 }
 
 TOptionForm::TOptionForm(QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TOptionForm>()), m_defaultPath(DefaultFirmwarePath()) {
-    m_ui->setupUi(this);
-    CB_Com = m_ui->CB_Com;
-    Button1 = m_ui->Button1;
-    cbMonitor = m_ui->cbMonitor;
-    CB_Auto = m_ui->CB_Auto;
-    OKButton = m_ui->OKButton;
-    AbbruchButton = m_ui->AbbruchButton;
+    : QDialog(parent), m_defaultPath(DefaultFirmwarePath()) {
+    setupUi(this);
     // No help button in the title bar: the dialog has a fixed border only.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -98,7 +91,7 @@ void TOptionForm::showEvent(QShowEvent *event) {
 
 void TOptionForm::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
-        m_ui->retranslateUi(this);
+        retranslateUi(this);
     QDialog::changeEvent(event);
 }
 

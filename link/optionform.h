@@ -4,18 +4,11 @@
 // change), and is the small dialog in which the user picks the link and the
 // options "Auto" and "Monitor".
 #include "link/linksettings.h"
+#include "ui_optionform.h"
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QPushButton;
-namespace Ui {
-class TOptionForm;
-}
 
 // What the dialog needs of the link form: its device lists, the USB search,
 // and the dialogs behind "...".
@@ -46,7 +39,9 @@ public:
     virtual void DeactivateUdp() = 0;
 };
 
-class TOptionForm : public QDialog {
+// The controls (CB_Com, Button1, cbMonitor, CB_Auto, OKButton,
+// AbbruchButton) are the members of its layout class.
+class TOptionForm : public QDialog, public Ui::TOptionForm {
     Q_OBJECT
 public:
     explicit TOptionForm(QWidget *parent = nullptr);
@@ -93,14 +88,6 @@ public:
     // How many entries at the head of CB_Com are serial ports.
     int SerialEntryCount() const { return m_serialCount; }
 
-    // Controls.
-    QComboBox *CB_Com = nullptr;
-    QPushButton *Button1 = nullptr;
-    QCheckBox *cbMonitor = nullptr;
-    QCheckBox *CB_Auto = nullptr;
-    QPushButton *OKButton = nullptr;
-    QPushButton *AbbruchButton = nullptr;
-
     void done(int result) override;
     // Escape and the window's close button act like "Abbruch".
     void reject() override;
@@ -115,7 +102,6 @@ private:
     bool ethernetSelected() const;
     LinkDeviceAccess &access();
 
-    std::unique_ptr<Ui::TOptionForm> m_ui;
     LinkDeviceAccess *m_access = nullptr;
     OptionFormHost *m_host = nullptr;
     int m_serialCount = 0;

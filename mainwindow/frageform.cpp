@@ -1,6 +1,5 @@
 #include "mainwindow/frageform.h"
 
-#include "ui_frageform.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,12 +8,8 @@ TFrageForm *FrageForm = nullptr;
 
 TFrageForm::TFrageForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TFrageForm>()) {
-    m_ui->setupUi(this);
-    Label1 = m_ui->Label1;
-    Btn_Ja = m_ui->Btn_Ja;
-    Btn_Nein = m_ui->Btn_Nein;
+                          Qt::WindowCloseButtonHint) {
+    setupUi(this);
     setFixedSize(406, 84);
     connect(Btn_Ja, &QPushButton::clicked, this, [this] { done(kYes); });
     connect(Btn_Nein, &QPushButton::clicked, this, [this] { done(kNo); });
@@ -46,6 +41,6 @@ void TFrageForm::keyPressEvent(QKeyEvent *event) {
 
 void TFrageForm::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
-        m_ui->retranslateUi(this);
+        retranslateUi(this);
     QDialog::changeEvent(event);
 }

@@ -1,18 +1,16 @@
 #pragma once
 // The yes/no question asked before a recording is started and before a clock
 // program is reset to its defaults.
+#include "ui_frageform.h"
+
 #include <QDialog>
 #include <QString>
-#include <memory>
 
 class QKeyEvent;
-class QLabel;
-class QPushButton;
-namespace Ui {
-class TFrageForm;
-}
 
-class TFrageForm : public QDialog {
+// The controls (the question Label1, Btn_Ja, Btn_Nein) are the members of
+// its layout class.
+class TFrageForm : public QDialog, public Ui::TFrageForm {
     Q_OBJECT
 public:
     static constexpr int kYes = 6;    // "Ja"
@@ -25,11 +23,6 @@ public:
     // Shows `question` under `caption` modally: kYes, kNo or kClosed.
     int Ask(const QString &question, const QString &caption);
 
-    // Controls.
-    QLabel *Label1 = nullptr;
-    QPushButton *Btn_Ja = nullptr;
-    QPushButton *Btn_Nein = nullptr;
-
     // The window's close button.
     void reject() override;
 
@@ -37,8 +30,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-private:
-    std::unique_ptr<Ui::TFrageForm> m_ui;
 };
 
 extern TFrageForm *FrageForm;

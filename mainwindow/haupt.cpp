@@ -6,16 +6,15 @@
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
 #include "mainwindow/forms.h"
+#include "mainwindow/logger/datalogpage.h"
+#include "mainwindow/solar/solarpage.h"
+#include "mainwindow/update/updatepage.h"
 #include "mainwindow/userlevelcontrols.h"
 #include "platform/clock.h"
 #include "platform/localizer.h"
 #include "platform/messages.h"
 #include "platform/modemline.h"
 #include "platform/numbers.h"
-#include "pages/ui_datalogpage.h"
-#include "pages/ui_solarpage.h"
-#include "pages/ui_updatepage.h"
-#include "ui_haupt.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -36,85 +35,15 @@ const QString kVersionText = QStringLiteral("V1.60");
 } // namespace
 
 THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *parent)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::THaupt>()), m_updatePage(std::make_unique<Ui::UpdatePage>()),
-      m_solarPage(std::make_unique<Ui::SolarPage>()), m_datalogPage(std::make_unique<Ui::DatalogPage>()),
-      m_options(&options), m_com(&com), m_monitor(&monitor) {
-    m_ui->setupUi(this);
-    m_updatePage->setupUi(m_ui->Tab_Update);
-    m_solarPage->setupUi(m_ui->Tab_Solar);
-    m_datalogPage->setupUi(m_ui->Tab_Datalog);
-    m_comfortTransfer = std::make_unique<KommComfortTransfer>(ComfortImage);
-    m_comfortPage = std::make_unique<ComfortPage>(m_ui->Tab_Comfort,
-                                                  ComfortShared{ComfortImage, Versions, ComfortDataValid},
-                                                  m_comfortTransfer.get());
-
-    PageControl = m_ui->PageControl;
-    Tab_Update = m_ui->Tab_Update;
-    Tab_Solar = m_ui->Tab_Solar;
-    TabSheet1 = m_ui->TabSheet1;
-    Tab_Frost = m_ui->Tab_Frost;
-    Tab_Compact = m_ui->Tab_Compact;
-    Tab_Comfort = m_ui->Tab_Comfort;
-    Tab_Frischwasser = m_ui->Tab_Frischwasser;
-    Tab_Datalog = m_ui->Tab_Datalog;
-    Tab_Alarm = m_ui->Tab_Alarm;
-    MainMenu1 = m_ui->MainMenu1;
-    Datei = m_ui->Datei;
-    Optionen1 = m_ui->Optionen1;
-    Sprachmenu = m_ui->Sprachmenu;
-    ModemMenu = m_ui->ModemMenu;
-    beenden1 = m_ui->beenden1;
-    Schnittstelle1 = m_ui->Schnittstelle1;
-    Bus1 = m_ui->Bus1;
-    Ethernetmenu = m_ui->Ethernetmenu;
-    Verbinden1 = m_ui->Verbinden1;
-    Trennen1 = m_ui->Trennen1;
-    Status = m_ui->Status;
-
-    const Ui::UpdatePage &u = *m_updatePage;
-    Lbl_V_Interface = u.Lbl_V_Interface;
-    Lbl_V_InterfaceLAN = u.Lbl_V_InterfaceLAN;
-    Lbl_V_Solar = u.Lbl_V_Solar;
-    Lbl_V_Comfort = u.Lbl_V_Comfort;
-    Lbl_V_Compact = u.Lbl_V_Compact;
-    Lbl_V_FWR = u.Lbl_V_FWR;
-    Lbl_V_EXT = u.Lbl_V_EXT;
-    Lbl_V_Gate = u.Lbl_V_Gate;
-    Lbl_V_Kopp = u.Lbl_V_Kopp;
-    Lbl_V_Solar2 = u.Lbl_V_Solar2;
-    Lbl_V_Comfort2 = u.Lbl_V_Comfort2;
-    Lbl_V_Compact2 = u.Lbl_V_Compact2;
-    Lbl_V_LiXL = u.Lbl_V_LiXL;
-    Lbl_V_Frescado2 = u.Lbl_V_Frescado2;
-    Lbl_V_EXT2 = u.Lbl_V_EXT2;
-    Label136 = u.Label136;
-    Button30 = u.Button30;
-    btn_WeitereVersionen = u.btn_WeitereVersionen;
-    Edt_ServiceFile = u.Edt_ServiceFile;
-    Edt_ServiceLANFile = u.Edt_ServiceLANFile;
-    Edt_SolarFile = u.Edt_SolarFile;
-    Edt_HRGFile = u.Edt_HRGFile;
-    Edt_HRUFile = u.Edt_HRUFile;
-    Edt_FWRFile = u.Edt_FWRFile;
-    Edt_Ext = u.Edt_Ext;
-    Edt_Gateway = u.Edt_Gateway;
-    Edt_Koppler = u.Edt_Koppler;
-    Ed_Solar2File = u.Ed_Solar2File;
-    Ed_Comf2File = u.Ed_Comf2File;
-    Ed_Comp2File = u.Ed_Comp2File;
-    Ed_LiXLFile = u.Ed_LiXLFile;
-    Ed_Frescado2File = u.Ed_Frescado2File;
-    Edt_Ext2 = u.Edt_Ext2;
-    BtnKelvoCompactIIDown = u.BtnKelvoCompactIIDown;
-    BtnKelvoComfortIIDown = u.BtnKelvoComfortIIDown;
-    BtnKelvoServiceLANDown = u.BtnKelvoServiceLANDown;
-    BtnKelvoServiceDown = u.BtnKelvoServiceDown;
-    Edt_SetUhr = m_solarPage->Edt_SetUhr;
-    Edt_SetDate = m_solarPage->Edt_SetDate;
-    CB_PreSample = m_datalogPage->CB_PreSample;
-    CB_PostSample = m_datalogPage->CB_PostSample;
-    CB_Filter = m_datalogPage->CB_Filter;
-    Edt_Status = m_datalogPage->Edt_Status;
+    : QMainWindow(parent), m_options(&options), m_com(&com), m_monitor(&monitor) {
+    setupUi(this);
+    m_updatePage = std::make_unique<UpdatePage>(Tab_Update, m_state);
+    m_solarPage = std::make_unique<SolarPage>(Tab_Solar, m_state);
+    m_datalogPage = std::make_unique<DatalogPage>(Tab_Datalog, m_state);
+    m_comfortTransfer = std::make_unique<KommComfortTransfer>(m_state.ComfortImage);
+    m_comfortPage = std::make_unique<ComfortPage>(
+        Tab_Comfort, ComfortShared{m_state.ComfortImage, m_state.Versions, m_state.ComfortDataValid},
+        m_comfortTransfer.get());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -130,27 +59,21 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
 
     options.SetHost(this);
     com.SetHost(this);
-    com.router().setVersionDisplay(this);
+    com.router().setVersionDisplay(m_updatePage.get());
     Haupt = this;
 
-    CB_PreSample->setCurrentIndex(5);
-    CB_PostSample->setCurrentIndex(0);
-    CB_Filter->setCurrentIndex(0);
+    m_datalogPage->SelectDefaults();
     BuildControlArrays();
     PageControl->setCurrentWidget(Tab_Solar);
     // Fills every catalogue text (CB_Filter gets its items here).
     BeforeLanguageChange();
     AfterLanguageChange();
-    CB_Filter->setCurrentIndex(0);
+    m_datalogPage->CB_Filter->setCurrentIndex(0);
     SelectChannelCombosDefault();
     FillDefaultClockPrograms();
-    ComfortDataValid = CompactDataValid = SolarDataValid = Solar2DataValid = FwrDataValid = false;
-    for (QLabel *l : {Lbl_V_Interface, Lbl_V_InterfaceLAN, Lbl_V_Solar, Lbl_V_Comfort, Lbl_V_Compact, Lbl_V_FWR,
-                      Lbl_V_EXT, Lbl_V_Gate, Lbl_V_Kopp, Lbl_V_Solar2, Lbl_V_Comfort2, Lbl_V_Compact2, Lbl_V_LiXL,
-                      Lbl_V_Frescado2, Lbl_V_EXT2})
-        l->clear();
-    Lbl_V_EXT->setToolTip(QString());
-    Lbl_V_EXT2->setToolTip(QString());
+    m_state.ComfortDataValid = m_state.CompactDataValid = m_state.SolarDataValid = m_state.Solar2DataValid =
+        m_state.FwrDataValid = false;
+    m_updatePage->ClearVersionLabels();
     SetDefaultSimPin();
 
     Timer1->start();
@@ -161,7 +84,7 @@ THaupt::~THaupt() {
         m_options->SetHost(nullptr);
     if (m_com) {
         m_com->SetHost(nullptr);
-        if (&m_com->router().versionDisplay() == this)
+        if (&m_com->router().versionDisplay() == m_updatePage.get())
             m_com->router().setVersionDisplay(nullptr);
     }
     if (Haupt == this)
@@ -171,10 +94,10 @@ THaupt::~THaupt() {
 // ---- user level and modal run --------------------------------------------------
 
 void THaupt::SetUserLevel(int code) {
-    AccessCode = code;
-    Role = ResolveAccessCode(code);
-    UserLevel = uint8_t(LevelForRole(Role));
-    ApplyUserLevel(UserLevel, Role);
+    m_state.AccessCode = code;
+    m_state.Role = ResolveAccessCode(code);
+    m_state.UserLevel = uint8_t(LevelForRole(m_state.Role));
+    ApplyUserLevel(m_state.UserLevel, m_state.Role);
 }
 
 void THaupt::RunModal() {
@@ -234,31 +157,13 @@ void THaupt::FormShow() {
             Qt::UniqueConnection);
     BeforeLanguageChange();
     AfterLanguageChange();
-    CB_PreSample->setCurrentIndex(5);
-    CB_PostSample->setCurrentIndex(0);
-    CB_Filter->setCurrentIndex(0);
-    // The firmware files of the update page.
+    m_datalogPage->SelectDefaults();
     const LinkSettings &s = m_options->Settings;
-    Edt_ServiceFile->setText(s.AppService);
-    Edt_ServiceLANFile->setText(s.AppServLAN);
-    Edt_SolarFile->setText(s.AppSolar);
-    Edt_HRGFile->setText(s.AppHeizG);
-    Edt_HRUFile->setText(s.AppHeizU);
-    Edt_FWRFile->setText(s.AppFWR);
-    Edt_Ext->setText(s.AppExt);
-    Edt_Gateway->setText(s.AppGate);
-    Edt_Koppler->setText(s.AppKopp);
-    Ed_Solar2File->setText(s.AppSolar2);
-    Ed_Comf2File->setText(s.AppComfort2);
-    Ed_Comp2File->setText(s.AppCompact2);
-    Ed_LiXLFile->setText(s.AppLiXL);
-    Ed_Frescado2File->setText(s.AppFrescado2);
-    Edt_Ext2->setText(s.AppExt2);
+    m_updatePage->ShowFirmwareFiles(s);
     // The regional settings of the system are never re-read here.
-    ClearLoggerBusy();
+    m_datalogPage->ClearLoggerBusy();
     SetProcessTimeFormats();
-    Edt_SetUhr->setText(QStringLiteral("00:00"));
-    Edt_SetDate->setText(QStringLiteral("00.00."));
+    m_solarPage->ClearClockEdits();
     if (s.Auto)
         m_com->FindUsbInterfacePort();
     // Shown at once, the box would stand over a window not painted yet.
@@ -318,10 +223,7 @@ void THaupt::SprachmenuClick(const QString &ext) {
     checkCurrentLanguage();
 }
 
-void THaupt::BeforeLanguageChange() {
-    m_preSampleIndex = CB_PreSample->currentIndex();
-    m_postSampleIndex = CB_PostSample->currentIndex();
-}
+void THaupt::BeforeLanguageChange() { m_datalogPage->BeforeLanguageChange(); }
 
 void THaupt::AfterLanguageChange() {
     RebuildSolarMonitorTexts();
@@ -331,38 +233,14 @@ void THaupt::AfterLanguageChange() {
 }
 
 void THaupt::RefreshLanguageTexts() {
-    SolarStrategyWords[0] = LoadText("_SVorrang");
-    SolarStrategyWords[1] = LoadText("_SParallel");
-    SolarStrategyWords[2] = LoadText("_SMaximum");
-    SolarModeWords[0] = LoadText("_SAuto3");
-    SolarModeWords[1] = LoadText("_SAus");
-    SolarModeWords[2] = LoadText("_STest");
-    SolarModeWords[3] = LoadText("_SHand");
-    FillLoggerChannelNames();
+    m_solarPage->RefreshLanguageTexts();
+    m_datalogPage->FillLoggerChannelNames();
     RefillModeCombos();
     FillChannelCombos();
-    RefreshChannelLists();
+    m_datalogPage->RefreshChannelLists();
     if (!windowTitle().contains(kVersionText))
         setWindowTitle(windowTitle() + QLatin1Char(' ') + kVersionText);
-    CB_PreSample->setCurrentIndex(m_preSampleIndex);
-    CB_PostSample->setCurrentIndex(m_postSampleIndex);
-    const int filter = CB_Filter->currentIndex();
-    CB_Filter->clear();
-    CB_Filter->addItems({LoadText("_SAlle"), LoadText("_SKelvoSolar"), LoadText("_SKelvoComfort"),
-                         LoadText("_SKelvoCompact"), LoadText("_SKelvoFrescado"), LoadText("_SComfortErw"),
-                         LoadText("_SHeizkreis3"), LoadText("_SSchwimmbad"), LoadText("_SPelletsofen"),
-                         LoadText("_SHolzkessel"), LoadText("_SKelvoSolarII")});
-    CB_Filter->setCurrentIndex(filter);
-    // A state shown before is shown again in the new language.
-    if (!Edt_Status->text().isEmpty()) {
-        switch (LoggerState) {
-        case 0: Edt_Status->setText(LoadText("_SNichtGestartet")); break;
-        case 1: Edt_Status->setText(LoadText("_SVorTrigger")); break;
-        case 2: Edt_Status->setText(LoadText("_SNachTrigger")); break;
-        case 3: Edt_Status->setText(LoadText("_SBeendet")); break;
-        default: break;
-        }
-    }
+    m_datalogPage->RefreshLanguageTexts();
 }
 
 void THaupt::changeEvent(QEvent *event) {
@@ -372,14 +250,12 @@ void THaupt::changeEvent(QEvent *event) {
 }
 
 void THaupt::retranslate() {
-    m_ui->retranslateUi(this);
-    m_updatePage->retranslateUi(Tab_Update);
-    m_solarPage->retranslateUi(Tab_Solar);
-    m_datalogPage->retranslateUi(Tab_Datalog);
+    retranslateUi(this);
+    m_updatePage->retranslate();
+    m_solarPage->retranslate();
+    m_datalogPage->retranslate();
     m_comfortPage->retranslate();
-    // What the version answers and the link settings wrote stays.
-    if (!m_moduleCaption.isEmpty())
-        Label136->setText(m_moduleCaption);
+    // What the link settings wrote stays.
     if (m_ethernetCaptionSet)
         Ethernetmenu->setText(networkMenuCaption());
 }
@@ -411,7 +287,7 @@ void THaupt::Timer1Timer() {
     }
     Status->showMessage(link + QStringLiteral(" : ") + (online ? LoadText("_SOnline") : LoadText("_SOffline")));
 
-    if (VersionPollCountdown != 0 && --VersionPollCountdown == 0) {
+    if (m_state.VersionPollCountdown != 0 && --m_state.VersionPollCountdown == 0) {
         const QWidget *down = FindForm(QStringLiteral("DownForm"));
         const bool monitorShown = m_monitor && m_monitor->isVisible();
         if (!monitorShown && !(down && down->isVisible()))
@@ -509,12 +385,7 @@ void THaupt::SetLoggerPagesVisible(bool visible) {
     PageControl->setTabVisible(PageControl->indexOf(Tab_Datalog), visible);
 }
 
-void THaupt::SetNetworkDownloadButtons(bool network) {
-    BtnKelvoCompactIIDown->setVisible(network);
-    BtnKelvoComfortIIDown->setVisible(network);
-    BtnKelvoServiceLANDown->setVisible(network);
-    BtnKelvoServiceDown->setVisible(!network);
-}
+void THaupt::SetNetworkDownloadButtons(bool network) { m_updatePage->SetNetworkDownloadButtons(network); }
 
 void THaupt::DeactivateUdp() { m_com->UDP->SetActive(false); }
 
@@ -523,34 +394,6 @@ void THaupt::SetModemMenuVisible(bool visible) { ModemMenu->menuAction()->setVis
 void THaupt::SetUpdatePageVisible(bool visible) { PageControl->setTabVisible(PageControl->indexOf(Tab_Update), visible); }
 
 bool THaupt::UpdatePageAllowed() const {
-    return Role == AccessRole::Installer || Role == AccessRole::Level2 || Role == AccessRole::Factory1;
-}
-
-QLabel *THaupt::versionLabel(VersionLabel label) const {
-    switch (label) {
-    case VersionLabel::Solar: return Lbl_V_Solar;
-    case VersionLabel::Solar2: return Lbl_V_Solar2;
-    case VersionLabel::Comfort: return Lbl_V_Comfort;
-    case VersionLabel::Comfort2: return Lbl_V_Comfort2;
-    case VersionLabel::Compact: return Lbl_V_Compact;
-    case VersionLabel::Compact2: return Lbl_V_Compact2;
-    case VersionLabel::FWR: return Lbl_V_FWR;
-    case VersionLabel::Frescado2: return Lbl_V_Frescado2;
-    case VersionLabel::LiXL: return Lbl_V_LiXL;
-    case VersionLabel::Count: break;
-    }
-    return nullptr;
-}
-
-void THaupt::setVersionText(VersionLabel label, const QString &text) {
-    if (QLabel *l = versionLabel(label))
-        l->setText(text);
-}
-
-void THaupt::setMoreVersionsVisible(bool visible) { btn_WeitereVersionen->setVisible(visible); }
-
-void THaupt::setConnectionModule(const QString &caption, bool buttonEnabled) {
-    m_moduleCaption = caption;
-    Label136->setText(caption);
-    Button30->setEnabled(buttonEnabled);
+    const AccessRole role = m_state.Role;
+    return role == AccessRole::Installer || role == AccessRole::Level2 || role == AccessRole::Factory1;
 }

@@ -2,7 +2,6 @@
 
 #include "mainwindow/logo.h"
 #include "platform/numbers.h"
-#include "ui_passform.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,7 +15,7 @@ TPassForm *PassForm = nullptr;
 TPassForm::TPassForm(QWidget *parent) : TPassForm(QCoreApplication::arguments().mid(1), parent) {}
 
 TPassForm::TPassForm(const QStringList &arguments, QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TPassForm>()), m_arguments(arguments) {
+    : QDialog(parent), m_arguments(arguments) {
     setUp();
     PassForm = this;
 }
@@ -27,14 +26,7 @@ TPassForm::~TPassForm() {
 }
 
 void TPassForm::setUp() {
-    m_ui->setupUi(this);
-    Panel1 = m_ui->Panel1;
-    Panel2 = m_ui->Panel2;
-    Image1 = m_ui->Image1;
-    Label1 = m_ui->Label1;
-    Label2 = m_ui->Label2;
-    Edt_Pass = m_ui->Edt_Pass;
-    Button1 = m_ui->Button1;
+    setupUi(this);
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     // 320 x 288 is the size for the fonts it was drawn with. A wider font
@@ -136,7 +128,7 @@ void TPassForm::keyPressEvent(QKeyEvent *event) {
 
 void TPassForm::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
-        m_ui->retranslateUi(this);
+        retranslateUi(this);
         if (m_versionShown)
             Label1->setText(Label1->text() + QLatin1Char(' ') + QLatin1String(kVersionText));
     }

@@ -3,19 +3,13 @@
 // line), hands it to the main window, which sets the user level, and then
 // runs the main window modally. Being the application's main form, its close
 // after the main window has closed ends the program.
+#include "ui_passform.h"
+
 #include <QDialog>
 #include <QSize>
 #include <QStringList>
-#include <memory>
 
-class QFrame;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-namespace Ui {
-class TPassForm;
-}
 
 // What the start dialog needs of the main window.
 class StartTarget {
@@ -27,7 +21,9 @@ public:
     virtual void RunModal() = 0;
 };
 
-class TPassForm : public QDialog {
+// The controls (Panel1, Panel2, Image1, Label1, Label2, Edt_Pass, Button1)
+// are the members of its layout class.
+class TPassForm : public QDialog, public Ui::TPassForm {
     Q_OBJECT
 public:
     // `arguments`: the command-line arguments without the program name; the
@@ -45,15 +41,6 @@ public:
     void Edt_PassKeyPress(QChar &key);
     void Button1Click();
 
-    // Controls.
-    QFrame *Panel1 = nullptr;
-    QFrame *Panel2 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *Edt_Pass = nullptr;
-    QPushButton *Button1 = nullptr;
-
     static constexpr const char *kVersionText = "V1.60";
     // The dialog's size unless its texts need more.
     static constexpr QSize kBaseSize{320, 288};
@@ -69,7 +56,6 @@ private:
     // Grows the dialog until every text fits; it never shrinks below its size.
     void fitContents();
 
-    std::unique_ptr<Ui::TPassForm> m_ui;
     StartTarget *m_target = nullptr;
     QStringList m_arguments;
     bool m_versionShown = false;

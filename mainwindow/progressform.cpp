@@ -1,18 +1,13 @@
 #include "mainwindow/progressform.h"
 
-#include "ui_progressform.h"
 
 #include <QEvent>
 
 TProgressForm *ProgressForm = nullptr;
 
 TProgressForm::TProgressForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_ui(std::make_unique<Ui::TProgressForm>()) {
-    m_ui->setupUi(this);
-    Panel1 = m_ui->Panel1;
-    PB = m_ui->PB;
-    LP = m_ui->LP;
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setupUi(this);
     PB->setRange(0, kRange);
     setFixedSize(234, 62);
     ProgressForm = this;
@@ -33,6 +28,6 @@ int TProgressForm::Position(int64_t done, int64_t total) {
 
 void TProgressForm::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
-        m_ui->retranslateUi(this);
+        retranslateUi(this);
     QDialog::changeEvent(event);
 }

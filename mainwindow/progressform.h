@@ -1,18 +1,14 @@
 #pragma once
 // The bare progress window shown while the logger's records are downloaded.
 // The caller sets the bar and the label, and shows and closes the window.
+#include "ui_progressform.h"
+
 #include <QDialog>
 #include <cstdint>
-#include <memory>
 
-class QFrame;
-class QLabel;
-class QProgressBar;
-namespace Ui {
-class TProgressForm;
-}
-
-class TProgressForm : public QDialog {
+// The controls (Panel1, the bar PB, the label LP) are the members of its
+// layout class.
+class TProgressForm : public QDialog, public Ui::TProgressForm {
     Q_OBJECT
 public:
     explicit TProgressForm(QWidget *parent = nullptr);
@@ -23,16 +19,9 @@ public:
     // 0..1000 whatever the number of items (0 while there is nothing to do).
     static int Position(int64_t done, int64_t total);
 
-    // Controls.
-    QFrame *Panel1 = nullptr;
-    QProgressBar *PB = nullptr;
-    QLabel *LP = nullptr;
-
 protected:
     void changeEvent(QEvent *event) override;
 
-private:
-    std::unique_ptr<Ui::TProgressForm> m_ui;
 };
 
 extern TProgressForm *ProgressForm;

@@ -121,7 +121,7 @@ int main(int argc, char **argv) {
                     // a running poll would fire again and note a later time.
                     poll->stop();
                     shown = double(clock.nsecsElapsed()) / 1e6;
-                    role = Haupt->Role;
+                    role = Haupt->state().Role;
                     poll->deleteLater();
                     Haupt->close();
                 });

@@ -7,6 +7,9 @@
 #include "link/udp.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/haupt.h"
+#include "mainwindow/logger/datalogpage.h"
+#include "mainwindow/solar/solarpage.h"
+#include "mainwindow/update/updatepage.h"
 #include "mainwindow/userlevelcontrols.h"
 #include "platform/clock.h"
 #include "platform/localizer.h"
@@ -201,15 +204,46 @@ private slots:
         QCOMPARE(pages, QStringList({"Tab_Update", "Tab_Solar", "TabSheet1", "Tab_Frost", "Tab_Compact",
                                      "Tab_Comfort", "Tab_Frischwasser", "Tab_Datalog", "Tab_Alarm"}));
         QCOMPARE(haupt->windowTitle(), QStringLiteral("Serviceprogramm Morvantek V1.60"));
-        QCOMPARE(haupt->CB_PreSample->currentIndex(), 5);
-        QCOMPARE(haupt->CB_PostSample->currentIndex(), 0);
-        QCOMPARE(haupt->CB_Filter->count(), 11);
-        QCOMPARE(haupt->CB_Filter->currentIndex(), 0);
+        QCOMPARE(haupt->datalogPage()->CB_PreSample->currentIndex(), 5);
+        QCOMPARE(haupt->datalogPage()->CB_PostSample->currentIndex(), 0);
+        QCOMPARE(haupt->datalogPage()->CB_Filter->count(), 11);
+        QCOMPARE(haupt->datalogPage()->CB_Filter->currentIndex(), 0);
         QVERIFY(!haupt->Ethernetmenu->isVisible());
         QCOMPARE(haupt->findChild<QAction *>(QStringLiteral("Bus1")), haupt->Bus1);
-        QCOMPARE(haupt->SolarModeWords[0], QStringLiteral("Auto"));
-        QCOMPARE(haupt->SolarStrategyWords[2], QStringLiteral("Maximum"));
+        QCOMPARE(haupt->solarPage()->SolarModeWords[0], QStringLiteral("Auto"));
+        QCOMPARE(haupt->solarPage()->SolarStrategyWords[2], QStringLiteral("Maximum"));
         QVERIFY(haupt->Timer1->isActive());
+    }
+
+    // Each page sets its layout up in the window's tab of its name, so the
+    // user-level table, which looks controls up by object name in the
+    // window, reaches the pages' controls; a level applied through the
+    // window changes them.
+    void pageControlsByName_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("update version") << "Lbl_V_FWR" << "Tab_Update";
+        QTest::newRow("update file") << "Ed_Frescado2File" << "Tab_Update";
+        QTest::newRow("update module") << "Label136" << "Tab_Update";
+        QTest::newRow("solar clock") << "Edt_SetUhr" << "Tab_Solar";
+        QTest::newRow("logger rate") << "CB_PreSample" << "Tab_Datalog";
+        QTest::newRow("logger state") << "Edt_Status" << "Tab_Datalog";
+        QTest::newRow("comfort field") << "Ed_CF_NWart" << "Tab_Comfort";
+    }
+    void pageControlsByName() {
+        QFETCH(QString, control);
+        QFETCH(QString, tab);
+        const QList<QWidget *> found = haupt->findChildren<QWidget *>(control);
+        QCOMPARE(found.size(), 1);
+        auto *page = haupt->findChild<QWidget *>(tab);
+        QVERIFY(page && page->isAncestorOf(found.at(0)));
+        if (control == QLatin1String("Ed_CF_NWart")) {
+            auto *edit = qobject_cast<QLineEdit *>(found.at(0));
+            haupt->SetUserLevel(0);
+            QVERIFY(edit->isReadOnly());
+            ApplyUserLevel(1, AccessRole::Installer);
+            QVERIFY(!edit->isReadOnly());
+        }
     }
 
     void statusBar_data() {
@@ -431,14 +465,14 @@ private slots:
         QVERIFY(waitUntil([&] { return dev.waitUntilSent(0); }));
         dev.clearRecord();
 
-        haupt->VersionPollCountdown = 5;
+        haupt->state().VersionPollCountdown = 5;
         for (int i = 0; i < 4; ++i)
             haupt->Timer1Timer();
-        QCOMPARE(haupt->VersionPollCountdown, 1);
+        QCOMPARE(haupt->state().VersionPollCountdown, 1);
         com->RequestInterfaceVersion(); // marks what came before the fifth tick
         haupt->Timer1Timer();
         haupt->Timer1Timer(); // at 0 the countdown rests
-        QCOMPARE(haupt->VersionPollCountdown, 0);
+        QCOMPARE(haupt->state().VersionPollCountdown, 0);
         com->RequestInterfaceVersion();
         QVERIFY(waitUntil([&] { return commands(dev).count(18) == 2; }));
         QList<int> seen = commands(dev);
@@ -532,10 +566,10 @@ private slots:
         QTabWidget *tabs = haupt->PageControl;
         QCOMPARE(tabs->isTabVisible(tabs->indexOf(haupt->Tab_Alarm)), !network);
         QCOMPARE(tabs->isTabVisible(tabs->indexOf(haupt->Tab_Datalog)), !network);
-        QCOMPARE(!haupt->BtnKelvoCompactIIDown->isHidden(), network);
-        QCOMPARE(!haupt->BtnKelvoComfortIIDown->isHidden(), network);
-        QCOMPARE(!haupt->BtnKelvoServiceLANDown->isHidden(), network);
-        QCOMPARE(!haupt->BtnKelvoServiceDown->isHidden(), !network);
+        QCOMPARE(!haupt->updatePage()->BtnKelvoCompactIIDown->isHidden(), network);
+        QCOMPARE(!haupt->updatePage()->BtnKelvoComfortIIDown->isHidden(), network);
+        QCOMPARE(!haupt->updatePage()->BtnKelvoServiceLANDown->isHidden(), network);
+        QCOMPARE(!haupt->updatePage()->BtnKelvoServiceDown->isHidden(), !network);
         QVERIFY(env.messages.entries().isEmpty());
         com->CloseLink();
     }
@@ -554,12 +588,12 @@ private slots:
         QVERIFY(languageAction(QStringLiteral("de"))->isChecked());
         QVERIFY(languageAction(QStringLiteral("en"))->actionGroup()->isExclusive());
 
-        haupt->CB_PreSample->setCurrentIndex(3);
-        haupt->CB_PostSample->setCurrentIndex(6);
-        haupt->CB_Filter->setCurrentIndex(4);
-        haupt->Edt_Status->setText(QStringLiteral("?"));
-        haupt->LoggerState = 1;
-        haupt->setConnectionModule(QStringLiteral("FU BUS :"), false);
+        haupt->datalogPage()->CB_PreSample->setCurrentIndex(3);
+        haupt->datalogPage()->CB_PostSample->setCurrentIndex(6);
+        haupt->datalogPage()->CB_Filter->setCurrentIndex(4);
+        haupt->datalogPage()->Edt_Status->setText(QStringLiteral("?"));
+        haupt->datalogPage()->LoggerState = 1;
+        haupt->updatePage()->setConnectionModule(QStringLiteral("FU BUS :"), false);
 
         struct Expect {
             const char *ext, *all, *status, *hand, *menu;
@@ -572,22 +606,22 @@ private slots:
             QCOMPARE(localizer.current(), ext);
             QCOMPARE(platform::OpenSettings()->value(QStringLiteral("LocalizerExt")).toString(), ext);
             QVERIFY(languageAction(ext)->isChecked());
-            QCOMPARE(haupt->CB_Filter->itemText(0), QString::fromUtf8(e.all));
-            QCOMPARE(haupt->CB_Filter->count(), 11);
-            QCOMPARE(haupt->CB_Filter->currentIndex(), 4);
-            QCOMPARE(haupt->CB_PreSample->currentIndex(), 3);
-            QCOMPARE(haupt->CB_PostSample->currentIndex(), 6);
-            QCOMPARE(haupt->Edt_Status->text(), QString::fromUtf8(e.status));
-            QCOMPARE(haupt->SolarModeWords[3], QString::fromUtf8(e.hand));
+            QCOMPARE(haupt->datalogPage()->CB_Filter->itemText(0), QString::fromUtf8(e.all));
+            QCOMPARE(haupt->datalogPage()->CB_Filter->count(), 11);
+            QCOMPARE(haupt->datalogPage()->CB_Filter->currentIndex(), 4);
+            QCOMPARE(haupt->datalogPage()->CB_PreSample->currentIndex(), 3);
+            QCOMPARE(haupt->datalogPage()->CB_PostSample->currentIndex(), 6);
+            QCOMPARE(haupt->datalogPage()->Edt_Status->text(), QString::fromUtf8(e.status));
+            QCOMPARE(haupt->solarPage()->SolarModeWords[3], QString::fromUtf8(e.hand));
             QVERIFY2(haupt->windowTitle().endsWith(QStringLiteral(" V1.60")), qPrintable(haupt->windowTitle()));
             QCOMPARE(haupt->windowTitle().count(QStringLiteral("V1.60")), 1);
-            QCOMPARE(haupt->Label136->text(), QStringLiteral("FU BUS :"));
+            QCOMPARE(haupt->updatePage()->Label136->text(), QStringLiteral("FU BUS :"));
             QCOMPARE(haupt->Ethernetmenu->text(), QString::fromUtf8(e.menu));
         }
         com->CloseLink();
     }
 
-    // The router writes the versions into the window's labels and state.
+    // The router writes the versions into the update page's labels and the shared state.
     void versionDisplay_data() {
         QTest::addColumn<int>("label");
         QTest::addColumn<QString>("control");
@@ -605,7 +639,7 @@ private slots:
         QFETCH(int, label);
         QFETCH(QString, control);
         VersionDisplay &display = com->router().versionDisplay();
-        QCOMPARE(&display.versions(), &haupt->Versions);
+        QCOMPARE(&display.versions(), &haupt->state().Versions);
         display.setVersionText(VersionLabel(label), QStringLiteral("V9.99"));
         for (QLabel *l : haupt->Tab_Update->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Lbl_V_"))))
             QCOMPARE(l->text(), l->objectName() == control ? QStringLiteral("V9.99") : QString());

@@ -79,7 +79,7 @@ int main(int argc, char **argv) {
         Haupt->comfortPage()->Btn_ComfortGetAll->click();
         if (!messages.entries().isEmpty())
             fail(QStringLiteral("message box: ") + messages.entries().first().text);
-        if (!Haupt->ComfortDataValid)
+        if (!Haupt->state().ComfortDataValid)
             fail(QStringLiteral("the read all did not complete"));
         ok = save(Haupt, folder.filePath(QStringLiteral("comfort-page.png"))) && ok;
         Haupt->close();

@@ -1,0 +1,45 @@
+#pragma once
+// The state the whole program shares: one record, owned by the main window
+// and handed to its pages and to the dialogs by reference, so that each of
+// them works on the same image and flags without reaching into the window.
+// A plain record without widgets: whoever holds it reads and writes the
+// fields directly, and nothing of it is saved at the end of the run.
+#include "link/dispatcher.h"
+#include "mainwindow/accesscodes.h"
+#include "mainwindow/comfort/comfortsettings.h"
+
+#include <cstdint>
+
+struct SharedState {
+    // Set once, from the code given at start (THaupt::SetUserLevel).
+    uint8_t UserLevel = 0;  // 0..3
+    int32_t AccessCode = 0; // as typed; 0 when empty or not a number
+    AccessRole Role = AccessRole::None;
+
+    // ComfortVersion, ComfortII, CompactVersion, CompactII, FWRVersion: the
+    // last version answer or the last configuration file loaded, whichever
+    // came later.
+    ControllerVersions Versions;
+    // ComfortVersion as it was when the Comfort page was last shown.
+    uint16_t ComfortVersionAtShow = 0;
+
+    // The solar controller's variant.
+    bool SolarLargePlant = false;
+    bool SolarHasMWh = false;
+    uint16_t SolarFwLevel = 0; // 220 or 0
+
+    // A complete settings block of that controller was read or loaded;
+    // writing all of it back is refused without.
+    bool ComfortDataValid = false;
+    bool CompactDataValid = false;
+    bool SolarDataValid = false;
+    bool Solar2DataValid = false;
+    bool FwrDataValid = false;
+
+    // The Comfort controller's settings image (big-endian throughout).
+    ComfortSettings ComfortImage;
+
+    // Seconds until the interface device is switched back to normal after a
+    // version query; counted down by the main window's one-second timer.
+    int32_t VersionPollCountdown = 0;
+};
