@@ -799,11 +799,7 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
 </context>
 <context>
-    <name>TKommComfortForm</name>
-    <message>
-        <source>Zugriff auf KelvoComfort</source>
-        <translation>Access to KelvoComfort</translation>
-    </message>
+    <name>TransferDialog</name>
     <message>
         <source>Warten auf Serviceanfrage .........................</source>
         <translation>Waiting for service request .........................</translation>
@@ -814,18 +810,17 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
 </context>
 <context>
+    <name>TKommComfortForm</name>
+    <message>
+        <source>Zugriff auf KelvoComfort</source>
+        <translation>Access to KelvoComfort</translation>
+    </message>
+</context>
+<context>
     <name>TKommCompactForm</name>
     <message>
         <source>Zugriff auf KelvoCompact</source>
         <translation>Access to KelvoCompact</translation>
-    </message>
-    <message>
-        <source>Warten auf Serviceanfrage .........................</source>
-        <translation>Waiting for service request .........................</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 
 #include "link/catalogue.h"
 #include "link/com.h"
-#include "ui_kommcomfortform.h"
 
 TKommComfortForm *KommComfortForm = nullptr;
 
@@ -24,10 +23,9 @@ const ControllerTraits kComfort{
 } // namespace
 
 TKommComfortForm::TKommComfortForm(TCom &com, QWidget *parent)
-    : ControllerTransferDialog(com, kComfort, parent), m_ui(std::make_unique<Ui::TKommComfortForm>()) {
-    m_ui->setupUi(this);
-    AttachControls(m_ui->Lbl_Job, m_ui->Label1, m_ui->Label2, m_ui->Btn_Abbruch);
-    setFixedSize(size());
+    : ControllerTransferDialog(com, kComfort, parent) {
+    setObjectName(QStringLiteral("TKommComfortForm"));
+    Retranslate();
     m_com.router().setTransfer(TelegramRouter::Comfort, this);
     KommComfortForm = this;
 }
@@ -40,4 +38,7 @@ TKommComfortForm::~TKommComfortForm() {
         KommComfortForm = nullptr;
 }
 
-void TKommComfortForm::Retranslate() { m_ui->retranslateUi(this); }
+void TKommComfortForm::Retranslate() {
+    TransferDialog::Retranslate();
+    setWindowTitle(tr("Zugriff auf KelvoComfort"));
+}

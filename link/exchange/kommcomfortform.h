@@ -7,10 +7,6 @@
 
 #include <memory>
 
-namespace Ui {
-class TKommComfortForm;
-}
-
 class TKommComfortForm : public ControllerTransferDialog {
     Q_OBJECT
 public:
@@ -20,9 +16,6 @@ public:
 
 protected:
     void Retranslate() override;
-
-private:
-    std::unique_ptr<Ui::TKommComfortForm> m_ui;
 };
 
 extern TKommComfortForm *KommComfortForm;

@@ -2,7 +2,6 @@
 
 #include "link/catalogue.h"
 #include "link/com.h"
-#include "ui_kommcompactform.h"
 
 TKommCompactForm *KommCompactForm = nullptr;
 
@@ -24,10 +23,9 @@ const ControllerTraits kCompact{
 } // namespace
 
 TKommCompactForm::TKommCompactForm(TCom &com, QWidget *parent)
-    : ControllerTransferDialog(com, kCompact, parent), m_ui(std::make_unique<Ui::TKommCompactForm>()) {
-    m_ui->setupUi(this);
-    AttachControls(m_ui->Lbl_Job, m_ui->Label1, m_ui->Label2, m_ui->Btn_Abbruch);
-    setFixedSize(size());
+    : ControllerTransferDialog(com, kCompact, parent) {
+    setObjectName(QStringLiteral("TKommCompactForm"));
+    Retranslate();
     m_com.router().setTransfer(TelegramRouter::Compact, this);
     KommCompactForm = this;
 }
@@ -40,4 +38,7 @@ TKommCompactForm::~TKommCompactForm() {
         KommCompactForm = nullptr;
 }
 
-void TKommCompactForm::Retranslate() { m_ui->retranslateUi(this); }
+void TKommCompactForm::Retranslate() {
+    TransferDialog::Retranslate();
+    setWindowTitle(tr("Zugriff auf KelvoCompact"));
+}

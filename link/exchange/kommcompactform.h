@@ -7,10 +7,6 @@
 
 #include <memory>
 
-namespace Ui {
-class TKommCompactForm;
-}
-
 class TKommCompactForm : public ControllerTransferDialog {
     Q_OBJECT
 public:
@@ -22,9 +18,6 @@ public:
 
 protected:
     void Retranslate() override;
-
-private:
-    std::unique_ptr<Ui::TKommCompactForm> m_ui;
 };
 
 extern TKommCompactForm *KommCompactForm;

@@ -36,21 +36,15 @@ TransferDialog::TransferDialog(TCom &com, int timerMs, QWidget *parent)
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(platform::RealInterval(timerMs));
     connect(&Timer, &QTimer::timeout, this, &TransferDialog::TimerTimer);
-    m_session.SetStatusSink([this](const QString &text) {
-        if (Label1)
-            Label1->setText(text);
-    });
+    setupUi(this);
+    setFixedSize(size());
+    connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { reject(); });
+    m_session.SetStatusSink([this](const QString &text) { Label1->setText(text); });
 }
 
 TransferDialog::~TransferDialog() = default;
 
-void TransferDialog::AttachControls(QLabel *job, QLabel *label1, QLabel *label2, QPushButton *abbruch) {
-    Lbl_Job = job;
-    Label1 = label1;
-    Label2 = label2;
-    Btn_Abbruch = abbruch;
-    connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { reject(); });
-}
+void TransferDialog::Retranslate() { retranslateUi(this); }
 
 void TransferDialog::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)

@@ -13,6 +13,7 @@
 #include "link/dispatcher.h"
 #include "link/exchange/controllerrequest.h"
 #include "link/exchange/exchangesession.h"
+#include "ui_transferdialog.h"
 
 #include <QDialog>
 #include <QString>
@@ -33,7 +34,9 @@ public:
     virtual void ShowModuleVersions(uint32_t flags, const ReceivedTelegram &t) = 0;
 };
 
-class TransferDialog : public QDialog, public TelegramConsumer {
+// The frame owns the four controls every device's dialog shows; a device
+// sets its caption.
+class TransferDialog : public QDialog, public TelegramConsumer, public Ui::TransferDialog {
     Q_OBJECT
 public:
     ~TransferDialog() override;
@@ -59,18 +62,11 @@ public:
     // Some wait of the job is still up (none once the job has ended).
     bool Awaiting() const { return m_session.Awaiting(); }
 
-    // Controls.
-    QLabel *Lbl_Job = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *Btn_Abbruch = nullptr;
     QTimer Timer;
 
 protected:
     // `timerMs`: the delay of the job's start after the dialog is shown.
     TransferDialog(TCom &com, int timerMs, QWidget *parent);
-    // The subclass's layout provides the controls.
-    void AttachControls(QLabel *job, QLabel *label1, QLabel *label2, QPushButton *abbruch);
 
     // Runs `job` modally and returns its result; false at once while a job runs.
     bool RunModal(int job);
@@ -78,7 +74,8 @@ protected:
     virtual void ExecuteJob() = 0;
 
     void changeEvent(QEvent *event) override;
-    virtual void Retranslate() {}
+    // The frame's texts anew; a device adds its caption.
+    virtual void Retranslate();
 
     TCom &m_com;
 

@@ -4,7 +4,6 @@
 #include "mainwindow/config/fieldbinder.h"
 #include "mainwindow/config/configcontrols.h"
 #include "mainwindow/config/configfile.h"
-#include "ui_comfortpage.h"
 #include "platform/messages.h"
 
 #include <QCheckBox>
@@ -69,43 +68,9 @@ private:
 } // namespace
 
 ComfortPage::ComfortPage(QWidget *tab, ComfortShared shared, ComfortTransfer *transfer, QObject *parent)
-    : QObject(parent), m_ui(std::make_unique<Ui::ComfortPage>()), m_tab(tab), m_shared(shared),
+    : QObject(parent), m_tab(tab), m_shared(shared),
       m_transfer(transfer) {
-    m_ui->setupUi(tab);
-    const Ui::ComfortPage &u = *m_ui;
-    CB_CF_BA1 = u.CB_CF_BA1;
-    CB_CF_BA2 = u.CB_CF_BA2;
-    Ed_CF_HKSoll1 = u.Ed_CF_HKSoll1;
-    Ed_CF_HKKomfort1 = u.Ed_CF_HKKomfort1;
-    Ed_CF_HKAbsenk1 = u.Ed_CF_HKAbsenk1;
-    Ed_CF_HKSoll2 = u.Ed_CF_HKSoll2;
-    Ed_CF_HKKomfort2 = u.Ed_CF_HKKomfort2;
-    Ed_CF_HKAbsenk2 = u.Ed_CF_HKAbsenk2;
-    DTP_CF_Start1 = u.DTP_CF_Start1;
-    DTP_CF_Ende1 = u.DTP_CF_Ende1;
-    DTP_CF_Start2 = u.DTP_CF_Start2;
-    DTP_CF_Ende2 = u.DTP_CF_Ende2;
-    Ed_CF_SollWW1 = u.Ed_CF_SollWW1;
-    Ed_CF_WWKomfort1 = u.Ed_CF_WWKomfort1;
-    Ed_CF_WWSoll2 = u.Ed_CF_WWSoll2;
-    Ed_CF_WWKomfort2 = u.Ed_CF_WWKomfort2;
-    Ed_CF_WWDiff = u.Ed_CF_WWDiff;
-    Ed_CF_NWart = u.Ed_CF_NWart;
-    Ed_CF_Tel = u.Ed_CF_Tel;
-    CB_CF_WWHK1 = u.CB_CF_WWHK1;
-    CB_CF_WWHK2 = u.CB_CF_WWHK2;
-    CB_CF_ZIWW1 = u.CB_CF_ZIWW1;
-    CB_CF_ZIWW2 = u.CB_CF_ZIWW2;
-    CB_CF_Sommer = u.CB_CF_Sommer;
-    CB_CF_HKUS1 = u.CB_CF_HKUS1;
-    CB_CF_HKUS2 = u.CB_CF_HKUS2;
-    Btn_ComfortGetAll = u.Btn_ComfortGetAll;
-    Btn_ComfortSetAll = u.Btn_ComfortSetAll;
-    Btn_SaveComfort = u.Btn_SaveComfort;
-    Btn_LoadComfort = u.Btn_LoadComfort;
-    Btn_Anlage1 = u.Btn_Anlage1;
-    Btn_Anlage2 = u.Btn_Anlage2;
-    Btn_SetZirk = u.Btn_SetZirk;
+    setupUi(tab);
 
     // A picker holds exactly the dates a 16-bit day count can name.
     for (QDateEdit *d : {DTP_CF_Start1, DTP_CF_Ende1, DTP_CF_Start2, DTP_CF_Ende2}) {
@@ -123,7 +88,7 @@ ComfortPage::ComfortPage(QWidget *tab, ComfortShared shared, ComfortTransfer *tr
 
 ComfortPage::~ComfortPage() = default;
 
-void ComfortPage::retranslate() { m_ui->retranslateUi(m_tab); }
+void ComfortPage::retranslate() { retranslateUi(m_tab); }
 
 uint8_t *ComfortPage::bits() { return m_transfer ? m_transfer->BitsBlock() : m_ownBits; }
 

@@ -10,6 +10,7 @@
 #include "link/dispatcher.h"
 #include "mainwindow/comfort/comfortfields.h"
 #include "mainwindow/comfort/comfortsettings.h"
+#include "ui_comfortpage.h"
 
 #include <QObject>
 #include <QString>
@@ -18,15 +19,6 @@
 #include <optional>
 
 class ConfigWriter;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
-class QWidget;
-namespace Ui {
-class ComfortPage;
-}
 
 // The jobs of the Comfort transfer dialog that the page runs. Each runs one
 // modal exchange and reports success; failures have already been shown.
@@ -54,7 +46,9 @@ struct ComfortShared {
     bool &dataValid;
 };
 
-class ComfortPage : public QObject {
+// The controls are the layout's own members (Ui::ComfortPage), set up in the
+// main window's tab.
+class ComfortPage : public QObject, public Ui::ComfortPage {
     Q_OBJECT
 public:
     // Sets the page's layout up in `tab` (the main window's Tab_Comfort).
@@ -80,21 +74,6 @@ public:
     // The surplus-heat boxes exist from Comfort II version 11000.
     bool HasSurplusHeat() const;
 
-    // ---- controls
-    QComboBox *CB_CF_BA1 = nullptr, *CB_CF_BA2 = nullptr;
-    QLineEdit *Ed_CF_HKSoll1 = nullptr, *Ed_CF_HKKomfort1 = nullptr, *Ed_CF_HKAbsenk1 = nullptr;
-    QLineEdit *Ed_CF_HKSoll2 = nullptr, *Ed_CF_HKKomfort2 = nullptr, *Ed_CF_HKAbsenk2 = nullptr;
-    QDateEdit *DTP_CF_Start1 = nullptr, *DTP_CF_Ende1 = nullptr, *DTP_CF_Start2 = nullptr, *DTP_CF_Ende2 = nullptr;
-    QLineEdit *Ed_CF_SollWW1 = nullptr, *Ed_CF_WWKomfort1 = nullptr, *Ed_CF_WWSoll2 = nullptr,
-              *Ed_CF_WWKomfort2 = nullptr, *Ed_CF_WWDiff = nullptr;
-    QLineEdit *Ed_CF_NWart = nullptr, *Ed_CF_Tel = nullptr;
-    QCheckBox *CB_CF_WWHK1 = nullptr, *CB_CF_WWHK2 = nullptr, *CB_CF_ZIWW1 = nullptr, *CB_CF_ZIWW2 = nullptr,
-              *CB_CF_Sommer = nullptr, *CB_CF_HKUS1 = nullptr, *CB_CF_HKUS2 = nullptr;
-    QPushButton *Btn_ComfortGetAll = nullptr, *Btn_ComfortSetAll = nullptr, *Btn_SaveComfort = nullptr,
-                *Btn_LoadComfort = nullptr;
-    // Open the dialogs of the circuits and the circulation, which come with them.
-    QPushButton *Btn_Anlage1 = nullptr, *Btn_Anlage2 = nullptr, *Btn_SetZirk = nullptr;
-
 private:
     bool readAll();
     bool writeAll();
@@ -119,7 +98,6 @@ private:
     uint8_t *bits();
     const uint8_t *bits() const;
 
-    std::unique_ptr<Ui::ComfortPage> m_ui;
     QWidget *m_tab;
     ComfortShared m_shared;
     ComfortTransfer *m_transfer;
