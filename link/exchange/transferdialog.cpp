@@ -6,7 +6,6 @@
 #include "platform/clock.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QtGlobal>
 

@@ -23,8 +23,6 @@
 #include <memory>
 
 class TCom;
-class QLabel;
-class QPushButton;
 
 // Where the expansion-stage answer goes when it carries module versions
 // (the main window's version display).
