@@ -95,6 +95,8 @@ void TSchaltForm::LoadTexts() {
         SG_Prog->setColumnWidth(2 * p + 2, int(25 * s));
     }
 
+    fitGridFont();
+
     // No scroll bars: the grid is as large as its cells, the form as large
     // as the grid with the copy buttons beside it and the buttons below.
     int width = 2 * SG_Prog->frameWidth(), height = 2 * SG_Prog->frameWidth();
@@ -114,6 +116,39 @@ void TSchaltForm::LoadTexts() {
     Btn_Close->setGeometry(BitBtn1->x() - margin - buttonWidth, buttonTop, buttonWidth, buttonHeight);
     Btn_Standard->setGeometry(margin, buttonTop, buttonWidth, buttonHeight);
     setFixedSize(right + 1 + margin, buttonTop + buttonHeight + margin);
+}
+
+void TSchaltForm::fitGridFont() {
+    // The cells are as narrow as the controllers' documentation draws them
+    // (30 pixels for "hh:mm" at 96 dpi); a desktop font larger than the one
+    // they were drawn for would elide every time to "0...". The grid takes
+    // the largest size at which a time, a column caption and every day name
+    // fit their cells.
+    QStringList dayNames;
+    for (int d = 0; d < kClockDays; ++d)
+        dayNames << SG_Prog->item(d + 1, 0)->text();
+    const struct {
+        QStringList texts;
+        int column;
+    } fits[] = {{{QStringLiteral("00:00"), SG_Prog->item(0, 1)->text()}, 1},
+                {{SG_Prog->item(0, 2)->text(), QStringLiteral(" W ")}, 2},
+                {dayNames, 0}};
+    const auto fitsAll = [&](const QFont &font) {
+        const QFontMetrics metrics(font);
+        for (const auto &f : fits)
+            for (const QString &t : f.texts)
+                if (metrics.horizontalAdvance(t) > SG_Prog->columnWidth(f.column) - 4)
+                    return false;
+        return true;
+    };
+    QFont font = this->font();
+    const qreal smallest = 6;
+    while (!fitsAll(font) && font.pointSizeF() > smallest)
+        font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.5));
+    SG_Prog->setFont(font);
+    // The boxes open over single cells: the same size keeps them small.
+    CB_Zeit->setFont(font);
+    CB_Niveau->setFont(font);
 }
 
 void TSchaltForm::placeSpeedButtons() {

@@ -65,6 +65,7 @@ private:
     void showPoint(int day, int point);
     // A time typed into the box counts only when it is one of its items.
     void takeTypedTime();
+    void fitGridFont();
     void placeSpeedButtons();
 
     ClockEditor m_editor;
