@@ -1007,6 +1007,37 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
 </context>
 <context>
+    <name>TSchaltForm</name>
+    <message>
+        <source>Auf nächsten Tag kopieren</source>
+        <translation>Copy to the next day</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Auf Defaultwerte zurücksetzen</source>
+        <translation>Reset to the default values</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Werte abspeichern und schließen</source>
+        <translation>Save the values and close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Änderungen nicht übernehmen</source>
+        <translation>Discard the changes</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMonitor</name>
     <message>
         <source>Bus-Monitor</source>

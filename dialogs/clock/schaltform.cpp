@@ -286,6 +286,17 @@ void TSchaltForm::Btn_CloseClick() {
 
 void TSchaltForm::reject() { done(kCancel); }
 
+void TSchaltForm::changeEvent(QEvent *event) {
+    // The layout's captions and hints; the caption of an open edit is the
+    // caller's and stays.
+    if (event->type() == QEvent::LanguageChange) {
+        const QString caption = windowTitle();
+        retranslateUi(this);
+        setWindowTitle(caption);
+    }
+    QDialog::changeEvent(event);
+}
+
 bool TSchaltForm::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

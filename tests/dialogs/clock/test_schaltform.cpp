@@ -330,6 +330,8 @@ private slots:
         form.LoadTexts();
         QCOMPARE(form.SG_Prog->item(1, 0)->text(), QStringLiteral("Monday"));
         QCOMPARE(form.SG_Prog->item(0, 1)->text(), QStringLiteral("Time"));
+        QCOMPARE(form.BitBtn1->text(), QStringLiteral("Cancel"));
+        QCOMPARE(form.SpeedButton4->toolTip(), QStringLiteral("Copy to the next day"));
         ClockProgram p = DefaultHotWaterProgram;
         QString level;
         QStringList levels;
@@ -343,6 +345,7 @@ private slots:
         QCOMPARE(level, QStringLiteral(" B "));
         QCOMPARE(levels, (QStringList{"Normal", "Raised", "Blocked"}));
         QCOMPARE(form.SG_Prog->item(1, 0)->text(), QStringLiteral("Montag"));
+        QCOMPARE(form.BitBtn1->text(), QStringLiteral("Abbrechen"));
     }
 };
 
