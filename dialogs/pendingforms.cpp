@@ -2,7 +2,6 @@
 
 TMoniComfortForm *MoniComfortForm = nullptr;
 TMonitorSolar *MonitorSolar = nullptr;
-TSchaltForm *SchaltForm = nullptr;
 TMoniCompactForm *MoniCompactForm = nullptr;
 TAnlageHolzForm *AnlageHolzForm = nullptr;
 TZirkForm *ZirkForm = nullptr;

@@ -4,7 +4,6 @@
 
 class TMoniComfortForm;
 class TMonitorSolar;
-class TSchaltForm;
 class TMoniCompactForm;
 class TAnlageHolzForm;
 class TZirkForm;
@@ -29,7 +28,6 @@ class TAnlageForm;
 
 extern TMoniComfortForm *MoniComfortForm;
 extern TMonitorSolar *MonitorSolar;
-extern TSchaltForm *SchaltForm;
 extern TMoniCompactForm *MoniCompactForm;
 extern TAnlageHolzForm *AnlageHolzForm;
 extern TZirkForm *ZirkForm;
@@ -54,7 +52,6 @@ extern TAnlageForm *AnlageForm;
 
 MV_PENDING_FORM(TMoniComfortForm, MoniComfortForm)
 MV_PENDING_FORM(TMonitorSolar, MonitorSolar)
-MV_PENDING_FORM(TSchaltForm, SchaltForm)
 MV_PENDING_FORM(TMoniCompactForm, MoniCompactForm)
 MV_PENDING_FORM(TAnlageHolzForm, AnlageHolzForm)
 MV_PENDING_FORM(TZirkForm, ZirkForm)

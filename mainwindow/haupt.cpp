@@ -1,5 +1,6 @@
 #include "mainwindow/haupt.h"
 
+#include "dialogs/clock/schaltform.h"
 #include "link/catalogue.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
@@ -230,6 +231,11 @@ void THaupt::AfterLanguageChange() {
     RebuildComfortMonitorTables();
     RebuildClockEditorTexts();
     RefreshLanguageTexts();
+}
+
+void THaupt::RebuildClockEditorTexts() {
+    if (SchaltForm)
+        SchaltForm->LoadTexts();
 }
 
 void THaupt::RefreshLanguageTexts() {

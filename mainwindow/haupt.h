@@ -108,13 +108,15 @@ private:
     // Steps whose tables and pages come with later work.
     void BuildControlArrays() {}          // trigger and alarm lines of the logger and alarm pages
     void SelectChannelCombosDefault() {}  // item 0 of every trigger and alarm channel combo
-    void FillDefaultClockPrograms() {}    // the controllers' default clock programs
+    // Nothing to fill: the default clock programs are constants
+    // (dialogs/clock/clockprogram.h), ready before any form exists.
+    void FillDefaultClockPrograms() {}
     void SetDefaultSimPin() {}            // default SIM PIN and alarm-active flag of the alarm record
     void SetProcessTimeFormats();
     void FillChannelCombos() {}           // trigger and alarm channel combos from the channel table
     void RebuildSolarMonitorTexts() {}    // Solar monitor window's tables
     void RebuildComfortMonitorTables() {} // Comfort monitor window's status text tables
-    void RebuildClockEditorTexts() {}     // clock program editor's texts
+    void RebuildClockEditorTexts();       // clock program editor's texts
     void RefillModeCombos() {}            // operating-mode combos of the Compact, Comfort and circuit dialogs
 
     void FillLanguageMenu();

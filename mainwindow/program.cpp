@@ -1,5 +1,6 @@
 #include "mainwindow/program.h"
 
+#include "dialogs/clock/schaltform.h"
 #include "dialogs/pendingforms.h"
 #include "firmware/pendingforms.h"
 #include "link/com.h"

@@ -420,6 +420,116 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SDifferenzWarmwassertemperatur</comment>
         <translation>Hot water temperature difference</translation>
     </message>
+    <message>
+        <source>Montag</source>
+        <comment>_SMontag</comment>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <comment>_SDienstag</comment>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <comment>_SMittwoch</comment>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <comment>_SDonnerstag</comment>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <comment>_SFreitag</comment>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <comment>_SSamstag</comment>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <comment>_SSonntag</comment>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <comment>_SZeit</comment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Niv.</source>
+        <comment>_SNiv</comment>
+        <translation>Lev.</translation>
+    </message>
+    <message>
+        <source>    N  E  G </source>
+        <comment>_SNEG</comment>
+        <translation>    N  R  B </translation>
+    </message>
+    <message>
+        <source>    N  K  A </source>
+        <comment>_SNKA</comment>
+        <translation>    N  C  R </translation>
+    </message>
+    <message>
+        <source>    F  G </source>
+        <comment>_SFG</comment>
+        <translation>    F  B </translation>
+    </message>
+    <message>
+        <source>    N  Ö  K </source>
+        <comment>_SNOK</comment>
+        <translation>    N  E  C </translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>_SNormal</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Erhöht</source>
+        <comment>_SErhoht</comment>
+        <translation>Raised</translation>
+    </message>
+    <message>
+        <source>Gesperrt</source>
+        <comment>_SGesperrt</comment>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Komfort</source>
+        <comment>_SKomfort</comment>
+        <translation>Comfort</translation>
+    </message>
+    <message>
+        <source>Absenken</source>
+        <comment>_SAbsenken</comment>
+        <translation>Reduced</translation>
+    </message>
+    <message>
+        <source>Frei</source>
+        <comment>_SFrei</comment>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Ökologie</source>
+        <comment>_SOkologie</comment>
+        <translation>Eco</translation>
+    </message>
+    <message>
+        <source>Sollen alle Schaltpunkte mit Standardwerten überschrieben werden ?</source>
+        <comment>_SSollenAlleSchaltpunkteMit</comment>
+        <translation>Overwrite all switching points with the default values?</translation>
+    </message>
+    <message>
+        <source>Bestätigung</source>
+        <comment>_SBestatigung</comment>
+        <translation>Confirmation</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>
@@ -894,6 +1004,37 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>TSchaltForm</name>
+    <message>
+        <source>Auf nächsten Tag kopieren</source>
+        <translation>Copy to the next day</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Auf Defaultwerte zurücksetzen</source>
+        <translation>Reset to the default values</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Werte abspeichern und schließen</source>
+        <translation>Save the values and close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Änderungen nicht übernehmen</source>
+        <translation>Discard the changes</translation>
     </message>
 </context>
 <context>

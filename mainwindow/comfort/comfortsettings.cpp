@@ -1,5 +1,6 @@
 #include "mainwindow/comfort/comfortsettings.h"
 
+#include "dialogs/clock/clockprogram.h"
 #include "mainwindow/config/dates.h"
 #include "platform/text.h"
 
@@ -121,50 +122,15 @@ constexpr Default kExtensionDefaults[] = {
     {1337, 5, false},   {1338, 2, false},  {1688, 0, false},  {2083, 0, false},
 };
 
-// A switching point of a default program: hh:mm and level.
-struct Point {
-    int hour, minute, level;
-};
-using Day = std::initializer_list<Point>;
-
-std::array<uint8_t, kComfortProgramBytes> program(std::initializer_list<Day> days) {
-    std::array<uint8_t, kComfortProgramBytes> p;
-    std::fill(p.begin(), p.begin() + 56, uint8_t(96));
-    std::fill(p.begin() + 56, p.end(), uint8_t(0));
-    int d = 0;
-    for (const Day &day : days) {
-        int i = 0;
-        for (const Point &pt : day) {
-            p[d * 8 + i] = uint8_t(pt.hour * 4 + pt.minute / 15);
-            p[56 + d * 8 + i] = uint8_t(pt.level);
-            ++i;
-        }
-        ++d;
-    }
-    return p;
-}
-
 } // namespace
 
 std::span<const ComfortBlock> ComfortReadAllBlocks() { return kReadAll; }
 std::span<const ComfortBlock> ComfortWriteAllBlocks() { return kWriteAll; }
 
 const std::array<uint8_t, kComfortProgramBytes> &DefaultHeatingProgram(int number) {
-    const Day weekday1 = {{6, 0, 1}, {22, 0, 3}};
-    const Day weekend1 = {{7, 0, 1}, {23, 0, 3}};
-    static const std::array<std::array<uint8_t, kComfortProgramBytes>, 3> programs = {
-        program({weekday1, weekday1, weekday1, weekday1, weekday1, weekend1, weekend1}),
-        program({{{6, 0, 1}, {8, 0, 3}, {15, 30, 1}, {22, 0, 3}},
-                 {{6, 0, 1}, {8, 0, 3}, {15, 30, 1}, {22, 0, 3}},
-                 {{6, 0, 1}, {8, 0, 3}, {15, 30, 1}, {22, 0, 3}},
-                 {{6, 0, 1}, {8, 0, 3}, {15, 30, 1}, {22, 0, 3}},
-                 {{6, 0, 1}, {8, 0, 3}, {15, 30, 1}, {23, 0, 3}},
-                 {{7, 0, 1}, {23, 0, 3}},
-                 {{7, 0, 1}, {22, 0, 3}}}),
-        program({weekday1, weekday1, weekday1, weekday1, {{6, 0, 1}, {23, 0, 3}}, {{7, 0, 1}, {23, 0, 3}},
-                 {{7, 0, 1}, {22, 0, 3}}}),
-    };
-    return programs[std::clamp(number, 1, 3) - 1];
+    static_assert(kComfortProgramBytes == kClockProgramBytes);
+    const ClockProgram *programs[] = {&DefaultHeatingProgram1, &DefaultHeatingProgram2, &DefaultHeatingProgram3};
+    return *programs[std::clamp(number, 1, 3) - 1];
 }
 
 void ComfortSettings::SetExtensionDefaults() {

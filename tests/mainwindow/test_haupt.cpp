@@ -1,6 +1,7 @@
 // The main window frame against the link form and the simulated interface
 // device: status bar, first show, version-poll countdown, the delayed close,
 // the network link's pages and buttons, the language switch and the menus.
+#include "dialogs/clock/schaltform.h"
 #include "link/catalogue.h"
 #include "link/com.h"
 #include "link/monitorform.h"
@@ -594,12 +595,15 @@ private slots:
         haupt->datalogPage()->Edt_Status->setText(QStringLiteral("?"));
         haupt->datalogPage()->LoggerState = 1;
         haupt->updatePage()->setConnectionModule(QStringLiteral("FU BUS :"), false);
+        // The clock editor's texts are the main window's to rebuild.
+        TSchaltForm clockEditor;
 
         struct Expect {
-            const char *ext, *all, *status, *hand, *menu;
+            const char *ext, *all, *status, *hand, *menu, *monday;
         };
-        const Expect steps[] = {{"en", "All", "Before trigger", "Manual", "Network settings KelvoService LAN"},
-                                {"de", "Alle", "Vor Trigger", "Hand", "Netzwerkeinstellungen KelvoService LAN"}};
+        const Expect steps[] = {
+            {"en", "All", "Before trigger", "Manual", "Network settings KelvoService LAN", "Monday"},
+            {"de", "Alle", "Vor Trigger", "Hand", "Netzwerkeinstellungen KelvoService LAN", "Montag"}};
         for (const Expect &e : steps) {
             const QString ext = QLatin1String(e.ext);
             languageAction(ext)->trigger();
@@ -617,6 +621,7 @@ private slots:
             QCOMPARE(haupt->windowTitle().count(QStringLiteral("V1.60")), 1);
             QCOMPARE(haupt->updatePage()->Label136->text(), QStringLiteral("FU BUS :"));
             QCOMPARE(haupt->Ethernetmenu->text(), QString::fromUtf8(e.menu));
+            QCOMPARE(clockEditor.SG_Prog->item(1, 0)->text(), QString::fromUtf8(e.monday));
         }
         com->CloseLink();
     }
