@@ -86,6 +86,17 @@ bool IsDigits(const QString &text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+QString CorrectPortText(const QString &text) {
+    if (text.isEmpty())
+        return text;
+    if (!IsDigits(text))
+        return {};
+    // Digits only, so the number cannot be negative; many digits overflow.
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    return !ok || value >= 65536 ? QStringLiteral("65535") : text;
+}
+
 // The text goes verbatim into the blank-separated IP command, so anything
 // but four plain numbers (a letter, a second word) must be refused here.
 bool IsInvalidIp(const QString &text, bool zeroAllowed) {

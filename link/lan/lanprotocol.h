@@ -64,6 +64,10 @@ bool IsInvalidIp(const QString &text, bool zeroAllowed);
 // True when `text` is not empty and holds nothing but the digits 0-9.
 bool IsDigits(const QString &text);
 
+// The port edit's rule: a number of 65536 or more becomes "65535", a text
+// that is not a number becomes empty.
+QString CorrectPortText(const QString &text);
+
 // The version text of a discovery answer's version field.
 QString VersionText(const QByteArray &field);
 // The discovery answer `datagram` from `sender`, or none when it does not

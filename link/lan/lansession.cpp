@@ -7,6 +7,18 @@
 
 namespace lan {
 
+namespace {
+
+// Reads and discards datagrams until none comes within the flush wait.
+void DrainUdp(TUDP &udp) {
+    udp.SetReceiveTimeout(kFlushTimeoutMs);
+    char buffer[kDiscoveryAnswerBytes + 1];
+    while (udp.ReceiveBuffer(buffer, int(sizeof buffer), nullptr) > 0) {
+    }
+}
+
+} // namespace
+
 LanUdpGuard::LanUdpGuard(TUDP &udp)
     : m_udp(udp), m_active(udp.Active()), m_remoteHost(udp.RemoteHost()), m_remotePort(udp.RemotePort()),
       m_receiveTimeout(udp.ReceiveTimeout()), m_broadcastAdress(udp.BroadcastAdress()) {
@@ -17,10 +29,7 @@ LanUdpGuard::LanUdpGuard(TUDP &udp)
 LanUdpGuard::~LanUdpGuard() {
     // An answer that came late must not reach the telegram link as a
     // telegram once the callback is on again.
-    m_udp.SetReceiveTimeout(kFlushTimeoutMs);
-    char buffer[kDiscoveryAnswerBytes + 1];
-    while (m_udp.ReceiveBuffer(buffer, int(sizeof buffer), nullptr) > 0) {
-    }
+    DrainUdp(m_udp);
     m_udp.SetReceiveTimeout(m_receiveTimeout);
     m_udp.SetBroadcastAdress(m_broadcastAdress);
     m_udp.SetRemoteHost(m_remoteHost);
@@ -43,12 +52,7 @@ void LanSession::ClearDevice() {
     m_device = QHostAddress();
 }
 
-void LanSession::FlushUdp() {
-    m_udp.SetReceiveTimeout(kFlushTimeoutMs);
-    char buffer[kDiscoveryAnswerBytes + 1];
-    while (m_udp.ReceiveBuffer(buffer, int(sizeof buffer), nullptr) > 0) {
-    }
-}
+void LanSession::FlushUdp() { DrainUdp(m_udp); }
 
 void LanSession::broadcast(const QByteArray &bytes) {
     m_udp.SetRemotePort(kLanCommandPort);

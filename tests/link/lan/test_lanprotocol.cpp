@@ -189,6 +189,22 @@ private slots:
         QTEST(lan::IsDigits(text), "digits");
     }
 
+    void portText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("port") << "8001" << "8001";
+        QTest::newRow("highest") << "65535" << "65535";
+        QTest::newRow("above") << "65536" << "65535";
+        QTest::newRow("far above") << "99999999999999999999999" << "65535";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("not a number") << "80a" << "";
+        QTest::newRow("negative") << "-5" << "";
+    }
+    void portText() {
+        QFETCH(QString, typed);
+        QTEST(lan::CorrectPortText(typed), "shown");
+    }
+
     void answers_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("value");
