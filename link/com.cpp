@@ -2,6 +2,7 @@
 
 #include "link/catalogue.h"
 #include "link/devicecodes.h"
+#include "link/lan/ethernetform.h"
 #include "link/led.h"
 #include "link/linkconstants.h"
 #include "link/serialbytelink.h"
@@ -275,6 +276,11 @@ void TCom::CloseLink() {
 // ---- serial adapters ----------------------------------------------------------
 
 QStringList TCom::modemDevices() { return TAPI ? TAPI->devices() : QStringList(); }
+
+void TCom::OpenLanDialog() {
+    if (EthernetForm)
+        EthernetForm->Execute();
+}
 
 void TCom::OpenModemConfigDialog(const QString &device) {
     if (!TAPI)

@@ -76,6 +76,8 @@ public:
     // list is the platform's, as LinkDeviceAccess gives it).
     QStringList modemDevices() override;      // nrDeviceBox1
     void OpenModemConfigDialog(const QString &device) override;
+    // The LAN connection dialog (EthernetForm).
+    void OpenLanDialog() override;
 
     void SetHost(ComHost *host) { m_host = host; }
     void SetDialView(ModemDialView *view) { m_dial = view; }

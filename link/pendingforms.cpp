@@ -3,4 +3,3 @@
 TKommSolarForm *KommSolarForm = nullptr;
 TKommSolar2Form *KommSolar2Form = nullptr;
 TKommFrischForm *KommFrischForm = nullptr;
-TEthernetForm *EthernetForm = nullptr;

@@ -6,6 +6,7 @@
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
 #include "link/exchange/kommcompactform.h"
+#include "link/lan/ethernetform.h"
 #include "link/modemcallform.h"
 #include "link/monitorform.h"
 #include "link/optionform.h"
@@ -95,7 +96,7 @@ int RunProgram(QApplication &app) {
         forms.make<TAnlageSBForm>("AnlageSBForm");
         forms.make<TAnlagePelletForm>("AnlagePelletForm");
         forms.make<TAnlSol2Form>("AnlSol2Form");
-        forms.make<TEthernetForm>("EthernetForm");
+        forms.make<TEthernetForm>("EthernetForm", *options, *com->UDP);
         forms.make<TEthernet_config>("Ethernet_config");
         forms.make<TMonitorSolar2>("MonitorSolar2");
         forms.make<TAnlageSiKasForm>("AnlageSiKasForm");

@@ -529,6 +529,269 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <source>Bestätigung</source>
         <comment>_SBestatigung</comment>
         <translation>Confirmation</translation>
+        <source>Suche ...</source>
+        <comment>_SSuche</comment>
+        <translation>Searching ...</translation>
+    </message>
+    <message>
+        <source>Geräte gefunden</source>
+        <comment>_SGerateGefunden</comment>
+        <translation>devices found</translation>
+    </message>
+    <message>
+        <source>MAC-Addr</source>
+        <comment>_SMACAddr</comment>
+        <translation>MAC addr</translation>
+    </message>
+    <message>
+        <source>Devicename</source>
+        <comment>_SDevicename</comment>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <comment>_SVersionSpalte</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Einstellungen für lokales Netzwerk</source>
+        <comment>_SEinstellungenFurLokales</comment>
+        <translation>Settings for the local network</translation>
+    </message>
+    <message>
+        <source>Einstellungen für Internet</source>
+        <comment>_SEinstellungenFurInternet</comment>
+        <translation>Settings for the Internet</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <comment>_SIPAdresse</comment>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Internet-Adresse</source>
+        <comment>_SInternetAdresse</comment>
+        <translation>Internet address</translation>
+    </message>
+    <message>
+        <source>Konnte keinen Regler finden!</source>
+        <comment>_SKonnteKeinenRegler</comment>
+        <translation>Could not find a controller!</translation>
+    </message>
+    <message>
+        <source>Mehrere Regler gefunden -&gt; Keine Direktverbindung!</source>
+        <comment>_SMehrereReglerGefunden</comment>
+        <translation>Several controllers found -&gt; no direct connection!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Auslesen des Passwortes!</source>
+        <comment>_SFehlerBeimAuslesenDes</comment>
+        <translation>Error reading the password!</translation>
+    </message>
+    <message>
+        <source>Kein UDP-Port angegeben!</source>
+        <comment>_SKeinUDPPortAngegeben</comment>
+        <translation>No UDP port given!</translation>
+    </message>
+    <message>
+        <source>UDP-Passwort muss genau 4 Zeichen lang sein!</source>
+        <comment>_SUDPPasswortMussGenau</comment>
+        <translation>The UDP password must be exactly 4 characters long!</translation>
+    </message>
+    <message>
+        <source>Es ist kein Gerät verbunden!</source>
+        <comment>_SEsIstKeinGerat</comment>
+        <translation>No device is connected!</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <comment>_SKeineAuth</comment>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <comment>_SUnbekannt</comment>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Falsches Format IP-Adresse</source>
+        <comment>_SFalschesFormatIPAdresse</comment>
+        <translation>Wrong format of the IP address</translation>
+    </message>
+    <message>
+        <source>Falsches Format Subnetmaske</source>
+        <comment>_SFalschesFormatSubnetmaske</comment>
+        <translation>Wrong format of the subnet mask</translation>
+    </message>
+    <message>
+        <source>Falsches Format Gateway</source>
+        <comment>_SFalschesFormatGateway</comment>
+        <translation>Wrong format of the gateway</translation>
+    </message>
+    <message>
+        <source>Falsches Format DNS1</source>
+        <comment>_SFalschesFormatDNS1</comment>
+        <translation>Wrong format of DNS1</translation>
+    </message>
+    <message>
+        <source>Falsches Format DNS2</source>
+        <comment>_SFalschesFormatDNS2</comment>
+        <translation>Wrong format of DNS2</translation>
+    </message>
+    <message>
+        <source>Falsches Format WLAN IP-Adresse</source>
+        <comment>_SFalschesFormatWLANIP</comment>
+        <translation>Wrong format of the WLAN IP address</translation>
+    </message>
+    <message>
+        <source>Falsches Format WLAN Subnetmaske</source>
+        <comment>_SFalschesFormatWLANSubnetmaske</comment>
+        <translation>Wrong format of the WLAN subnet mask</translation>
+    </message>
+    <message>
+        <source>Falsches Format WLAN Gateway</source>
+        <comment>_SFalschesFormatWLANGateway</comment>
+        <translation>Wrong format of the WLAN gateway</translation>
+    </message>
+    <message>
+        <source>Falsches Format WLAN DNS1</source>
+        <comment>_SFalschesFormatWLANDNS1</comment>
+        <translation>Wrong format of the WLAN DNS1</translation>
+    </message>
+    <message>
+        <source>Ungültige WebPortal-Porteinstellung</source>
+        <comment>_SUngultigeWebPortalPort</comment>
+        <translation>Invalid web portal port setting</translation>
+    </message>
+    <message>
+        <source>Ungültige GSM-Pineinstellung</source>
+        <comment>_SUngultigeGSMPin</comment>
+        <translation>Invalid GSM PIN setting</translation>
+    </message>
+    <message>
+        <source>Konfiguration erfolgreich gesetzt</source>
+        <comment>_SKonfigurationErfolgreichGesetzt</comment>
+        <translation>Configuration set successfully</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <comment>_SMeldung</comment>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Konfiguration abgelehnt</source>
+        <comment>_SKonfigurationAbgelehnt</comment>
+        <translation>Configuration refused</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfrage Portal-RESET</source>
+        <comment>_SSicherheitsabfragePortalRESET</comment>
+        <translation>Safety question portal RESET</translation>
+    </message>
+    <message>
+        <source>Der Zugang zum Portal wird hiermit zurückgesetzt!</source>
+        <comment>_SDerZugangZumPortal</comment>
+        <translation>The access to the portal is hereby reset!</translation>
+    </message>
+    <message>
+        <source>Folgende Auswirkungen</source>
+        <comment>_SFolgendeAuswirkungen</comment>
+        <translation>Consequences</translation>
+    </message>
+    <message>
+        <source>- Alle persönlichen Daten werden gelöscht</source>
+        <comment>_SAllePersonlichenDaten</comment>
+        <translation>- All personal data are deleted</translation>
+    </message>
+    <message>
+        <source>   -&gt; Profileinstellungen</source>
+        <comment>_SProfileinstellungen</comment>
+        <translation>   -&gt; profile settings</translation>
+    </message>
+    <message>
+        <source>   -&gt; Datenaufzeichnungen</source>
+        <comment>_SDatenaufzeichnungen</comment>
+        <translation>   -&gt; data records</translation>
+    </message>
+    <message>
+        <source>   -&gt; Weitere Benutzer</source>
+        <comment>_SWeitereBenutzer</comment>
+        <translation>   -&gt; further users</translation>
+    </message>
+    <message>
+        <source>   -&gt; Ansichten</source>
+        <comment>_SAnsichten</comment>
+        <translation>   -&gt; views</translation>
+    </message>
+    <message>
+        <source>   -&gt; Benachrichtigungen</source>
+        <comment>_SBenachrichtigungen</comment>
+        <translation>   -&gt; notifications</translation>
+    </message>
+    <message>
+        <source>- Das ggf. geänderte Anlagenpasswort wird zurückgesetzt</source>
+        <comment>_SDasGgfGeanderteAnlagenpasswort</comment>
+        <translation>- A changed plant password is reset</translation>
+    </message>
+    <message>
+        <source>Sicher, dass Sie fortfahren möchten?</source>
+        <comment>_SSicherDassSieFortfahren</comment>
+        <translation>Are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>10 Sec</source>
+        <comment>_SRate10Sec</comment>
+        <translation>10 sec</translation>
+    </message>
+    <message>
+        <source>30 Sec</source>
+        <comment>_SRate30Sec</comment>
+        <translation>30 sec</translation>
+    </message>
+    <message>
+        <source>1 Min</source>
+        <comment>_SRate1Min</comment>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>5 Min</source>
+        <comment>_SRate5Min</comment>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>10 Min</source>
+        <comment>_SRate10Min</comment>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>15 Min</source>
+        <comment>_SRate15Min</comment>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>30 Min</source>
+        <comment>_SRate30Min</comment>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 Std</source>
+        <comment>_SRate1Std</comment>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>6 Std</source>
+        <comment>_SRate6Std</comment>
+        <translation>6 h</translation>
+    </message>
+    <message>
+        <source>12 Std</source>
+        <comment>_SRate12Std</comment>
+        <translation>12 h</translation>
+    </message>
+    <message>
+        <source>24 Std</source>
+        <comment>_SRate24Std</comment>
+        <translation>24 h</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,23 @@
 # subnets), a responder in each peer. Everything is removed again on exit.
 #
 #   udp_netns.sh TEST_BINARY
+#   udp_netns.sh --lan TEST_BINARY [ARGS...]
+#
+# With --lan there are no responders: the test makes its simulated network
+# devices inside the peer namespaces itself (their names are in
+# MV_LAN_NETNS_A and MV_LAN_NETNS_B). The first peer has two more addresses:
+# 10.231.0.3 in the program's subnet and 10.232.0.2 outside it.
 #
 # Exits 77 (skipped) when namespaces cannot be made here, e.g. not as root.
 set -u
 
-prog=${1:?usage: udp_netns.sh TEST_BINARY}
+lan=0
+if [ "${1:-}" = --lan ]; then
+    lan=1
+    shift
+fi
+prog=${1:?usage: udp_netns.sh [--lan] TEST_BINARY [ARGS...]}
+shift
 port=48001
 
 skip() {
@@ -68,6 +80,14 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ "$up" = 2 ] || { echo "udp_netns: the veth links did not come up" >&2; exit 1; }
+
+if [ "$lan" = 1 ]; then
+    ip -n "$ns_a" addr add 10.231.0.3/24 dev mvpeer0 &&
+    ip -n "$ns_a" addr add 10.232.0.2/24 dev mvpeer0 ||
+        { echo "udp_netns: could not add the peer's further addresses" >&2; exit 1; }
+    ip netns exec "$ns_prog" env MV_LAN_NETNS_A="$ns_a" MV_LAN_NETNS_B="$ns_b" "$prog" "$@"
+    exit
+fi
 
 ip netns exec "$ns_a" "$prog" --responder "$port" &
 pids+=($!)

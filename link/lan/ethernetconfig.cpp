@@ -1,0 +1,185 @@
+#include "link/lan/ethernetconfig.h"
+
+#include "link/lan/lanprotocol.h"
+
+namespace lan {
+
+namespace {
+
+// The number of a decimal answer; none when it is not one.
+std::optional<qulonglong> Number(const QString &text) {
+    if (!IsDigits(text))
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong v = text.toULongLong(&ok);
+    return ok ? std::optional<qulonglong>(v) : std::nullopt;
+}
+
+struct Check {
+    QString ConfigState::*field;
+    bool (*applies)(const ConfigState &);
+    bool (*zeroAllowed)(const ConfigState &);
+    catalogue::Name message;
+};
+
+bool Always(const ConfigState &) { return true; }
+bool Never(const ConfigState &) { return false; }
+bool Dhcp(const ConfigState &s) { return s.dhcp; }
+bool OwnDns(const ConfigState &s) { return s.dnsValid && !s.dhcp; }
+bool OwnWlan(const ConfigState &s) { return s.wlanTab && !s.wlanDhcp; }
+
+// In the order the messages come.
+const Check kChecks[] = {
+    {&ConfigState::ip, Always, Dhcp, "_SFalschesFormatIPAdresse"},
+    {&ConfigState::mask, Always, Dhcp, "_SFalschesFormatSubnetmaske"},
+    {&ConfigState::gateway, Always, Dhcp, "_SFalschesFormatGateway"},
+    {&ConfigState::dns1, OwnDns, Never, "_SFalschesFormatDNS1"},
+    {&ConfigState::dns2, OwnDns, Never, "_SFalschesFormatDNS2"},
+    {&ConfigState::wlanIp, OwnWlan, Never, "_SFalschesFormatWLANIP"},
+    {&ConfigState::wlanMask, OwnWlan, Never, "_SFalschesFormatWLANSubnetmaske"},
+    {&ConfigState::wlanGate, OwnWlan, Never, "_SFalschesFormatWLANGateway"},
+    {&ConfigState::wlanDns1, OwnWlan, Never, "_SFalschesFormatWLANDNS1"},
+};
+
+constexpr qulonglong kHighestPort = 65535;
+constexpr qulonglong kLowestPin = 1000;
+
+} // namespace
+
+bool IsConfigCandidate(bool isVLT, bool isKV2, bool settingVlt, bool settingCmf) {
+    return isVLT == settingVlt || isKV2 == settingCmf;
+}
+
+bool TakeOverAddress(const QString &shown, const QString &sender) {
+    return shown != sender && !IsInvalidIp(sender, false);
+}
+
+QStringList RateTexts() {
+    return {LoadText("_SRate10Sec"), LoadText("_SRate30Sec"), LoadText("_SRate1Min"),  LoadText("_SRate5Min"),
+            LoadText("_SRate10Min"), LoadText("_SRate15Min"), LoadText("_SRate30Min"), LoadText("_SRate1Std"),
+            LoadText("_SRate6Std"),  LoadText("_SRate12Std"), LoadText("_SRate24Std")};
+}
+
+RateChoice SelectRate(RateCombo combo, const QString &valueText) {
+    const qulonglong value = Number(valueText).value_or(0);
+    RateChoice choice;
+    if (combo == RateCombo::RateN) {
+        if (value < kPortalOffBelow) {
+            choice.portalOn = false;
+            choice.index = 2;
+            return choice;
+        }
+        choice.portalOn = true;
+    }
+    const int items = combo == RateCombo::RateN ? kRateNItems : kRateFItems;
+    choice.index = items - 1;
+    for (int i = 0; i < items; ++i) {
+        if (kRateValues[size_t(i)] >= value) {
+            choice.index = i;
+            break;
+        }
+    }
+    return choice;
+}
+
+Skills DecodeSkills(const QString &answer) {
+    const qulonglong bits = Number(answer).value_or(0);
+    Skills s;
+    s.portal = bits & (1u << 2);
+    s.wlan = bits & (1u << 3);
+    s.gsm = bits & (1u << 4);
+    s.crypt = bits & (1u << 5);
+    return s;
+}
+
+bool IsOnAnswer(const QString &answer) { return Number(answer).value_or(0) != 0; }
+
+std::optional<catalogue::Name> FirstInvalidField(const ConfigState &s) {
+    for (const Check &c : kChecks)
+        if (c.applies(s) && IsInvalidIp(s.*c.field, c.zeroAllowed(s)))
+            return c.message;
+    if (s.portalTab && !s.portalPort.isEmpty()) {
+        const auto port = Number(s.portalPort);
+        if (!port || *port > kHighestPort)
+            return catalogue::Name("_SUngultigeWebPortalPort");
+    }
+    if (s.gsmTab && !s.pin.isEmpty()) {
+        const auto pin = Number(s.pin);
+        if (!pin || *pin < kLowestPin)
+            return catalogue::Name("_SUngultigeGSMPin");
+    }
+    return std::nullopt;
+}
+
+QStringList WriteCommands(const ConfigState &s) {
+    QStringList out;
+    auto write = [&](const QString &key, const QString &value) {
+        if (s.known.contains(key))
+            out << LanCommand::Write(key, value);
+    };
+    auto rate = [](int index) {
+        return QString::number(kRateValues[size_t(std::clamp(index, 0, int(kRateValues.size()) - 1))]);
+    };
+    if (s.dnsValid && !s.dhcp) {
+        write(QStringLiteral("ENET DNS1"), s.dns1);
+        write(QStringLiteral("ENET DNS2"), s.dns2);
+    }
+    if (s.portalTab) {
+        write(QStringLiteral("WEPO Serv"), s.portalServer);
+        write(QStringLiteral("WEPO Port"), s.portalPort);
+        if (s.portalOn) {
+            write(QStringLiteral("WEPO RateN"), rate(s.rateN));
+            write(QStringLiteral("WEPO RateF"), rate(s.rateF));
+        } else {
+            write(QStringLiteral("WEPO RateN"), QStringLiteral("0"));
+            write(QStringLiteral("WEPO RateF"), QStringLiteral("1"));
+        }
+    }
+    if (s.wlanTab) {
+        write(QStringLiteral("WLAN DHCP"), s.wlanDhcp ? QStringLiteral("1") : QStringLiteral("0"));
+        if (!s.wlanDhcp) {
+            write(QStringLiteral("WLAN IP"), s.wlanIp);
+            write(QStringLiteral("WLAN Mask"), s.wlanMask);
+            write(QStringLiteral("WLAN Gate"), s.wlanGate);
+            write(QStringLiteral("WLAN DNS1"), s.wlanDns1);
+        }
+        write(QStringLiteral("WLAN SSID"), s.ssid);
+        write(QStringLiteral("WLAN Auth"), QString::number(s.auth));
+        write(QStringLiteral("WLAN Key"), s.wlanKey);
+    }
+    if (s.gsmTab) {
+        write(QStringLiteral("GSM PUK"), s.puk);
+        write(QStringLiteral("GSM PIN"), s.pin);
+        write(QStringLiteral("GSM APN"), s.apn);
+        write(QStringLiteral("GSM USER"), s.user);
+        write(QStringLiteral("GSM PASS"), s.pass);
+    }
+    if (s.cryptVisible) {
+        if (s.cryptOn) {
+            write(QStringLiteral("WEPO Crypt on"), QStringLiteral("1"));
+            write(QStringLiteral("WEPO Crypt key"), s.cryptKey);
+        } else {
+            write(QStringLiteral("WEPO Crypt on"), QStringLiteral("0"));
+        }
+    }
+    return out;
+}
+
+QString PortalResetQuestion() {
+    const QString lines[] = {LoadText("_SDerZugangZumPortal"),
+                             QString(),
+                             LoadText("_SFolgendeAuswirkungen"),
+                             LoadText("_SAllePersonlichenDaten"),
+                             LoadText("_SProfileinstellungen"),
+                             LoadText("_SDatenaufzeichnungen"),
+                             LoadText("_SWeitereBenutzer"),
+                             LoadText("_SAnsichten"),
+                             LoadText("_SBenachrichtigungen"),
+                             LoadText("_SDasGgfGeanderteAnlagenpasswort"),
+                             QString(),
+                             LoadText("_SSicherDassSieFortfahren")};
+    QStringList joined(std::begin(lines), std::end(lines));
+    return joined.join(QLatin1Char('\n'));
+}
+
+} // namespace lan

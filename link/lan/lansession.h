@@ -1,0 +1,72 @@
+#pragma once
+// The text exchanges with one network device over the link form's UDP
+// component. While a session lives the component reads synchronously (its
+// callback is off); when it ends, the component is as it was before, with
+// nothing left waiting for the telegram link, and its callback is on.
+#include "link/lan/lanprotocol.h"
+
+#include <QHostAddress>
+#include <QString>
+#include <optional>
+
+class TUDP;
+
+namespace lan {
+
+// What the component was like when a session began, put back when it ends.
+class LanUdpGuard {
+public:
+    explicit LanUdpGuard(TUDP &udp);
+    ~LanUdpGuard();
+    LanUdpGuard(const LanUdpGuard &) = delete;
+    LanUdpGuard &operator=(const LanUdpGuard &) = delete;
+
+private:
+    TUDP &m_udp;
+    bool m_active;
+    QString m_remoteHost;
+    int m_remotePort;
+    int m_receiveTimeout;
+    QString m_broadcastAdress;
+};
+
+enum class IpCommandResult { Accepted, Refused, Silent };
+
+class LanSession {
+public:
+    // Opens the guard on `udp`.
+    explicit LanSession(TUDP &udp);
+
+    TUDP &udp() { return m_udp; }
+
+    // The device the queries are for: its MAC text and the address its
+    // discovery answer came from. Answers from anywhere else are not its.
+    void SetDevice(const QString &mac, const QString &address);
+    void ClearDevice();
+    QString mac() const { return m_mac; }
+
+    // Discards every datagram that is waiting or arrives within 10 ms.
+    void FlushUdp();
+    // Broadcasts the discovery and collects the answers until none comes
+    // within 500 ms; the list is sorted by MAC.
+    void SearchDevices(DeviceList &list);
+    // MAC + " 6 " + command; the value of the device's answer, none when
+    // no device is set or no answer of the device came in time.
+    std::optional<QString> QueryDevice(const QString &command);
+    // The IP command, up to five times until the device answers; with DHCP
+    // off the answer may also come from the address being set.
+    IpCommandResult SendIpCommand(bool dhcp, const QString &ip, const QString &mask, const QString &gateway);
+
+private:
+    // The next datagram of the device (from `also` too, when set) within
+    // the answer time-out; others are skipped.
+    std::optional<QByteArray> receiveFromDevice(int bytes, const QHostAddress &also = {});
+    void broadcast(const QByteArray &bytes);
+
+    TUDP &m_udp;
+    LanUdpGuard m_guard;
+    QString m_mac;
+    QHostAddress m_device;
+};
+
+} // namespace lan
