@@ -529,6 +529,8 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <source>Bestätigung</source>
         <comment>_SBestatigung</comment>
         <translation>Confirmation</translation>
+    </message>
+    <message>
         <source>Suche ...</source>
         <comment>_SSuche</comment>
         <translation>Searching ...</translation>
