@@ -8,7 +8,6 @@ class TSchaltForm;
 class TMoniCompactForm;
 class TAnlageHolzForm;
 class TZirkForm;
-class TKesselForm;
 class TSolarForm;
 class TMoniFWRForm;
 class TSMS_Form;
@@ -25,7 +24,6 @@ class TAnlSol2Form;
 class TMonitorSolar2;
 class TAnlageSiKasForm;
 class THK3Form;
-class TAnlageForm;
 
 extern TMoniComfortForm *MoniComfortForm;
 extern TMonitorSolar *MonitorSolar;
@@ -33,7 +31,6 @@ extern TSchaltForm *SchaltForm;
 extern TMoniCompactForm *MoniCompactForm;
 extern TAnlageHolzForm *AnlageHolzForm;
 extern TZirkForm *ZirkForm;
-extern TKesselForm *KesselForm;
 extern TSolarForm *SolarForm;
 extern TMoniFWRForm *MoniFWRForm;
 extern TSMS_Form *SMS_Form;
@@ -50,7 +47,6 @@ extern TAnlSol2Form *AnlSol2Form;
 extern TMonitorSolar2 *MonitorSolar2;
 extern TAnlageSiKasForm *AnlageSiKasForm;
 extern THK3Form *HK3Form;
-extern TAnlageForm *AnlageForm;
 
 MV_PENDING_FORM(TMoniComfortForm, MoniComfortForm)
 MV_PENDING_FORM(TMonitorSolar, MonitorSolar)
@@ -58,7 +54,6 @@ MV_PENDING_FORM(TSchaltForm, SchaltForm)
 MV_PENDING_FORM(TMoniCompactForm, MoniCompactForm)
 MV_PENDING_FORM(TAnlageHolzForm, AnlageHolzForm)
 MV_PENDING_FORM(TZirkForm, ZirkForm)
-MV_PENDING_FORM(TKesselForm, KesselForm)
 MV_PENDING_FORM(TSolarForm, SolarForm)
 MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
 MV_PENDING_FORM(TSMS_Form, SMS_Form)
@@ -75,4 +70,3 @@ MV_PENDING_FORM(TAnlSol2Form, AnlSol2Form)
 MV_PENDING_FORM(TMonitorSolar2, MonitorSolar2)
 MV_PENDING_FORM(TAnlageSiKasForm, AnlageSiKasForm)
 MV_PENDING_FORM(THK3Form, HK3Form)
-MV_PENDING_FORM(TAnlageForm, AnlageForm)

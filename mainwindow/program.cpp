@@ -1,5 +1,7 @@
 #include "mainwindow/program.h"
 
+#include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/kesselform.h"
 #include "dialogs/pendingforms.h"
 #include "firmware/pendingforms.h"
 #include "link/com.h"

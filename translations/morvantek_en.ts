@@ -420,6 +420,176 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SDifferenzWarmwassertemperatur</comment>
         <translation>Hot water temperature difference</translation>
     </message>
+    <message>
+        <source>Kesselnachlauf</source>
+        <comment>_SKesselnachlauf</comment>
+        <translation>Boiler pump run-on</translation>
+    </message>
+    <message>
+        <source>Kesselmindestlaufzeit</source>
+        <comment>_SKesselmindestlaufzeit</comment>
+        <translation>Boiler minimum run time</translation>
+    </message>
+    <message>
+        <source>Kesseldifferenz</source>
+        <comment>_SKesseldifferenz</comment>
+        <translation>Boiler switching difference</translation>
+    </message>
+    <message>
+        <source>Kesselpumpenmindestleistung</source>
+        <comment>_SKesselpumpenmindestleistung</comment>
+        <translation>Boiler pump minimum output</translation>
+    </message>
+    <message>
+        <source>Max.Puffertemperatur</source>
+        <comment>_SMaxPuffertemperatur</comment>
+        <translation>Max. buffer temperature</translation>
+    </message>
+    <message>
+        <source>Min.Puffertemperatur</source>
+        <comment>_SMinPuffertemperatur</comment>
+        <translation>Min. buffer temperature</translation>
+    </message>
+    <message>
+        <source>Aussentemperatur</source>
+        <comment>_SAussentemperaturKessel</comment>
+        <translation>Outdoor temperature</translation>
+    </message>
+    <message>
+        <source>Max WW</source>
+        <comment>_SMaxWW</comment>
+        <translation>Max. hot water</translation>
+    </message>
+    <message>
+        <source>Zandor</source>
+        <comment>_SZandor</comment>
+        <translation>Zandor</translation>
+    </message>
+    <message>
+        <source>kein Varell</source>
+        <comment>_SKeinVarell</comment>
+        <translation>No Varell</translation>
+    </message>
+    <message>
+        <source>Heizgrenze</source>
+        <comment>_SHeizgrenze</comment>
+        <translation>Heating limit</translation>
+    </message>
+    <message>
+        <source>HG Absenk</source>
+        <comment>_SHGAbsenk</comment>
+        <translation>Heating limit set-back</translation>
+    </message>
+    <message>
+        <source>Frostschutztemperatur</source>
+        <comment>_SFrostschutztemperatur</comment>
+        <translation>Frost protection temperature</translation>
+    </message>
+    <message>
+        <source>Abgleich</source>
+        <comment>_SAbgleich</comment>
+        <translation>Trim</translation>
+    </message>
+    <message>
+        <source>Vorhaltezeit</source>
+        <comment>_SVorhaltezeit</comment>
+        <translation>Pre-heating time</translation>
+    </message>
+    <message>
+        <source>Fußpunkt</source>
+        <comment>_SFusspunkt</comment>
+        <translation>Foot point</translation>
+    </message>
+    <message>
+        <source>Steilheit</source>
+        <comment>_SSteilheit</comment>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>Max VL</source>
+        <comment>_SMaxVL</comment>
+        <translation>Max. flow</translation>
+    </message>
+    <message>
+        <source>Raumeinfluss</source>
+        <comment>_SRaumeinfluss</comment>
+        <translation>Room influence</translation>
+    </message>
+    <message>
+        <source>Proportionalbereich</source>
+        <comment>_SProportionalbereich</comment>
+        <translation>Proportional band</translation>
+    </message>
+    <message>
+        <source>Nachstellzeit</source>
+        <comment>_SNachstellzeit</comment>
+        <translation>Reset time</translation>
+    </message>
+    <message>
+        <source>Kesselüberhöhung</source>
+        <comment>_SKesseluberhohung</comment>
+        <translation>Boiler raise</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <comment>_SSpreizung</comment>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Mindestdrehzahl PHK</source>
+        <comment>_SMindestdrehzahlPHK</comment>
+        <translation>Minimum speed PHK</translation>
+    </message>
+    <message>
+        <source>Nachlauf PHK</source>
+        <comment>_SNachlaufPHK</comment>
+        <translation>Run-on PHK</translation>
+    </message>
+    <message>
+        <source>Laufzeit Mischer</source>
+        <comment>_SLaufzeitMischer</comment>
+        <translation>Mixer run time</translation>
+    </message>
+    <message>
+        <source>Aussentemperatur</source>
+        <comment>_SAussentemperatur</comment>
+        <translation>Outdoor temperature</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur</source>
+        <comment>_SRaumtemperatur</comment>
+        <translation>Room temperature</translation>
+    </message>
+    <message>
+        <source>TA/TI kombiniert</source>
+        <comment>_STATIKombiniert</comment>
+        <translation>Outdoor/indoor combined</translation>
+    </message>
+    <message>
+        <source>Dezentrale HK</source>
+        <comment>_SDezentraleHK</comment>
+        <translation>Decentralised circuit</translation>
+    </message>
+    <message>
+        <source>Anlagendaten Heizkreis 1</source>
+        <comment>_SAnlagendatenHeizkreis1</comment>
+        <translation>Plant data heating circuit 1</translation>
+    </message>
+    <message>
+        <source>Anlagendaten Heizkreis 2</source>
+        <comment>_SAnlagendatenHeizkreis2</comment>
+        <translation>Plant data heating circuit 2</translation>
+    </message>
+    <message>
+        <source>Anlagendaten Heizkreis 3</source>
+        <comment>_SAnlagendatenHeizkreis3</comment>
+        <translation>Plant data heating circuit 3</translation>
+    </message>
+    <message>
+        <source>Anlagendaten</source>
+        <comment>_SAnlagendaten</comment>
+        <translation>Plant data</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>
@@ -521,7 +691,7 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
     <message>
         <source>dd.MM.yyyy</source>
-        <translation>dd.MM.yyyy</translation>
+        <translation>Dd.MM.yyyy</translation>
     </message>
     <message>
         <source>Ferien bis</source>
@@ -549,7 +719,7 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
     <message>
         <source>wie HK</source>
-        <translation>as HC</translation>
+        <translation>As HC</translation>
     </message>
     <message>
         <source>Erhöht 1</source>
@@ -577,7 +747,7 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
     <message>
         <source>wie WW</source>
-        <translation>as HW</translation>
+        <translation>As HW</translation>
     </message>
     <message>
         <source>Zirkulation 2</source>
