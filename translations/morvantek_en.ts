@@ -875,6 +875,284 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
 </context>
 <context>
+    <name>TAnlageForm</name>
+    <message>
+        <source>Anlagendaten</source>
+        <translation>Plant data</translation>
+    </message>
+    <message>
+        <source>Fusspunkt :</source>
+        <translation>Foot point :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Steilheit :</source>
+        <translation>Slope :</translation>
+    </message>
+    <message>
+        <source>Maximale Vorlauftemp. :</source>
+        <translation>Maximum flow temp. :</translation>
+    </message>
+    <message>
+        <source>Raumeinfluss :</source>
+        <translation>Room influence :</translation>
+    </message>
+    <message>
+        <source>K/K</source>
+        <translation>K/K</translation>
+    </message>
+    <message>
+        <source>Proportionalbereich :</source>
+        <translation>Proportional band :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Nachstellzeit :</source>
+        <translation>Reset time :</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Heizgrenze Heizbetrieb :</source>
+        <translation>Heating limit heating :</translation>
+    </message>
+    <message>
+        <source>Heizgrenze Absenken :</source>
+        <translation>Heating limit set-back :</translation>
+    </message>
+    <message>
+        <source>Frostschutz Aussentemp. :</source>
+        <translation>Frost protection outdoor temp. :</translation>
+    </message>
+    <message>
+        <source>Vorhaltezeit Aufheizen :</source>
+        <translation>Pre-heating time :</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Abgleich :</source>
+        <translation>Room temperature trim :</translation>
+    </message>
+    <message>
+        <source>Regelung HK nach :</source>
+        <translation>Circuit controlled by :</translation>
+    </message>
+    <message>
+        <source>Warmwasservorrang</source>
+        <translation>Hot-water priority</translation>
+    </message>
+    <message>
+        <source>Optimierung</source>
+        <translation>Optimisation</translation>
+    </message>
+    <message>
+        <source>Anlage</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <source>Überhöhung Kessel :</source>
+        <translation>Boiler raise :</translation>
+    </message>
+    <message>
+        <source>Spreizung Heizkreis :</source>
+        <translation>Circuit spread :</translation>
+    </message>
+    <message>
+        <source>Min.Drehzahl Pumpe PHK :</source>
+        <translation>Min. speed pump PHK :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Nachlaufzeit PHK :</source>
+        <translation>Run-on time PHK :</translation>
+    </message>
+    <message>
+        <source>Mischerlaufzeit :</source>
+        <translation>Mixer run time :</translation>
+    </message>
+    <message>
+        <source>Funktion Kurzschluss TR</source>
+        <translation>Function of short-circuit TR</translation>
+    </message>
+    <message>
+        <source>extern Absenken</source>
+        <translation>external set-back</translation>
+    </message>
+    <message>
+        <source>extern Sommer</source>
+        <translation>external summer</translation>
+    </message>
+    <message>
+        <source>Kessel ein</source>
+        <translation>boiler on</translation>
+    </message>
+    <message>
+        <source>Namen des Heizkreises:</source>
+        <translation>Name of the heating circuit:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TKesselForm</name>
+    <message>
+        <source>Anlagendaten Kessel / Puffer</source>
+        <translation>Plant data boiler / buffer</translation>
+    </message>
+    <message>
+        <source>Nachlauf Pumpe PK/LP :</source>
+        <translation>Run-on pump PK/LP :</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Mindestlaufzeit Kessel :</source>
+        <translation>Boiler minimum run time :</translation>
+    </message>
+    <message>
+        <source>Schaltdifferenz Kessel :</source>
+        <translation>Boiler switching difference :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Mindestdrehzahl Pumpe PK :</source>
+        <translation>Minimum speed pump PK :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Max. Puffertemperatur :</source>
+        <translation>Max. buffer temperature :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Min. Puffertemperatur :</source>
+        <translation>Min. buffer temperature :</translation>
+    </message>
+    <message>
+        <source>Kessel aus über Aussentemp. :</source>
+        <translation>Boiler off above outdoor temp. :</translation>
+    </message>
+    <message>
+        <source>Max. Warmwassertemperatur :</source>
+        <translation>Max. hot-water temperature :</translation>
+    </message>
+    <message>
+        <source>Speicher</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Varell/Frescado</source>
+        <translation>Varell/Frescado</translation>
+    </message>
+    <message>
+        <source>Zandor</source>
+        <translation>Zandor</translation>
+    </message>
+    <message>
+        <source>Puffer + ULV</source>
+        <translation>Buffer + ULV</translation>
+    </message>
+    <message>
+        <source>Puffer+LP</source>
+        <translation>Buffer+LP</translation>
+    </message>
+    <message>
+        <source>Puffer + SI</source>
+        <translation>Buffer + SI</translation>
+    </message>
+    <message>
+        <source>Nolvera</source>
+        <translation>Nolvera</translation>
+    </message>
+    <message>
+        <source>Puffer + Frischwasser</source>
+        <translation>Buffer + fresh water</translation>
+    </message>
+    <message>
+        <source>Kesseltyp</source>
+        <translation>Boiler type</translation>
+    </message>
+    <message>
+        <source>Einstufig</source>
+        <translation>Single-stage</translation>
+    </message>
+    <message>
+        <source>Gasbrennwert</source>
+        <translation>Gas condensing</translation>
+    </message>
+    <message>
+        <source>Pellet OpenTherm</source>
+        <translation>Pellet OpenTherm</translation>
+    </message>
+    <message>
+        <source>Zweistufig</source>
+        <translation>Two-stage</translation>
+    </message>
+    <message>
+        <source>Wärmepumpe mit Kühlfunktion</source>
+        <translation>Heat pump with cooling</translation>
+    </message>
+    <message>
+        <source>Pellet Modbus</source>
+        <translation>Pellet Modbus</translation>
+    </message>
+    <message>
+        <source>Kaskade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Anlagenbetriebsart</source>
+        <translation>Plant operating mode</translation>
+    </message>
+    <message>
+        <source>Heizen</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Kühlen</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TFrageForm</name>
     <message>
         <source>Ja</source>

@@ -4,6 +4,7 @@
 // Every other field of the dialog is left as shown and must keep its bytes.
 #include "dialogs/comfort/anlagefields.h"
 #include "dialogs/comfort/kesselfields.h"
+#include "dialogs/comfort/plantaccess.h"
 #include "mainwindow/comfort/comfortsettings.h"
 #include "mainwindow/config/configfile.h"
 #include "platform/numbers.h"
@@ -330,6 +331,17 @@ private slots:
         // The next circuit's name is untouched.
         QCOMPARE(comfort.text(2083, 16), QStringLiteral("HK3:Next"));
         QCOMPARE(fields::ShownText(*f, v), shown);
+    }
+
+    // The circuit dialogs' plant-data buttons: the level codes and both
+    // factory codes, not the diagnostics code.
+    void plantDataRoles() {
+        QCOMPARE(PlantDataAllowed(AccessRole::None), false);
+        QCOMPARE(PlantDataAllowed(AccessRole::Installer), true);
+        QCOMPARE(PlantDataAllowed(AccessRole::Level2), true);
+        QCOMPARE(PlantDataAllowed(AccessRole::Factory1), true);
+        QCOMPARE(PlantDataAllowed(AccessRole::Factory2), true);
+        QCOMPARE(PlantDataAllowed(AccessRole::Diagnostics), false);
     }
 
     // The Compact's control modes are circuit 1's without the decentralised
