@@ -7,7 +7,6 @@ class TMonitorSolar;
 class TMoniCompactForm;
 class TAnlageHolzForm;
 class TZirkForm;
-class TKesselForm;
 class TSolarForm;
 class TMoniFWRForm;
 class TSMS_Form;
@@ -24,14 +23,12 @@ class TAnlSol2Form;
 class TMonitorSolar2;
 class TAnlageSiKasForm;
 class THK3Form;
-class TAnlageForm;
 
 extern TMoniComfortForm *MoniComfortForm;
 extern TMonitorSolar *MonitorSolar;
 extern TMoniCompactForm *MoniCompactForm;
 extern TAnlageHolzForm *AnlageHolzForm;
 extern TZirkForm *ZirkForm;
-extern TKesselForm *KesselForm;
 extern TSolarForm *SolarForm;
 extern TMoniFWRForm *MoniFWRForm;
 extern TSMS_Form *SMS_Form;
@@ -48,14 +45,12 @@ extern TAnlSol2Form *AnlSol2Form;
 extern TMonitorSolar2 *MonitorSolar2;
 extern TAnlageSiKasForm *AnlageSiKasForm;
 extern THK3Form *HK3Form;
-extern TAnlageForm *AnlageForm;
 
 MV_PENDING_FORM(TMoniComfortForm, MoniComfortForm)
 MV_PENDING_FORM(TMonitorSolar, MonitorSolar)
 MV_PENDING_FORM(TMoniCompactForm, MoniCompactForm)
 MV_PENDING_FORM(TAnlageHolzForm, AnlageHolzForm)
 MV_PENDING_FORM(TZirkForm, ZirkForm)
-MV_PENDING_FORM(TKesselForm, KesselForm)
 MV_PENDING_FORM(TSolarForm, SolarForm)
 MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
 MV_PENDING_FORM(TSMS_Form, SMS_Form)
@@ -72,4 +67,3 @@ MV_PENDING_FORM(TAnlSol2Form, AnlSol2Form)
 MV_PENDING_FORM(TMonitorSolar2, MonitorSolar2)
 MV_PENDING_FORM(TAnlageSiKasForm, AnlageSiKasForm)
 MV_PENDING_FORM(THK3Form, HK3Form)
-MV_PENDING_FORM(TAnlageForm, AnlageForm)

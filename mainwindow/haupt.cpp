@@ -4,6 +4,10 @@
 #include "link/catalogue.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
+#include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/comfortdialoglines.h"
+#include "dialogs/comfort/kesselform.h"
+#include "link/exchange/kommcompactform.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
 #include "mainwindow/forms.h"
@@ -45,6 +49,16 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     m_comfortPage = std::make_unique<ComfortPage>(
         Tab_Comfort, ComfortShared{m_state.ComfortImage, m_state.Versions, m_state.ComfortDataValid},
         m_comfortTransfer.get());
+    // The Comfort dialogs work on the shared image, versions and role.
+    m_comfortLines = std::make_unique<ComfortDialogLines>(m_state.ComfortImage);
+    m_comfortPage->setConfigLines(m_comfortLines.get());
+    if (KesselForm)
+        KesselForm->SetShared(&m_state.Versions, &m_state.Role);
+    if (AnlageForm) {
+        AnlageForm->SetShared(&m_state.Versions);
+        AnlageForm->SetBitsBlocks(m_comfortTransfer->BitsBlock(),
+                                  KommCompactForm ? KommCompactForm->BitsBlock.data() : nullptr);
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

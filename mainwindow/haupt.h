@@ -28,6 +28,7 @@ class QCloseEvent;
 class QEventLoop;
 class QShowEvent;
 class TfrmMonitor;
+class ComfortDialogLines;
 class ComfortPage;
 class DatalogPage;
 class KommComfortTransfer;
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<DatalogPage> m_datalogPage;
     std::unique_ptr<KommComfortTransfer> m_comfortTransfer;
     std::unique_ptr<ComfortPage> m_comfortPage;
+    std::unique_ptr<ComfortDialogLines> m_comfortLines;
     QPointer<TOptionForm> m_options;
     QPointer<TCom> m_com;
     QPointer<TfrmMonitor> m_monitor;

@@ -1,6 +1,8 @@
 #include "mainwindow/program.h"
 
 #include "dialogs/clock/schaltform.h"
+#include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/kesselform.h"
 #include "dialogs/pendingforms.h"
 #include "firmware/pendingforms.h"
 #include "link/com.h"

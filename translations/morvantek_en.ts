@@ -795,6 +795,176 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SRate24Std</comment>
         <translation>24 h</translation>
     </message>
+    <message>
+        <source>Kesselnachlauf</source>
+        <comment>_SKesselnachlauf</comment>
+        <translation>Boiler pump run-on</translation>
+    </message>
+    <message>
+        <source>Kesselmindestlaufzeit</source>
+        <comment>_SKesselmindestlaufzeit</comment>
+        <translation>Boiler minimum run time</translation>
+    </message>
+    <message>
+        <source>Kesseldifferenz</source>
+        <comment>_SKesseldifferenz</comment>
+        <translation>Boiler switching difference</translation>
+    </message>
+    <message>
+        <source>Kesselpumpenmindestleistung</source>
+        <comment>_SKesselpumpenmindestleistung</comment>
+        <translation>Boiler pump minimum output</translation>
+    </message>
+    <message>
+        <source>Max.Puffertemperatur</source>
+        <comment>_SMaxPuffertemperatur</comment>
+        <translation>Max. buffer temperature</translation>
+    </message>
+    <message>
+        <source>Min.Puffertemperatur</source>
+        <comment>_SMinPuffertemperatur</comment>
+        <translation>Min. buffer temperature</translation>
+    </message>
+    <message>
+        <source>Aussentemperatur</source>
+        <comment>_SAussentemperaturKessel</comment>
+        <translation>Outdoor temperature</translation>
+    </message>
+    <message>
+        <source>Max WW</source>
+        <comment>_SMaxWW</comment>
+        <translation>Max. hot water</translation>
+    </message>
+    <message>
+        <source>Zandor</source>
+        <comment>_SZandor</comment>
+        <translation>Zandor</translation>
+    </message>
+    <message>
+        <source>kein Varell</source>
+        <comment>_SKeinVarell</comment>
+        <translation>No Varell</translation>
+    </message>
+    <message>
+        <source>Heizgrenze</source>
+        <comment>_SHeizgrenze</comment>
+        <translation>Heating limit</translation>
+    </message>
+    <message>
+        <source>HG Absenk</source>
+        <comment>_SHGAbsenk</comment>
+        <translation>Heating limit set-back</translation>
+    </message>
+    <message>
+        <source>Frostschutztemperatur</source>
+        <comment>_SFrostschutztemperatur</comment>
+        <translation>Frost protection temperature</translation>
+    </message>
+    <message>
+        <source>Abgleich</source>
+        <comment>_SAbgleich</comment>
+        <translation>Trim</translation>
+    </message>
+    <message>
+        <source>Vorhaltezeit</source>
+        <comment>_SVorhaltezeit</comment>
+        <translation>Pre-heating time</translation>
+    </message>
+    <message>
+        <source>Fußpunkt</source>
+        <comment>_SFusspunkt</comment>
+        <translation>Foot point</translation>
+    </message>
+    <message>
+        <source>Steilheit</source>
+        <comment>_SSteilheit</comment>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>Max VL</source>
+        <comment>_SMaxVL</comment>
+        <translation>Max. flow</translation>
+    </message>
+    <message>
+        <source>Raumeinfluss</source>
+        <comment>_SRaumeinfluss</comment>
+        <translation>Room influence</translation>
+    </message>
+    <message>
+        <source>Proportionalbereich</source>
+        <comment>_SProportionalbereich</comment>
+        <translation>Proportional band</translation>
+    </message>
+    <message>
+        <source>Nachstellzeit</source>
+        <comment>_SNachstellzeit</comment>
+        <translation>Reset time</translation>
+    </message>
+    <message>
+        <source>Kesselüberhöhung</source>
+        <comment>_SKesseluberhohung</comment>
+        <translation>Boiler raise</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <comment>_SSpreizung</comment>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Mindestdrehzahl PHK</source>
+        <comment>_SMindestdrehzahlPHK</comment>
+        <translation>Minimum speed PHK</translation>
+    </message>
+    <message>
+        <source>Nachlauf PHK</source>
+        <comment>_SNachlaufPHK</comment>
+        <translation>Run-on PHK</translation>
+    </message>
+    <message>
+        <source>Laufzeit Mischer</source>
+        <comment>_SLaufzeitMischer</comment>
+        <translation>Mixer run time</translation>
+    </message>
+    <message>
+        <source>Aussentemperatur</source>
+        <comment>_SAussentemperatur</comment>
+        <translation>Outdoor temperature</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur</source>
+        <comment>_SRaumtemperatur</comment>
+        <translation>Room temperature</translation>
+    </message>
+    <message>
+        <source>TA/TI kombiniert</source>
+        <comment>_STATIKombiniert</comment>
+        <translation>Outdoor/indoor combined</translation>
+    </message>
+    <message>
+        <source>Dezentrale HK</source>
+        <comment>_SDezentraleHK</comment>
+        <translation>Decentralised circuit</translation>
+    </message>
+    <message>
+        <source>Anlagendaten Heizkreis 1</source>
+        <comment>_SAnlagendatenHeizkreis1</comment>
+        <translation>Plant data heating circuit 1</translation>
+    </message>
+    <message>
+        <source>Anlagendaten Heizkreis 2</source>
+        <comment>_SAnlagendatenHeizkreis2</comment>
+        <translation>Plant data heating circuit 2</translation>
+    </message>
+    <message>
+        <source>Anlagendaten Heizkreis 3</source>
+        <comment>_SAnlagendatenHeizkreis3</comment>
+        <translation>Plant data heating circuit 3</translation>
+    </message>
+    <message>
+        <source>Anlagendaten</source>
+        <comment>_SAnlagendaten</comment>
+        <translation>Plant data</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>
@@ -1398,6 +1568,284 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Weitere Versionen</source>
         <translation>More versions</translation>
+    </message>
+</context>
+<context>
+    <name>TAnlageForm</name>
+    <message>
+        <source>Anlagendaten</source>
+        <translation>Plant data</translation>
+    </message>
+    <message>
+        <source>Fusspunkt :</source>
+        <translation>Foot point :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Steilheit :</source>
+        <translation>Slope :</translation>
+    </message>
+    <message>
+        <source>Maximale Vorlauftemp. :</source>
+        <translation>Maximum flow temp. :</translation>
+    </message>
+    <message>
+        <source>Raumeinfluss :</source>
+        <translation>Room influence :</translation>
+    </message>
+    <message>
+        <source>K/K</source>
+        <translation>K/K</translation>
+    </message>
+    <message>
+        <source>Proportionalbereich :</source>
+        <translation>Proportional band :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Nachstellzeit :</source>
+        <translation>Reset time :</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Heizgrenze Heizbetrieb :</source>
+        <translation>Heating limit heating :</translation>
+    </message>
+    <message>
+        <source>Heizgrenze Absenken :</source>
+        <translation>Heating limit set-back :</translation>
+    </message>
+    <message>
+        <source>Frostschutz Aussentemp. :</source>
+        <translation>Frost protection outdoor temp. :</translation>
+    </message>
+    <message>
+        <source>Vorhaltezeit Aufheizen :</source>
+        <translation>Pre-heating time :</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Abgleich :</source>
+        <translation>Room temperature trim :</translation>
+    </message>
+    <message>
+        <source>Regelung HK nach :</source>
+        <translation>Circuit controlled by :</translation>
+    </message>
+    <message>
+        <source>Warmwasservorrang</source>
+        <translation>Hot-water priority</translation>
+    </message>
+    <message>
+        <source>Optimierung</source>
+        <translation>Optimisation</translation>
+    </message>
+    <message>
+        <source>Anlage</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <source>Überhöhung Kessel :</source>
+        <translation>Boiler raise :</translation>
+    </message>
+    <message>
+        <source>Spreizung Heizkreis :</source>
+        <translation>Circuit spread :</translation>
+    </message>
+    <message>
+        <source>Min.Drehzahl Pumpe PHK :</source>
+        <translation>Min. speed pump PHK :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Nachlaufzeit PHK :</source>
+        <translation>Run-on time PHK :</translation>
+    </message>
+    <message>
+        <source>Mischerlaufzeit :</source>
+        <translation>Mixer run time :</translation>
+    </message>
+    <message>
+        <source>Funktion Kurzschluss TR</source>
+        <translation>Function of short-circuit TR</translation>
+    </message>
+    <message>
+        <source>extern Absenken</source>
+        <translation>external set-back</translation>
+    </message>
+    <message>
+        <source>extern Sommer</source>
+        <translation>external summer</translation>
+    </message>
+    <message>
+        <source>Kessel ein</source>
+        <translation>boiler on</translation>
+    </message>
+    <message>
+        <source>Namen des Heizkreises:</source>
+        <translation>Name of the heating circuit:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TKesselForm</name>
+    <message>
+        <source>Anlagendaten Kessel / Puffer</source>
+        <translation>Plant data boiler / buffer</translation>
+    </message>
+    <message>
+        <source>Nachlauf Pumpe PK/LP :</source>
+        <translation>Run-on pump PK/LP :</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Mindestlaufzeit Kessel :</source>
+        <translation>Boiler minimum run time :</translation>
+    </message>
+    <message>
+        <source>Schaltdifferenz Kessel :</source>
+        <translation>Boiler switching difference :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Mindestdrehzahl Pumpe PK :</source>
+        <translation>Minimum speed pump PK :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Max. Puffertemperatur :</source>
+        <translation>Max. buffer temperature :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Min. Puffertemperatur :</source>
+        <translation>Min. buffer temperature :</translation>
+    </message>
+    <message>
+        <source>Kessel aus über Aussentemp. :</source>
+        <translation>Boiler off above outdoor temp. :</translation>
+    </message>
+    <message>
+        <source>Max. Warmwassertemperatur :</source>
+        <translation>Max. hot-water temperature :</translation>
+    </message>
+    <message>
+        <source>Speicher</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Varell/Frescado</source>
+        <translation>Varell/Frescado</translation>
+    </message>
+    <message>
+        <source>Zandor</source>
+        <translation>Zandor</translation>
+    </message>
+    <message>
+        <source>Puffer + ULV</source>
+        <translation>Buffer + ULV</translation>
+    </message>
+    <message>
+        <source>Puffer+LP</source>
+        <translation>Buffer+LP</translation>
+    </message>
+    <message>
+        <source>Puffer + SI</source>
+        <translation>Buffer + SI</translation>
+    </message>
+    <message>
+        <source>Nolvera</source>
+        <translation>Nolvera</translation>
+    </message>
+    <message>
+        <source>Puffer + Frischwasser</source>
+        <translation>Buffer + fresh water</translation>
+    </message>
+    <message>
+        <source>Kesseltyp</source>
+        <translation>Boiler type</translation>
+    </message>
+    <message>
+        <source>Einstufig</source>
+        <translation>Single-stage</translation>
+    </message>
+    <message>
+        <source>Gasbrennwert</source>
+        <translation>Gas condensing</translation>
+    </message>
+    <message>
+        <source>Pellet OpenTherm</source>
+        <translation>Pellet OpenTherm</translation>
+    </message>
+    <message>
+        <source>Zweistufig</source>
+        <translation>Two-stage</translation>
+    </message>
+    <message>
+        <source>Wärmepumpe mit Kühlfunktion</source>
+        <translation>Heat pump with cooling</translation>
+    </message>
+    <message>
+        <source>Pellet Modbus</source>
+        <translation>Pellet Modbus</translation>
+    </message>
+    <message>
+        <source>Kaskade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Anlagenbetriebsart</source>
+        <translation>Plant operating mode</translation>
+    </message>
+    <message>
+        <source>Heizen</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Kühlen</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -15,8 +15,21 @@ QString controlName(const Field &f, const Variant &v) {
     return QString::fromLatin1(f.control) + QString::fromLatin1(v.suffix);
 }
 
+QString choiceName(const Field &f, size_t i, const Variant &v) {
+    return QString::fromLatin1(f.choices[i]) + QString::fromLatin1(v.suffix);
+}
+
 QString labelText(const Field &f, const Variant &v) {
     return f.label ? LoadText(f.label->names[std::clamp(v.index, 0, Label::kVariants - 1)]) : QString();
+}
+
+// Where a row's bytes are: the bits block or the image at the variant's base.
+struct Place {
+    SettingsView view;
+    int at;
+};
+Place placeOf(const Field &f, const Bytes &bytes, const Variant &v) {
+    return f.inBits ? Place{bytes.bits, f.offset} : Place{bytes.image, v.base + f.offset};
 }
 
 int32_t raw(const Field &f, const SettingsView &image, int at) {
@@ -60,7 +73,7 @@ bool parseMonthYear(const QString &text, int32_t *months) {
 }
 
 // A refusing row has a message of its own: the check stays silent.
-bool reportsBadEntry(const Field &f) { return f.label && f.onBad == OnBad::Fallback; }
+bool reportsBadEntry(const Field &f) { return f.label && f.onBad != OnBad::Refuse; }
 
 bool checkedInt(const Field &f, const QString &text, int32_t *value, const Variant &v) {
     const auto minimum = int32_t(f.minimum), maximum = int32_t(f.maximum);
@@ -88,6 +101,7 @@ int32_t storedWhole(Conversion c, int32_t v) {
     switch (c) {
     case Conversion::TimesTen: return v * 10;
     case Conversion::Fives: return v / 5 * 5;
+    case Conversion::Half: return v / 2;
     default: return v;
     }
 }
@@ -105,6 +119,27 @@ int32_t storedFraction(Conversion c, float v) {
     }
 }
 
+// The image's value of a row in the units of an entry (32,5 for a stored
+// 325 of a field entered in whole degrees).
+double enteredValue(const Field &f, int32_t value) {
+    switch (f.conversion) {
+    case Conversion::TimesTen:
+    case Conversion::Tenths:
+    case Conversion::RoundedTenths:
+    case Conversion::Halves: return value / 10.0;
+    case Conversion::Half: return value * 2.0;
+    default: return f.shown == Shown::Tenths ? value / 10.0 : double(value);
+    }
+}
+
+bool keepsImage(const Field &f, const QString &text, const Bytes &bytes, const Variant &v) {
+    if (!f.keepUnchanged || text != ShownText(f, bytes, v))
+        return false;
+    const Place p = placeOf(f, bytes, v);
+    const double value = enteredValue(f, raw(f, p.view, p.at));
+    return value >= f.minimum && value <= f.maximum;
+}
+
 // A bad entry of a refusing row: its label is the whole message.
 bool refuse(const Field &f, const Variant &v) {
     if (f.label)
@@ -112,15 +147,97 @@ bool refuse(const Field &f, const Variant &v) {
     return false;
 }
 
+// Name: what counts as a character of a name; every other one is stored as
+// a blank, so the controller's display shows no stray character.
+bool nameCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.' || u == ' ';
+}
+
+// "HK1:" and the name cut to its characters, blank-padded, the rest of the
+// field zero; an empty name is blanks behind a first byte 0.
+void storeName(const Field &f, const QString &text, SettingsView &view, int at) {
+    const auto field = view.bytes(at, f.width);
+    std::fill(field.begin(), field.end(), uint8_t(0));
+    const int prefix = f.prefix ? int(qstrlen(f.prefix)) : 0;
+    const int used = std::min(int(field.size()) - 1, prefix + f.mask);
+    if (used <= 0)
+        return;
+    std::fill(field.begin(), field.begin() + used, uint8_t(' '));
+    if (text.isEmpty()) {
+        field[0] = 0;
+        return;
+    }
+    QString name = text.left(f.mask);
+    for (QChar &c : name)
+        if (!nameCharacter(c))
+            c = QLatin1Char(' ');
+    const QByteArray b = QByteArray(f.prefix ? f.prefix : "") + platform::ToBytes(name);
+    std::memcpy(field.data(), b.constData(), size_t(std::min<qsizetype>(b.size(), used)));
+}
+
+int choiceOfFileValue(const Field &f, int32_t number) {
+    for (size_t i = 0; i < f.choices.size(); ++i)
+        if ((f.fileValues.empty() ? int32_t(i) : int32_t(f.fileValues[i])) == number)
+            return int(i);
+    return -1;
+}
+
+QString fileTextOfChoice(const Field &f, int index) {
+    if (index < 0)
+        return QString::fromLatin1(f.absent ? f.absent : "0");
+    return QString::number(f.fileValues.empty() ? index : f.fileValues[size_t(index)]);
+}
+
+// A file text into the row's control(s).
+void setFileText(const Field &f, FieldTexts &texts, const QString &text, const Variant &v) {
+    if (f.conversion != Conversion::Choice) {
+        texts.setText(controlName(f, v), text);
+        return;
+    }
+    int index = choiceOfFileValue(f, DecimalPrefix(text));
+    if (index < 0 && f.absent)
+        index = choiceOfFileValue(f, DecimalPrefix(QString::fromLatin1(f.absent)));
+    SetChoice(f, texts, index, v);
+}
+
 } // namespace
 
+int CheckedChoice(const Field &f, const FieldTexts &texts, const Variant &v) {
+    int checked = -1;
+    for (size_t i = 0; i < f.choices.size(); ++i)
+        if (texts.text(choiceName(f, i, v)).startsWith(QLatin1Char('1')))
+            checked = int(i);
+    return checked;
+}
+
+void SetChoice(const Field &f, FieldTexts &texts, int index, const Variant &v) {
+    // Clear first, so that a group that keeps one checked at a time never
+    // sees two.
+    for (size_t i = 0; i < f.choices.size(); ++i)
+        if (int(i) != index)
+            texts.setText(choiceName(f, i, v), QStringLiteral("0"));
+    if (index >= 0 && size_t(index) < f.choices.size())
+        texts.setText(choiceName(f, size_t(index), v), QStringLiteral("1"));
+}
+
 QString ShownText(const Field &f, const SettingsView &image, const Variant &v) {
-    const int at = v.base + f.offset;
+    return ShownText(f, Bytes{image}, v);
+}
+
+QString ShownText(const Field &f, const Bytes &bytes, const Variant &v) {
+    const Place p = placeOf(f, bytes, v);
+    const SettingsView &image = p.view;
+    const int at = p.at;
+    if (f.shown == Shown::Tenths)
+        return platform::FormatGeneral(raw(f, image, at) / 10.0);
     switch (f.conversion) {
     case Conversion::Whole:
     case Conversion::Fives:
+    case Conversion::Choice:
     case Conversion::Index: return QString::number(raw(f, image, at));
     case Conversion::TimesTen: return QString::number(raw(f, image, at) / 10);
+    case Conversion::Half: return QString::number(raw(f, image, at) * 2);
     case Conversion::Tenths:
     case Conversion::RoundedTenths:
     case Conversion::Halves: return platform::FormatGeneral(raw(f, image, at) / 10.0);
@@ -131,21 +248,40 @@ QString ShownText(const Field &f, const SettingsView &image, const Variant &v) {
         return QStringLiteral("%1/%2").arg(m % 12 + 1, 2, 10, QLatin1Char('0')).arg(m / 12 + 2000);
     }
     case Conversion::Bit: return (image.u8(at) & f.mask) ? QStringLiteral("1") : QStringLiteral("0");
+    case Conversion::Name: {
+        if (image.u8(at) == 0)
+            return {};
+        const int prefix = f.prefix ? int(qstrlen(f.prefix)) : 0;
+        return image.text(at + prefix, std::min(f.mask, f.width - 1 - prefix));
+    }
+    case Conversion::FileOnly: return {};
     }
     return {};
 }
 
 bool StoreText(const Field &f, const QString &text, SettingsView &image, const Variant &v) {
-    const int at = v.base + f.offset;
+    Bytes bytes{image};
+    return StoreText(f, text, bytes, v);
+}
+
+bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant &v) {
+    Place p = placeOf(f, bytes, v);
+    SettingsView &image = p.view;
+    const int at = p.at;
+    if (keepsImage(f, text, bytes, v))
+        return true;
     switch (f.conversion) {
     case Conversion::Whole:
     case Conversion::TimesTen:
     case Conversion::Fives:
+    case Conversion::Half:
     case Conversion::Index: {
         int32_t value = 0;
         if (!checkedInt(f, text, &value, v)) {
             if (f.onBad == OnBad::Refuse)
                 return refuse(f, v);
+            if (f.onBad == OnBad::Keep)
+                return true;
             value = int32_t(f.fallback);
         }
         putRaw(f, image, at, storedWhole(f.conversion, value));
@@ -158,9 +294,17 @@ bool StoreText(const Field &f, const QString &text, SettingsView &image, const V
         if (!checkedFloat(f, text, &value, v)) {
             if (f.onBad == OnBad::Refuse)
                 return refuse(f, v);
+            if (f.onBad == OnBad::Keep)
+                return true;
             value = float(f.fallback);
         }
         putRaw(f, image, at, storedFraction(f.conversion, value));
+        return true;
+    }
+    case Conversion::Choice: {
+        int32_t index = -1;
+        platform::ParseInt(text, &index);
+        putRaw(f, image, at, index >= 0 && size_t(index) < f.choices.size() ? index : 0);
         return true;
     }
     case Conversion::Date: {
@@ -170,6 +314,7 @@ bool StoreText(const Field &f, const QString &text, SettingsView &image, const V
         return true;
     }
     case Conversion::Text: image.putText(at, f.width, text); return true;
+    case Conversion::Name: storeName(f, text, image, at); return true;
     case Conversion::MonthYear: {
         int32_t months = 0;
         if (!parseMonthYear(text, &months)) {
@@ -177,6 +322,8 @@ bool StoreText(const Field &f, const QString &text, SettingsView &image, const V
                 return refuse(f, v);
             if (f.label)
                 platform::ShowMessage(LoadText("_SUngultigerWertFur1") + labelText(f, v));
+            if (f.onBad == OnBad::Keep)
+                return true;
             months = int32_t(f.fallback);
         }
         image.putU16(at, uint16_t(months));
@@ -187,19 +334,40 @@ bool StoreText(const Field &f, const QString &text, SettingsView &image, const V
         image.putU8(at, uint8_t(text.startsWith(QLatin1Char('1')) ? b | f.mask : b & ~f.mask));
         return true;
     }
+    case Conversion::FileOnly: return true;
     }
     return true;
 }
 
 void ShowValues(Table table, const SettingsView &image, FieldTexts &texts, const Variant &v) {
-    for (const Field &f : table)
-        texts.setText(controlName(f, v), ShownText(f, image, v));
+    ShowValues(table, Bytes{image}, texts, v);
 }
 
 bool StoreValues(Table table, SettingsView &image, const FieldTexts &texts, const Variant &v) {
-    for (const Field &f : table)
-        if (!StoreText(f, texts.text(controlName(f, v)), image, v))
+    Bytes bytes{image};
+    return StoreValues(table, bytes, texts, v);
+}
+
+void ShowValues(Table table, const Bytes &bytes, FieldTexts &texts, const Variant &v) {
+    for (const Field &f : table) {
+        if (f.conversion == Conversion::FileOnly)
+            continue;
+        if (f.conversion == Conversion::Choice) {
+            const Place p = placeOf(f, bytes, v);
+            SetChoice(f, texts, raw(f, p.view, p.at), v);
+            continue;
+        }
+        texts.setText(controlName(f, v), ShownText(f, bytes, v));
+    }
+}
+
+bool StoreValues(Table table, Bytes &bytes, const FieldTexts &texts, const Variant &v) {
+    for (const Field &f : table) {
+        const QString text = f.conversion == Conversion::Choice ? QString::number(CheckedChoice(f, texts, v))
+                                                                : texts.text(controlName(f, v));
+        if (!StoreText(f, text, bytes, v))
             return false;
+    }
     return true;
 }
 
@@ -216,31 +384,65 @@ std::vector<const Field *> fileOrder(Table table) {
 
 void WriteCfg(ConfigWriter &file, const QString &key, Table table, const SettingsView &image, FieldTexts &texts,
               const Variant &v) {
-    ShowValues(table, image, texts, v);
+    WriteCfg(file, key, table, Bytes{image}, texts, v);
+}
+
+void WriteCfg(ConfigWriter &file, const QString &key, Table table, const Bytes &bytes, FieldTexts &texts,
+              const Variant &v) {
+    ShowValues(table, bytes, texts, v);
     QStringList values;
     for (const Field *f : fileOrder(table))
-        values << texts.text(controlName(*f, v));
+        values << (f->conversion == Conversion::Choice ? fileTextOfChoice(*f, CheckedChoice(*f, texts, v))
+                                                       : texts.text(controlName(*f, v)));
     file.WriteCfgLine(key, values.join(QLatin1Char(';')));
 }
 
 bool ReadCfgLine(const QString &line, const QString &key, Table table, SettingsView &image, FieldTexts &texts,
                  const Variant &v) {
+    Bytes bytes{image};
+    return ReadCfgLine(line, key, table, bytes, texts, v);
+}
+
+bool ReadCfgLine(const QString &line, const QString &key, Table table, Bytes &bytes, FieldTexts &texts,
+                 const Variant &v, std::span<const int> shorter) {
     if (!KeyMatches(line, key))
         return false;
     const QString value = CfgValue(line, key);
     const std::vector<const Field *> rows = fileOrder(table);
+    const int full = int(rows.size());
+    const int fewest = shorter.empty() ? full : std::min(full, shorter.front());
+    // Each field but the last ends at its ';'; where one is missing the
+    // field runs to the end of the line, and the line has that many fields.
+    int present = full;
     qsizetype pos = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const bool last = i + 1 == rows.size();
-        const qsizetype end = last ? value.size() : value.indexOf(QLatin1Char(';'), pos);
+    for (int i = 0; i < full; ++i) {
+        qsizetype end = i + 1 == full ? value.size() : value.indexOf(QLatin1Char(';'), pos);
         if (end < 0) {
-            platform::ShowMessage(LoadText("_SFehlerImAufbauDer"));
-            return true;
+            if (i + 1 < fewest) {
+                platform::ShowMessage(LoadText("_SFehlerImAufbauDer"));
+                return true;
+            }
+            end = value.size();
+            present = i + 1;
         }
-        texts.setText(controlName(*rows[i], v), value.mid(pos, end - pos));
+        setFileText(*rows[size_t(i)], texts, value.mid(pos, end - pos), v);
         pos = end + 1;
+        if (present < full)
+            break;
     }
-    StoreValues(table, image, texts, v);
+    // A count between two forms is read as the shorter form.
+    int taken = present;
+    if (present < full) {
+        taken = fewest;
+        for (int count : shorter)
+            if (count <= present)
+                taken = std::max(taken, count);
+    }
+    for (int i = taken; i < full; ++i) {
+        const Field &f = *rows[size_t(i)];
+        setFileText(f, texts, QString::fromLatin1(f.absent ? f.absent : ""), v);
+    }
+    StoreValues(table, bytes, texts, v);
     return true;
 }
 

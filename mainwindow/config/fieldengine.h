@@ -42,12 +42,22 @@ enum class Conversion : uint8_t {
     Text,     // a text field of `width` bytes, blank-padded (shown: `shown` bytes)
     MonthYear, // "mm/jjjj", months since January 2000 in 16 bits
     Bit,      // a check box on the bits of `mask` in one byte
+    Half,     // an integer stored v div 2, shown as value * 2
+    Choice,   // radio buttons `choices`: the value is the checked one's index
+    Name,     // `prefix` and a name of `mask` characters in a field of `width` bytes (below)
+    FileOnly, // a control that is only in the file line: never shown from nor stored into the image
 };
+
+// How a row shows its value when not as its conversion does: a whole number
+// stored times ten that is shown as tenths ("32,5"), so that a device's
+// value is seen as it is.
+enum class Shown : uint8_t { ByConversion, Tenths };
 
 // What a bad entry does: store the row's fallback (the other rows are stored
 // as entered), or refuse the whole store at this row (rows before it stay
 // stored).
-enum class OnBad : uint8_t { Fallback, Refuse };
+// Keep: the message, and the image keeps its bytes.
+enum class OnBad : uint8_t { Fallback, Refuse, Keep };
 
 // The label of a row's message; a record variant picks its own (variant
 // index 0, 1, 2).
@@ -61,7 +71,7 @@ struct Label {
 
 struct Field {
     const char *control; // object name; a variant appends its suffix
-    int offset;          // from the record's base
+    int offset = 0;      // from the record's base
     Conversion conversion;
     int width = 2;       // bytes: 1 or 2; a text's field width
     bool isSigned = false;
@@ -74,8 +84,36 @@ struct Field {
     OnBad onBad = OnBad::Fallback;
     // Position in the dialog's file line (0, 1, ...); -1: not in the file.
     int file = -1;
-    // Bit: the bits of the byte; Text: the bytes shown (0: all).
+    // Bit: the bits of the byte; Text: the bytes shown (0: all); Name: the
+    // characters of the name.
     int mask = 0;
+    Shown shown = Shown::ByConversion;
+    // The row addresses the switch bits (Bytes::bits), `offset` its byte;
+    // a record variant's base does not move it.
+    bool inBits = false;
+    // A text that is still the one the image shows is not taken as typed
+    // when the image's own value passes the range: its bytes stay. For a
+    // value the text cuts (25 shown as "2", stored back 20) or that is not
+    // a whole number the check would refuse (325 shown as "32,5").
+    bool keepUnchanged = false;
+    // Choice: the radio buttons in value order; a value outside shows none
+    // checked, and none checked stores 0.
+    std::span<const char *const> choices = {};
+    // Choice: the number the file line carries for each choice (default:
+    // the index). A number no choice carries is read as `absent`.
+    std::span<const int> fileValues = {};
+    // The text a line that ends before this field gives it (Choice: in the
+    // file's numbering; also what a Choice with none checked writes).
+    const char *absent = nullptr;
+    // Name: written in front of the name ("HK1:").
+    const char *prefix = nullptr;
+};
+
+// The bytes a table reaches: the image, and the switch bits that rows with
+// `inBits` address (none: such rows read 0 and write nothing).
+struct Bytes {
+    SettingsView image;
+    SettingsView bits{std::span<uint8_t>(), ByteOrder::Big};
 };
 
 // The same fields at another base: a record of a second circuit.
@@ -89,19 +127,25 @@ using Table = std::span<const Field>;
 
 // The text of one row from the image, as the page or dialog shows it.
 QString ShownText(const Field &f, const SettingsView &image, const Variant &v = {});
+QString ShownText(const Field &f, const Bytes &bytes, const Variant &v = {});
 // Checks and converts one row's text into the image; false only when a
 // refusing row refused (its message shown). A bad entry of a falling-back
 // row shows its message and stores the fallback.
 bool StoreText(const Field &f, const QString &text, SettingsView &image, const Variant &v = {});
+bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant &v = {});
 
 void ShowValues(Table table, const SettingsView &image, FieldTexts &texts, const Variant &v = {});
 // Rows in table order; false when a row refused (the rows behind it are not
 // stored).
 bool StoreValues(Table table, SettingsView &image, const FieldTexts &texts, const Variant &v = {});
+void ShowValues(Table table, const Bytes &bytes, FieldTexts &texts, const Variant &v = {});
+bool StoreValues(Table table, Bytes &bytes, const FieldTexts &texts, const Variant &v = {});
 
 // A dialog's file line: ShowValues, then `key` + "= " + the file fields
 // joined by ';'.
 void WriteCfg(ConfigWriter &file, const QString &key, Table table, const SettingsView &image, FieldTexts &texts,
+              const Variant &v = {});
+void WriteCfg(ConfigWriter &file, const QString &key, Table table, const Bytes &bytes, FieldTexts &texts,
               const Variant &v = {});
 // Acts only on a line that begins with `key` + '='; the value begins two
 // characters after the key. Each field but the last ends at its ';'; a
@@ -110,5 +154,17 @@ void WriteCfg(ConfigWriter &file, const QString &key, Table table, const Setting
 // After a complete line, StoreValues. True when the key matched.
 bool ReadCfgLine(const QString &line, const QString &key, Table table, SettingsView &image, FieldTexts &texts,
                  const Variant &v = {});
+// `shorter`: the field counts, ascending, of older lines that are complete
+// although they end early (a line of 7 of 9 fields); a line that ends
+// between two such counts is taken up to the lower one, the fields behind it
+// get their `absent` texts. A line shorter than the first count is
+// malformed.
+bool ReadCfgLine(const QString &line, const QString &key, Table table, Bytes &bytes, FieldTexts &texts,
+                 const Variant &v = {}, std::span<const int> shorter = {});
+
+// The radio button of a Choice row that is checked (the last one when the
+// texts have more), -1 for none.
+int CheckedChoice(const Field &f, const FieldTexts &texts, const Variant &v = {});
+void SetChoice(const Field &f, FieldTexts &texts, int index, const Variant &v = {});
 
 } // namespace fields

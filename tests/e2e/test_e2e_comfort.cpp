@@ -2,6 +2,7 @@
 // Comfort transfer dialog and link form against a simulated Kelvo Comfort
 // on a pseudo-terminal: the blocks each firmware gets, failures of core and
 // gated blocks, "Abbruch", time-outs and a late answer.
+#include "comfortrig.h"
 #include "e2e.h"
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
@@ -43,14 +44,7 @@ class TestE2eComfort : public QObject {
     TestEnv env{kScale};
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::ComfortModel> model;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
-    std::unique_ptr<TKommComfortForm> dialog;
-    std::unique_ptr<QWidget> tab;
-    std::unique_ptr<ComfortSettings> image;
-    std::unique_ptr<KommComfortTransfer> transfer;
-    std::unique_ptr<ComfortPage> page;
-    bool valid = false;
+    std::unique_ptr<ComfortRig> rig;
 
     // The page on the link to a simulated Comfort of this firmware.
     void attach(int generation, uint8_t major, uint8_t minor, uint8_t build) {
@@ -61,21 +55,10 @@ class TestE2eComfort : public QObject {
         model->setMemory(plausible::ComfortImage(model->memory()));
         model->setVersion(generation, major, minor, build);
         dev->setPersonality(model);
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        options->Settings.PortName = dev->slavePath();
-        com = std::make_unique<TCom>(*options);
-        dialog = std::make_unique<TKommComfortForm>(*com);
-        tab = std::make_unique<QWidget>();
-        image = std::make_unique<ComfortSettings>();
-        transfer = std::make_unique<KommComfortTransfer>(*image, dialog.get());
-        valid = false;
-        page = std::make_unique<ComfortPage>(tab.get(), ComfortShared{*image, versions(), valid}, transfer.get());
-        if (com->OpenLink() != 0)
-            qFatal("no link to the simulator");
+        rig = std::make_unique<ComfortRig>(dev->slavePath());
         env.messages.clear();
     }
-    ControllerVersions &versions() { return com->router().versionDisplay().versions(); }
+    ControllerVersions &versions() { return rig->versions(); }
 
     // The controller requests so far: "2+42" for a block read, "bits" for
     // the bits, "w 2+23" and "w bits" for writes.
@@ -99,12 +82,7 @@ class TestE2eComfort : public QObject {
 private slots:
     void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
-        page.reset();
-        transfer.reset();
-        tab.reset();
-        dialog.reset();
-        com.reset();
-        options.reset();
+        rig.reset();
         dev.reset();
         model.reset();
     }
@@ -143,19 +121,19 @@ private slots:
         QFETCH(int, version);
         QFETCH(QStringList, gated);
         attach(generation, uint8_t(version / 10000), uint8_t(version / 100 % 100), uint8_t(version % 100));
-        page->Btn_ComfortGetAllClick();
+        rig->page->Btn_ComfortGetAllClick();
         QCOMPARE(env.messages.texts(), QStringList());
-        QVERIFY(valid);
+        QVERIFY(rig->valid);
         QCOMPARE(int(versions().ComfortVersion), version);
         QCOMPARE(versions().ComfortII, generation == 2);
         QCOMPARE(requests(), kCore + gated);
         const QByteArray memory = model->memory();
         for (const auto &r : model->requests())
             if (r.function == sim::ControllerModel::Block)
-                QCOMPARE(QByteArray(reinterpret_cast<const char *>(image->data() + r.position), r.count),
+                QCOMPARE(QByteArray(reinterpret_cast<const char *>(rig->image->data() + r.position), r.count),
                          memory.mid(r.position, r.count));
-        QCOMPARE(page->Ed_CF_HKSoll1->text(), QStringLiteral("21,5"));
-        QCOMPARE(page->Ed_CF_NWart->text(), QStringLiteral("04/2026"));
+        QCOMPARE(rig->page->Ed_CF_HKSoll1->text(), QStringLiteral("21,5"));
+        QCOMPARE(rig->page->Ed_CF_NWart->text(), QStringLiteral("04/2026"));
     }
 
     // The installation the simulator serves, read through the page: every
@@ -164,21 +142,21 @@ private slots:
         attach(2, 1, 10, 0);
         model->setMemory(plausible::ComfortImage());
         model->setBits(plausible::ComfortBits());
-        page->Btn_ComfortGetAllClick();
+        rig->page->Btn_ComfortGetAllClick();
         QCOMPARE(env.messages.texts(), QStringList());
-        QVERIFY(valid);
+        QVERIFY(rig->valid);
         QMap<QString, QString> shown;
-        for (QComboBox *c : {page->CB_CF_BA1, page->CB_CF_BA2})
+        for (QComboBox *c : {rig->page->CB_CF_BA1, rig->page->CB_CF_BA2})
             shown[c->objectName()] = c->currentText();
-        for (QLineEdit *e : {page->Ed_CF_HKSoll1, page->Ed_CF_HKKomfort1, page->Ed_CF_HKAbsenk1, page->Ed_CF_HKSoll2,
-                             page->Ed_CF_HKKomfort2, page->Ed_CF_HKAbsenk2, page->Ed_CF_SollWW1, page->Ed_CF_WWKomfort1,
-                             page->Ed_CF_WWSoll2, page->Ed_CF_WWKomfort2, page->Ed_CF_WWDiff, page->Ed_CF_NWart,
-                             page->Ed_CF_Tel})
+        for (QLineEdit *e : {rig->page->Ed_CF_HKSoll1, rig->page->Ed_CF_HKKomfort1, rig->page->Ed_CF_HKAbsenk1, rig->page->Ed_CF_HKSoll2,
+                             rig->page->Ed_CF_HKKomfort2, rig->page->Ed_CF_HKAbsenk2, rig->page->Ed_CF_SollWW1, rig->page->Ed_CF_WWKomfort1,
+                             rig->page->Ed_CF_WWSoll2, rig->page->Ed_CF_WWKomfort2, rig->page->Ed_CF_WWDiff, rig->page->Ed_CF_NWart,
+                             rig->page->Ed_CF_Tel})
             shown[e->objectName()] = e->text();
-        for (QDateEdit *d : {page->DTP_CF_Start1, page->DTP_CF_Ende1, page->DTP_CF_Start2, page->DTP_CF_Ende2})
+        for (QDateEdit *d : {rig->page->DTP_CF_Start1, rig->page->DTP_CF_Ende1, rig->page->DTP_CF_Start2, rig->page->DTP_CF_Ende2})
             shown[d->objectName()] = d->date().toString(QStringLiteral("dd.MM.yyyy"));
-        for (QCheckBox *b : {page->CB_CF_WWHK1, page->CB_CF_WWHK2, page->CB_CF_ZIWW1, page->CB_CF_ZIWW2,
-                             page->CB_CF_Sommer, page->CB_CF_HKUS1, page->CB_CF_HKUS2})
+        for (QCheckBox *b : {rig->page->CB_CF_WWHK1, rig->page->CB_CF_WWHK2, rig->page->CB_CF_ZIWW1, rig->page->CB_CF_ZIWW2,
+                             rig->page->CB_CF_Sommer, rig->page->CB_CF_HKUS1, rig->page->CB_CF_HKUS2})
             shown[b->objectName()] = b->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear");
         const QMap<QString, QString> expected = {
             {"CB_CF_BA1", "Auto2"},          {"CB_CF_BA2", "Normal"},
@@ -215,9 +193,9 @@ private slots:
         f.functions = {sim::ControllerModel::Block};
         f.position = uint16_t(position);
         model->setFault(f);
-        page->Btn_ComfortGetAllClick();
+        rig->page->Btn_ComfortGetAllClick();
         QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Keine Parameter empfangen")});
-        QCOMPARE(valid, !stops);
+        QCOMPARE(rig->valid, !stops);
         const QStringList all = kCore + QStringList{"1283+5", "1288+3"} + kExtension + QStringList{"2099+26"} +
                                 kCooling + kII + QStringList{"3606+38", "3644+78"};
         const QString failing = QStringLiteral("%1+").arg(position);
@@ -231,10 +209,10 @@ private slots:
     void controllerSilent() {
         attach(1, 1, 33, 20);
         model->setAnswersVersion(false);
-        page->Btn_ComfortGetAllClick();
+        rig->page->Btn_ComfortGetAllClick();
         QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Kein KelvoComfort gefunden")});
         QVERIFY(requests().isEmpty());
-        QVERIFY(!valid);
+        QVERIFY(!rig->valid);
     }
 
     // "Abbruch" during a core block ends read all without a message.
@@ -247,15 +225,15 @@ private slots:
         model->setFault(f);
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, this, [&] {
-            if (dialog->isVisible() && requests().contains(QStringLiteral("782+9"))) {
+            if (rig->dialog->isVisible() && requests().contains(QStringLiteral("782+9"))) {
                 poll.stop();
-                dialog->Btn_Abbruch->click();
+                rig->dialog->Btn_Abbruch->click();
             }
         });
         poll.start(1);
-        page->Btn_ComfortGetAllClick();
+        rig->page->Btn_ComfortGetAllClick();
         QCOMPARE(env.messages.texts(), QStringList());
-        QVERIFY(!valid);
+        QVERIFY(!rig->valid);
         QCOMPARE(requests(), kCore.mid(0, 3));
     }
 
@@ -278,23 +256,23 @@ private slots:
             }
         });
         poll.start(1);
-        page->Btn_ComfortGetAllClick();
+        rig->page->Btn_ComfortGetAllClick();
         settle();
         QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Keine Parameter empfangen")});
-        QVERIFY(valid);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(image->data() + 1283), 5), QByteArray(5, '\0'));
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(image->data() + 1288), 3), model->memory().mid(1288, 3));
+        QVERIFY(rig->valid);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(rig->image->data() + 1283), 5), QByteArray(5, '\0'));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(rig->image->data() + 1288), 3), model->memory().mid(1288, 3));
     }
 
     // What was read goes back unchanged, block by block in the write order.
     void writeAllSendsWhatWasRead() {
         attach(2, 2, 1, 13);
-        page->Btn_ComfortGetAllClick();
-        QVERIFY(valid);
+        rig->page->Btn_ComfortGetAllClick();
+        QVERIFY(rig->valid);
         const QByteArray memory = model->memory();
         const QByteArray bits = model->bits();
         model->clearRequests();
-        page->Btn_ComfortSetAllClick();
+        rig->page->Btn_ComfortSetAllClick();
         QCOMPARE(env.messages.texts(), QStringList());
         const QStringList core = {"w 2+23",    "w 29+15",    "w 392+23",   "w 419+15",   "w 782+9",
                                   "w 1015+15", "w 1254+18",  "w 791+112",  "w 903+112",  "w 1030+112",

@@ -4,6 +4,7 @@
 // more), whether the data count as valid, that nothing lands where the fault
 // struck, and that the next run without the fault works.
 #include "e2e.h"
+#include "comfortrig.h"
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
 #include "mainwindow/comfort/comfortpage.h"
@@ -55,14 +56,7 @@ class TestE2eFaults : public QObject {
     platform::FakeSerialPortEnumerator ports;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::ComfortModel> model;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
-    std::unique_ptr<TKommComfortForm> dialog;
-    std::unique_ptr<QWidget> tab;
-    std::unique_ptr<ComfortSettings> image;
-    std::unique_ptr<KommComfortTransfer> transfer;
-    std::unique_ptr<ComfortPage> page;
-    bool valid = false;
+    std::unique_ptr<ComfortRig> rig;
 
     void plugIn() {
         dev = std::make_unique<sim::PtyDevice>();
@@ -81,20 +75,9 @@ class TestE2eFaults : public QObject {
         model->setBits(plausible::ComfortBits());
         model->setVersion(2, 2, 1, 13);
         plugIn();
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        options->Settings.PortName = dev->slavePath();
-        com = std::make_unique<TCom>(*options);
-        dialog = std::make_unique<TKommComfortForm>(*com);
-        tab = std::make_unique<QWidget>();
-        image = std::make_unique<ComfortSettings>();
-        transfer = std::make_unique<KommComfortTransfer>(*image, dialog.get());
-        valid = false;
-        page = std::make_unique<ComfortPage>(tab.get(), ComfortShared{*image, versions(), valid}, transfer.get());
-        if (com->OpenLink() != 0)
-            qFatal("no link to the simulator");
+        rig = std::make_unique<ComfortRig>(dev->slavePath());
     }
-    ControllerVersions &versions() { return com->router().versionDisplay().versions(); }
+    ControllerVersions &versions() { return rig->versions(); }
 
     static QByteArray patterned(uint8_t seed) {
         QByteArray m(sim::ComfortModel::kMemorySize, '\0');
@@ -103,7 +86,7 @@ class TestE2eFaults : public QObject {
         return m;
     }
     QByteArray imageBytes() const {
-        return QByteArray(reinterpret_cast<const char *>(image->data()), sim::ComfortModel::kMemorySize);
+        return QByteArray(reinterpret_cast<const char *>(rig->image->data()), sim::ComfortModel::kMemorySize);
     }
     // The block requests that reached the interface device, "1340+112",
     // whether or not they were passed on to the controller.
@@ -121,7 +104,7 @@ class TestE2eFaults : public QObject {
         return out;
     }
     void run(bool write) {
-        write ? page->Btn_ComfortSetAllClick() : page->Btn_ComfortGetAllClick();
+        write ? rig->page->Btn_ComfortSetAllClick() : rig->page->Btn_ComfortGetAllClick();
     }
     // Pulls the adapter once the block at `position` has been asked for.
     void unplugAt(int position, bool leavesList, QTimer &poll) {
@@ -139,12 +122,7 @@ class TestE2eFaults : public QObject {
 private slots:
     void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
-        page.reset();
-        transfer.reset();
-        tab.reset();
-        dialog.reset();
-        com.reset();
-        options.reset();
+        rig.reset();
         dev.reset();
         model.reset();
     }
@@ -225,14 +203,14 @@ private:
         QFETCH(bool, stops);
 
         attach();
-        page->Btn_ComfortGetAllClick();
-        QVERIFY(valid);
+        rig->page->Btn_ComfortGetAllClick();
+        QVERIFY(rig->valid);
         const QByteArray a = model->memory();
         const QByteArray b = plausible::ComfortImage(patterned(99));
         model->setMemory(b);
         dev->clearRecord();
         env.messages.clear();
-        valid = validBefore;
+        rig->valid = validBefore;
         const QByteArray imageBefore = imageBytes();
 
         Model::FaultPlan plan;
@@ -286,7 +264,7 @@ private:
             dev->waitUntilSent(5000);
         platform::WaitFor(2500); // late answers come and go
         QCOMPARE(env.messages.texts().join(" | "), messages.join(" | "));
-        QCOMPARE(valid, write || stops ? validBefore : true);
+        QCOMPARE(rig->valid, write || stops ? validBefore : true);
         const QString at = QStringLiteral("%1+").arg(position);
         const QStringList asked = blockRequests();
         QVERIFY(!asked.filter(at).isEmpty());
@@ -308,16 +286,16 @@ private:
         dev->clearScript();
         if (fault.startsWith("unplugged")) {
             plugIn();
-            options->Settings.PortName = dev->slavePath();
-            QCOMPARE(com->OpenLink(), 0);
+            rig->options->Settings.PortName = dev->slavePath();
+            QCOMPARE(rig->com->OpenLink(), 0);
         }
         const QStringList faultedRun = asked;
         dev->clearRecord();
         env.messages.clear();
-        valid = true;
+        rig->valid = true;
         run(write);
         QCOMPARE(env.messages.texts().join(" | "), QString());
-        QVERIFY(valid);
+        QVERIFY(rig->valid);
         if (!stops)
             QCOMPARE(faultedRun, blockRequests());
         dev->waitUntilSent(5000);

@@ -139,6 +139,39 @@ QByteArray ComfortImage(const QByteArray &underneath) {
     putHeatingPrograms(m, 44, 156, 268);
     putHeatingPrograms(m, 434, 546, 658);
     putHeatingPrograms(m, 1340, 1452, 1564); // heating circuit 3
+
+    // The rest of the circuits' plant data: pre-heating (stored halved on
+    // newer firmware) and the room-temperature trim (signed tenths).
+    putU8(m, 35, 60);
+    putU8(m, 43, 0xFB); // -0,5 K
+    putU8(m, 425, 45);
+    putU8(m, 433, 5);
+    // Function of the room-unit input of circuits 1, 2 and 3.
+    putU8(m, 1286, 1);
+    putU8(m, 1287, 0);
+    putU8(m, 1688, 2);
+    // Heating circuit 3's plant data.
+    putU16(m, 1312, 300); // foot point 30 °C
+    putU16(m, 1314, 10);  // slope 1,0
+    putU16(m, 1317, 550); // maximum flow 55 °C
+    putU16(m, 1325, 170); // heating limit 17 °C
+    putU16(m, 1327, 90);
+    putU16(m, 1329, 30);
+    putU8(m, 1331, 30);
+    putU16(m, 1332, 50);  // boiler raise 5 K
+    putU16(m, 1334, 100); // spread 10 K
+    putU8(m, 1336, 50);
+    putU8(m, 1337, 5);
+    putU8(m, 1338, 3);
+    // The circuits' names: "HKn:", eleven characters, a terminating zero.
+    putText(m, 2051, 15, "HK1:Wohnen");
+    putText(m, 2067, 15, "HK2:Bad");
+    putText(m, 2083, 15, "HK3:Keller");
+    for (int at : {2066, 2082, 2098})
+        putU8(m, at, 0);
+    // Gas condensing boiler, heating.
+    putU8(m, 2099, 1);
+    putU8(m, 2125, 0);
     return m;
 }
 

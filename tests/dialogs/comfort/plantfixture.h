@@ -1,0 +1,62 @@
+#pragma once
+// The plant data of a plausible Comfort installation in the fields of the
+// boiler and circuit dialogs, written byte by byte, so that every field
+// shown passes its own check.
+#include "mainwindow/config/settingsimage.h"
+
+#include <QString>
+#include <utility>
+
+inline void PlausiblePlantData(SettingsView v) {
+    const auto circuit = [&](int base) {
+        v.putU8(base + 15, 1);    // mode: room temperature
+        v.putU16(base + 16, 300); // foot point 30 °C
+        v.putU16(base + 18, 13);  // slope 1,3
+        v.putU8(base + 20, 20);   // room influence 2,0
+        v.putU16(base + 21, 650); // maximum flow 65 °C
+        v.putU8(base + 23, 50);   // proportional band 5 K
+        v.putU8(base + 24, 30);   // reset time
+        v.putU16(base + 29, 180); // heating limit 18 °C
+        v.putU16(base + 31, 100);
+        v.putU16(base + 33, 20);
+        v.putU8(base + 35, 60);   // pre-heating
+        v.putU16(base + 36, 50);  // boiler raise 5 K
+        v.putU16(base + 38, 200);
+        v.putU8(base + 40, 60);
+        v.putU8(base + 41, 5);
+        v.putU8(base + 42, 2);
+        v.putU8(base + 43, uint8_t(-5)); // trim -0,5 K
+    };
+    circuit(0);
+    circuit(390);
+    v.putU8(1286, 2); // CB_TR of HK1 and HK2
+    v.putU8(1287, 1);
+    // Heating circuit 3.
+    v.putU16(1312, 350);
+    v.putU16(1314, 12);
+    v.putU16(1317, 600);
+    v.putU16(1325, 170);
+    v.putU16(1327, 90);
+    v.putU16(1329, 30);
+    v.putU8(1331, 40);
+    v.putU16(1332, 30);
+    v.putU16(1334, 150);
+    v.putU8(1336, 50);
+    v.putU8(1337, 4);
+    v.putU8(1338, 3);
+    // Boiler and storage.
+    v.putU16(1015, 25);
+    v.putU16(1017, 850);
+    v.putU16(1019, 300);
+    v.putU8(1021, 50);
+    v.putU8(1022, 10);
+    v.putU16(1023, uint16_t(int16_t(-55)));
+    v.putU8(1025, 45);
+    v.putU8(1288, 2);
+    v.putU16(1289, 600);
+    v.putU8(2099, 1);
+    // The names, as the dialog stores them.
+    for (auto [at, name] : {std::pair{2051, "HK1:Wohnen     "}, {2067, "HK2:Bad        "}, {2083, "HK3:Keller     "}})
+        v.putText(at, 15, QString::fromLatin1(name));
+}
+

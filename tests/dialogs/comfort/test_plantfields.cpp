@@ -1,0 +1,360 @@
+// The boiler and heating-circuit fields as one table: a field's bytes in the
+// image, the text typed over what the image showed (or the shown text left
+// alone) and the firmware, and the bytes stored or the message and default.
+// Every other field of the dialog is left as shown and must keep its bytes.
+#include "dialogs/comfort/anlagefields.h"
+#include "dialogs/comfort/kesselfields.h"
+#include "dialogs/comfort/plantaccess.h"
+#include "mainwindow/comfort/comfortsettings.h"
+#include "mainwindow/config/configfile.h"
+#include "platform/numbers.h"
+#include "plantfixture.h"
+#include "support/maptexts.h"
+#include "support/testenv.h"
+
+#include <QtTest>
+#include <vector>
+
+namespace {
+
+void plausibleCompact(SettingsView v) {
+    v.putU8(14, 2);
+    v.putU16(15, 320);
+    v.putU16(17, 14);
+    v.putU8(19, 0);
+    v.putU16(20, 700);
+    v.putU8(22, 40);
+    v.putU8(23, 20);
+    v.putU16(28, 200);
+    v.putU16(30, 100);
+    v.putU16(32, 20);
+    v.putU8(34, 200);
+    v.putU8(35, 10);
+}
+
+ControllerVersions versionsOf(int version, bool ii) {
+    ControllerVersions v;
+    v.ComfortVersion = uint16_t(version);
+    v.ComfortII = ii;
+    return v;
+}
+
+} // namespace
+
+class TestPlantFields : public QObject {
+    Q_OBJECT
+    TestEnv env;
+
+private slots:
+    void initTestCase() { platform::SetDecimalSeparator(QLatin1Char(',')); }
+    void init() { env.messages.clear(); }
+
+    // dialog: "Kessel", "HK1", "HK2", "HK3", "Compact". `before`: the
+    // field's bytes in the image (empty: the installation's); `text`: typed
+    // (null: left as shown).
+    void field_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("comfortII");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        const QString unchanged;
+        auto add = [&](const char *name, const char *dialog, const char *control, int offset, const char *before,
+                       const char *text, int version, bool ii, const char *stored, const char *label = nullptr) {
+            QTest::newRow(name) << QString::fromLatin1(dialog) << QString::fromLatin1(control) << offset
+                                << QByteArray::fromHex(before) << (text ? QString::fromUtf8(text) : QString())
+                                << version << ii << QByteArray::fromHex(stored)
+                                << (label ? QString::fromUtf8("Ungültiger Wert für ") + QString::fromUtf8(label)
+                                          : QString());
+        };
+        // Single precision: the product is rounded to a float before it is cut.
+        add("boiler difference 4,6", "Kessel", "Ed_CF_KesselDiff", 1021, "", "4,6", 20000, true, "2e");
+        add("boiler difference 2,3", "Kessel", "Ed_CF_KesselDiff", 1021, "", "2,3", 20000, true, "17");
+        add("buffer maximum 72,1", "Kessel", "Ed_CF_KesselMax", 1017, "", "72,1", 20000, true, "02d1");
+        add("slope 0,45 rounds", "HK1", "Edt_HK_Steil", 18, "", "0,45", 20000, true, "0005");
+        add("slope 1,3", "HK2", "Edt_HK_Steil", 408, "", "1,3", 20000, true, "000d");
+        add("room influence 1,96", "HK1", "Edt_HK_Raum", 20, "", "1,96", 20000, true, "14");
+        add("trim -0,5", "HK1", "Edt_CP_Abgleich", 43, "", "-0,5", 20000, true, "fb");
+        add("run-on 2,7 in half minutes", "Kessel", "Ed_CF_KesselNL", 1015, "", "2,7", 20000, true, "0019");
+        add("pump minimum 47 in fives", "Kessel", "Ed_CF_KesselPMin", 1025, "", "47", 20000, true, "2d");
+        add("outdoor cut-off -10", "Kessel", "Ed_CF_KesselAT", 1023, "", "-10", 20000, true, "ff9c");
+        add("buffer maximum out of range", "Kessel", "Ed_CF_KesselMax", 1017, "", "111", 20000, true, "0384",
+            "Max.Puffertemperatur");
+        add("boiler run time letters", "Kessel", "Ed_CF_KesselMinZ", 1022, "", "x", 20000, true, "05",
+            "Kesselmindestlaufzeit");
+        add("hot-water maximum 55", "Kessel", "Ed_WWMax", 1289, "", "55", 20000, true, "0226");
+        // No default of its own: a bad entry keeps the controller's value.
+        add("hot-water maximum bad keeps", "Kessel", "Ed_WWMax", 1289, "0258", "95", 20000, true, "0258",
+            "Max WW");
+        add("hot-water maximum 55,5 left alone", "Kessel", "Ed_WWMax", 1289, "022b", nullptr, 20000, true, "022b");
+
+        // Whole degrees shown as the tenths the device holds, left alone.
+        add("foot point 32,5 left alone", "HK1", "Edt_HK_Fuss", 16, "0145", nullptr, 20000, true, "0145");
+        add("maximum flow 72,5 left alone", "HK2", "Edt_HK_MaxVL", 411, "02d5", nullptr, 20000, true, "02d5");
+        add("heating limit -1,5 left alone", "HK1", "Edt_CP_HG", 29, "fff1", nullptr, 20000, true, "fff1");
+        add("set-back limit 10,5 left alone", "HK3", "Edt_CP_HGA", 1327, "0069", nullptr, 20000, true, "0069");
+        add("frost 2,5 left alone", "Compact", "Edt_CP_Frost", 32, "0019", nullptr, 0, false, "0019");
+        add("boiler raise 7,5 left alone", "HK1", "Ed_Anlage_Ueber", 36, "004b", nullptr, 20000, true, "004b");
+        add("spread 12,5 left alone", "HK3", "Ed_Anlage_Spreiz", 1334, "007d", nullptr, 20000, true, "007d");
+        add("proportional band 2,5 left alone", "HK1", "Edt_HK_Prop", 23, "19", nullptr, 20000, true, "19");
+        // Typed: the entry's own value; "32,5" typed over another value is
+        // no whole number.
+        add("foot point typed", "HK1", "Edt_HK_Fuss", 16, "0145", "33", 20000, true, "014a");
+        add("foot point typed with decimals", "HK1", "Edt_HK_Fuss", 16, "012c", "32,5", 20000, true, "015e",
+            "Fußpunkt");
+        add("foot point left alone out of range", "HK1", "Edt_HK_Fuss", 16, "02ee", nullptr, 20000, true, "015e",
+            "Fußpunkt");
+        add("proportional band typed", "HK2", "Edt_HK_Prop", 413, "19", "3", 20000, true, "1e");
+
+        // Firmware: the trim's range and the pre-heating time's storage.
+        add("trim wide on Comfort II", "HK1", "Edt_CP_Abgleich", 43, "", "-7", 11000, true, "ba");
+        add("trim narrow before 11000", "HK1", "Edt_CP_Abgleich", 43, "", "-7", 10999, true, "00", "Abgleich");
+        add("trim narrow on Comfort I", "HK2", "Edt_CP_Abgleich", 433, "", "4", 20000, false, "28");
+        add("pre-heating halved on Comfort II", "HK1", "Edt_CP_Vorhalte", 35, "", "300", 10000, true, "96");
+        add("pre-heating halved from 20104", "HK2", "Edt_CP_Vorhalte", 425, "", "301", 20104, false, "96");
+        add("pre-heating as entered to 20103", "HK1", "Edt_CP_Vorhalte", 35, "", "200", 20103, false, "c8");
+        add("pre-heating above 240 before 20104", "HK1", "Edt_CP_Vorhalte", 35, "", "300", 20103, false, "78",
+            "Vorhaltezeit");
+        // The Compact's own entries, whatever Comfort was read before.
+        add("Compact pre-heating after a Comfort II", "Compact", "Edt_CP_Vorhalte", 34, "", "200", 20200, true,
+            "c8");
+        add("Compact pre-heating above 240", "Compact", "Edt_CP_Vorhalte", 34, "", "300", 20200, true, "78",
+            "Vorhaltezeit");
+        add("Compact trim within 4 K", "Compact", "Edt_CP_Abgleich", 35, "", "-7", 20200, true, "00", "Abgleich");
+        add("Compact slope", "Compact", "Edt_HK_Steil", 17, "", "2,25", 0, false, "0017");
+        add("HK3 foot point", "HK3", "Edt_HK_Fuss", 1312, "", "40", 20000, true, "0190");
+        add("HK3 mixer below range", "HK3", "Ed_Anlage_Mischer", 1338, "", "0", 20000, true, "02",
+            "Laufzeit Mischer");
+        add("reset time 240", "HK2", "Edt_HK_Tn", 414, "", "240", 20000, true, "f0");
+    }
+    void field() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, control);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, before);
+        QFETCH(QString, text);
+        QFETCH(int, version);
+        QFETCH(bool, comfortII);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, message);
+        ComfortSettings comfort;
+        PlausiblePlantData(comfort.view());
+        std::vector<uint8_t> compactBytes(anlage::kCompactImageSize, 0);
+        SettingsView compact(compactBytes, ByteOrder::Big);
+        plausibleCompact(compact);
+        uint8_t bits[16] = {};
+        const bool isCompact = dialog == QLatin1String("Compact");
+        SettingsView image = isCompact ? compact : comfort.view();
+        for (int i = 0; i < before.size(); ++i)
+            image.putU8(offset + i, uint8_t(before[i]));
+        const QByteArray imageBefore(reinterpret_cast<const char *>(image.bytes(0, image.size()).data()),
+                                     image.size());
+
+        std::vector<fields::Field> rows;
+        if (dialog == QLatin1String("Kessel")) {
+            const fields::Table t = kessel::Fields();
+            rows.assign(t.begin(), t.end());
+        } else {
+            const anlage::Circuit c = isCompact ? anlage::Circuit::Compact
+                                      : dialog == QLatin1String("HK1") ? anlage::Circuit::HK1
+                                      : dialog == QLatin1String("HK2") ? anlage::Circuit::HK2
+                                                                       : anlage::Circuit::HK3;
+            rows = anlage::Fields(c, versionsOf(version, comfortII));
+        }
+        fields::Bytes bytes{image, SettingsView(std::span(bits, 16), ByteOrder::Big)};
+        MapTexts texts;
+        fields::ShowValues(rows, bytes, texts);
+        QVERIFY(texts.texts.contains(control));
+        if (!text.isNull())
+            texts.setText(control, text);
+        QVERIFY(fields::StoreValues(rows, bytes, texts));
+        QCOMPARE(env.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QByteArray expected = imageBefore;
+        expected.replace(offset, stored.size(), stored);
+        const QByteArray after(reinterpret_cast<const char *>(image.bytes(0, image.size()).data()), image.size());
+        for (int i = 0; i < after.size(); ++i)
+            if (after[i] != expected[i])
+                QFAIL(qPrintable(QStringLiteral("byte %1: %2, expected %3")
+                                     .arg(i)
+                                     .arg(uint8_t(after[i]), 2, 16, QLatin1Char('0'))
+                                     .arg(uint8_t(expected[i]), 2, 16, QLatin1Char('0'))));
+    }
+
+    // The storage type: the image and the file number the first two the
+    // other way round, both ways; the others keep their numbers.
+    void storageNumbering_data() {
+        QTest::addColumn<int>("image");
+        QTest::addColumn<QString>("file");
+        for (auto [i, f] : {std::pair{0, "1"}, {1, "0"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}})
+            QTest::newRow(qPrintable(QStringLiteral("image %1").arg(i))) << i << QString::fromLatin1(f);
+    }
+    void storageNumbering() {
+        QFETCH(int, image);
+        QFETCH(QString, file);
+        const fields::Field &f = kessel::StorageField();
+        ComfortSettings comfort;
+        comfort.putU8(kessel::StorageType, uint8_t(image));
+        MapTexts texts;
+        fields::ShowValues(std::span(&f, 1), comfort.view(), texts);
+        QCOMPARE(fields::CheckedChoice(f, texts), image);
+        // Written as the file numbers it, read back to the image's number.
+        fields::Field line = f;
+        line.file = 0;
+        ConfigWriter writer(QStringLiteral("S"));
+        fields::WriteCfg(writer, QStringLiteral("K"), std::span(&line, 1), comfort.view(), texts);
+        QCOMPARE(writer.bytes().split('\n').at(2), QByteArray("K= ") + file.toLatin1() + "\r");
+        comfort.putU8(kessel::StorageType, 9);
+        SettingsView v = comfort.view();
+        QVERIFY(fields::ReadCfgLine(QStringLiteral("K= ") + file, QStringLiteral("K"), std::span(&line, 1), v, texts));
+        QCOMPARE(int(comfort.u8(kessel::StorageType)), image);
+    }
+
+    // A value outside the radios shows none checked and stores 0; a file
+    // number outside reads as "Zandor".
+    void storageOutside() {
+        const fields::Field &f = kessel::StorageField();
+        ComfortSettings comfort;
+        comfort.putU8(kessel::StorageType, 7);
+        MapTexts texts;
+        fields::ShowValues(std::span(&f, 1), comfort.view(), texts);
+        QCOMPARE(fields::CheckedChoice(f, texts), -1);
+        SettingsView v = comfort.view();
+        QVERIFY(fields::StoreValues(std::span(&f, 1), v, texts));
+        QCOMPARE(int(comfort.u8(kessel::StorageType)), 0);
+        fields::Field line = f;
+        line.file = 0;
+        QVERIFY(fields::ReadCfgLine(QStringLiteral("K= 9"), QStringLiteral("K"), std::span(&line, 1), v, texts));
+        QCOMPARE(int(comfort.u8(kessel::StorageType)), int(kessel::Zandor));
+    }
+
+    // Which storage choices each firmware offers, and where a hidden one goes.
+    void storageOffer_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("comfortII");
+        QTest::addColumn<bool>("early");
+        QTest::addColumn<bool>("ulvLp");
+        QTest::addColumn<bool>("nolveraPfw");
+        QTest::addColumn<QList<int>>("moved"); // Nolvera, PFW, PULV checked before
+        QTest::newRow("I 13101") << 13101 << false << true << false << false << QList<int>{1, 1, 1};
+        QTest::newRow("I 13102") << 13102 << false << false << true << false << QList<int>{0, 0, 2};
+        QTest::newRow("II 10000") << 10000 << true << false << true << false << QList<int>{0, 0, 2};
+        QTest::newRow("20314") << 20314 << false << false << true << false << QList<int>{0, 0, 2};
+        QTest::newRow("20315") << 20315 << false << false << true << true << QList<int>{5, 6, 2};
+    }
+    void storageOffer() {
+        QFETCH(int, version);
+        QFETCH(bool, comfortII);
+        QFETCH(bool, early);
+        QFETCH(bool, ulvLp);
+        QFETCH(bool, nolveraPfw);
+        QFETCH(QList<int>, moved);
+        const kessel::StorageOffer o = kessel::StorageOfferFor(uint16_t(version), comfortII);
+        QCOMPARE(o.early, early);
+        QCOMPARE(o.bufferUlvLp, ulvLp);
+        QCOMPARE(o.nolveraPfw, nolveraPfw);
+        QCOMPARE(kessel::OfferedStorage(o, kessel::Nolvera), moved[0]);
+        QCOMPARE(kessel::OfferedStorage(o, kessel::BufferFreshWater), moved[1]);
+        QCOMPARE(kessel::OfferedStorage(o, kessel::BufferUlv), moved[2]);
+        QCOMPARE(kessel::OfferedStorage(o, kessel::Varell), 0);
+    }
+
+    // What the boiler and storage groups allow by type and role.
+    void groups_data() {
+        QTest::addColumn<int>("storage");
+        QTest::addColumn<int>("boiler");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("factory");
+        QTest::addColumn<QString>("state"); // storage enabled, SI, heat pump, mode group, boiler enabled, cooling
+        QTest::newRow("single stage") << 0 << 0 << 0 << false << "100010";
+        QTest::newRow("single stage, factory code") << 0 << 0 << 0 << true << "111010";
+        QTest::newRow("storage SI") << 4 << 1 << 0 << false << "010010";
+        QTest::newRow("heat pump heating") << 2 << 4 << 0 << false << "101100";
+        QTest::newRow("heat pump cooling, factory code") << 2 << 4 << 1 << true << "111111";
+        QTest::newRow("cascade") << 0 << 6 << 0 << false << "100000";
+        QTest::newRow("slave like cascade") << 0 << 7 << 0 << false << "100000";
+        QTest::newRow("pellet modbus") << 0 << 5 << 0 << false << "100010";
+    }
+    void groups() {
+        QFETCH(int, storage);
+        QFETCH(int, boiler);
+        QFETCH(int, mode);
+        QFETCH(bool, factory);
+        QFETCH(QString, state);
+        ComfortSettings comfort;
+        comfort.putU8(kessel::StorageType, uint8_t(storage));
+        comfort.putU8(kessel::BoilerType, uint8_t(boiler));
+        comfort.putU8(kessel::PlantMode, uint8_t(mode));
+        const kessel::GroupState s =
+            kessel::GroupStateFor(comfort.view(), factory ? AccessRole::Factory1 : AccessRole::Factory2);
+        QString got;
+        for (bool b : {s.storageEnabled, s.storageSiVisible, s.heatPumpVisible, s.plantModeVisible, s.boilerEnabled,
+                       s.cooling})
+            got += b ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(got, state);
+    }
+
+    // The circuit name: prefix, cut to 11 characters, characters other than
+    // letters, digits, '.' and blanks as blanks, terminated; empty: a first
+    // byte 0.
+    void name_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short") << "Bad" << QByteArray("HK2:Bad        \0", 16) << "Bad";
+        QTest::newRow("16 characters cut to 11") << "Wohnzimmer Ost1" << QByteArray("HK2:Wohnzimmer \0", 16)
+                                                 << "Wohnzimmer";
+        QTest::newRow("umlauts keep the length") << QString::fromUtf8("Küche;1") << QByteArray("HK2:K che 1    \0", 16)
+                                                 << "K che 1";
+        QTest::newRow("empty") << "" << QByteArray("\0              \0", 16) << "";
+    }
+    void name() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        ComfortSettings comfort;
+        comfort.putText(2067, 16, QStringLiteral("XXXXXXXXXXXXXXXX"));
+        comfort.putText(2083, 16, QStringLiteral("HK3:Next       "));
+        const std::vector<fields::Field> rows = anlage::Fields(anlage::Circuit::HK2, versionsOf(20000, true));
+        const fields::Field *f = nullptr;
+        for (const fields::Field &r : rows)
+            if (QLatin1String(r.control) == QLatin1String("Ed_Name_HK"))
+                f = &r;
+        QVERIFY(f);
+        SettingsView v = comfort.view();
+        QVERIFY(fields::StoreText(*f, name, v));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(comfort.data() + 2067), 16), bytes);
+        // The next circuit's name is untouched.
+        QCOMPARE(comfort.text(2083, 16), QStringLiteral("HK3:Next"));
+        QCOMPARE(fields::ShownText(*f, v), shown);
+    }
+
+    // The circuit dialogs' plant-data buttons: the level codes and both
+    // factory codes, not the diagnostics code.
+    void plantDataRoles() {
+        QCOMPARE(PlantDataAllowed(AccessRole::None), false);
+        QCOMPARE(PlantDataAllowed(AccessRole::Installer), true);
+        QCOMPARE(PlantDataAllowed(AccessRole::Level2), true);
+        QCOMPARE(PlantDataAllowed(AccessRole::Factory1), true);
+        QCOMPARE(PlantDataAllowed(AccessRole::Factory2), true);
+        QCOMPARE(PlantDataAllowed(AccessRole::Diagnostics), false);
+    }
+
+    // The Compact's control modes are circuit 1's without the decentralised
+    // one, whatever Comfort is known; circuit 3 only offers its own.
+    void modeItems() {
+        const ControllerVersions ii = versionsOf(11000, true);
+        QCOMPARE(anlage::ModeItems(anlage::Circuit::HK1, ii).size(), size_t(4));
+        QCOMPARE(anlage::ModeItems(anlage::Circuit::HK1, versionsOf(10999, true)).size(), size_t(3));
+        QCOMPARE(anlage::ModeItems(anlage::Circuit::Compact, ii).size(), size_t(3));
+        QCOMPARE(anlage::ModeItems(anlage::Circuit::HK3, ii).size(), size_t(2));
+        QCOMPARE(anlage::ModeItems(anlage::Circuit::HK3, versionsOf(20000, false)).size(), size_t(1));
+    }
+};
+
+QTEST_MAIN(TestPlantFields)
+#include "test_plantfields.moc"
