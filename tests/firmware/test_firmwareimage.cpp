@@ -48,13 +48,7 @@ class TestFirmwareImage : public QObject {
     QTemporaryDir dir;
     std::unique_ptr<firmware::FirmwareImage> image = std::make_unique<firmware::FirmwareImage>();
 
-    QString write(const QByteArray &content) {
-        const QString path = dir.filePath(QStringLiteral("fw.hex"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(content);
-        return path;
-    }
+    QString write(const QByteArray &content) { return testfirmware::WriteFile(dir.path(), content); }
 
 private slots:
     void init() { env.messages.clear(); }

@@ -1,5 +1,8 @@
 #include "support/firmwarefiles.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace testfirmware {
 
 QByteArray HexRecord(int type, uint16_t address, const QByteArray &data) {
@@ -40,6 +43,14 @@ QByteArray HeadedFile(uint32_t start, const QByteArray &image, uint32_t length) 
     header.replace(13, s.size(), s);
     header.replace(22, l.size(), l);
     return header + image;
+}
+
+QString WriteFile(const QString &dir, const QByteArray &content) {
+    const QString path = QDir(dir).filePath(QStringLiteral("fw.hex"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(content);
+    return path;
 }
 
 QByteArray Pattern(int size, uint8_t seed) {

@@ -3,6 +3,7 @@
 // record checksums computed here (never by the program's loader): Intel HEX
 // records and files, and images behind the "KWZ-ORN;" header. Qt Core only.
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
 namespace testfirmware {
@@ -19,6 +20,8 @@ QByteArray HeadedFile(uint32_t start, const QByteArray &image, uint32_t length);
 inline QByteArray HeadedFile(uint32_t start, const QByteArray &image) {
     return HeadedFile(start, image, uint32_t(image.size()));
 }
+// Writes `content` as the file "fw.hex" in `dir` (replacing it); its path.
+QString WriteFile(const QString &dir, const QByteArray &content);
 // Bytes that tell every offset apart.
 QByteArray Pattern(int size, uint8_t seed);
 
