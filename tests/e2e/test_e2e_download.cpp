@@ -306,6 +306,11 @@ private slots:
         QCOMPARE(bus->offsets().at(2), uint16_t(32));
         memoryHolds(0, bytes);
         mastersResumed({13});
+        // A transfer this long renews the bus monitor and the master's pause
+        // each minute, never the target's.
+        QVERIFY(interfaceCommands(8) >= 2);
+        QVERIFY(bus->pauses(13) >= 3);
+        QCOMPARE(sentTelegrams(36).count(QByteArray(1, '\xAC')), 0);
     }
 
     // The Comfort hardware variant 4 first gets its fixed block at 0x2100,
