@@ -1,4 +1,3 @@
 #include "firmware/pendingforms.h"
 
-TDownForm *DownForm = nullptr;
 TEthernet_config *Ethernet_config = nullptr;

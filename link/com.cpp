@@ -160,6 +160,8 @@ bool TCom::LinkDown() const {
     return !Port->isOpen();
 }
 
+bool TCom::UdpLink() const { return m_settings.ComPort < 0; }
+
 uint32_t TCom::LineTimeMs(int bytes) const {
     if (m_settings.ComPort < 0 || bytes <= 0)
         return 0;

@@ -111,6 +111,8 @@ public:
     // How long `bytes` take on the line: 9600 baud, 10 bits a byte, on the
     // serial port and the modem line; nothing over UDP.
     uint32_t LineTimeMs(int bytes) const;
+    // The settings choose the UDP link (a negative port).
+    bool UdpLink() const;
 
 private:
     void command(InterfaceCommand cmd);

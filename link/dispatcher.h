@@ -107,6 +107,7 @@ public:
     void DispatchTelegram(const ReceivedTelegram &t) override;
 
     VersionDisplay &versionDisplay() { return *m_versions; }
+    bool BusMonitorShown() const { return shown(m_busMonitor); }
 
 private:
     void versionAnswer(const uint8_t *t);

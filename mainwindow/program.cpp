@@ -4,6 +4,7 @@
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/pendingforms.h"
+#include "firmware/downform.h"
 #include "firmware/pendingforms.h"
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
@@ -64,10 +65,12 @@ int RunProgram(QApplication &app) {
         Forms forms;
 
         forms.make<TPassForm>("PassForm", QApplication::arguments().mid(1));
-        forms.make<TDownForm>("DownForm");
+        auto *down = forms.make<TDownForm>("DownForm");
         auto *options = forms.make<TOptionForm>("OptionForm");
         auto *com = forms.make<TCom>("Com", *options);
         options->SetDeviceAccess(com);
+        down->SetCom(com);
+        com->router().setDownload(down);
         auto *monitor = forms.make<TfrmMonitor>("frmMonitor", com);
         com->router().setBusMonitor(monitor);
         forms.make<TKommComfortForm>("KommComfortForm", *com);

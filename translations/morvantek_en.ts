@@ -965,6 +965,221 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SAnlagendaten</comment>
         <translation>Plant data</translation>
     </message>
+    <message>
+        <source>HEX-File konnte nicht geöffnet werden.</source>
+        <comment>_SHEXFileKonnteNicht</comment>
+        <translation>HEX file could not be opened.</translation>
+    </message>
+    <message>
+        <source>Fehler im Aufbau des Hex-Files !!!!</source>
+        <comment>_SFehlerImAufbauDes</comment>
+        <translation>Error in the structure of the hex file !!!!</translation>
+    </message>
+    <message>
+        <source>HEX-File passt nicht zu KelvoSolarII</source>
+        <comment>_SHEXFilePasstNichtZu</comment>
+        <translation>HEX file does not match KelvoSolarII</translation>
+    </message>
+    <message>
+        <source>Hexfile passt nicht zum KelvoFrescado II</source>
+        <comment>_SHexfilePasstNichtZum</comment>
+        <translation>Hex file does not match the KelvoFrescado II</translation>
+    </message>
+    <message>
+        <source>Hexfile passt nicht zum KelvoExtender II</source>
+        <comment>_SHexfilePasstNichtZum1</comment>
+        <translation>Hex file does not match the KelvoExtender II</translation>
+    </message>
+    <message>
+        <source>Hexfile passt nicht zum KelvoSolar I, rev.3</source>
+        <comment>_SHexfilePasstNichtZum2</comment>
+        <translation>Hex file does not match the KelvoSolar I, rev.3</translation>
+    </message>
+    <message>
+        <source>Systemmeldung</source>
+        <comment>_SSystemmeldung</comment>
+        <translation>System message</translation>
+    </message>
+    <message>
+        <source>Die ausgewählte Applikation für Hardware Rev2</source>
+        <comment>_SDieAusgewahlteApplikationFur</comment>
+        <translation>The selected application for hardware Rev2</translation>
+    </message>
+    <message>
+        <source> passt nicht zur Hardware Rev1 ! Code=</source>
+        <comment>_SPasstNichtZurHardware</comment>
+        <translation> does not match hardware Rev1 ! Code=</translation>
+    </message>
+    <message>
+        <source>Die ausgewählte Applikation</source>
+        <comment>_SDieAusgewahlteApplikation</comment>
+        <translation>The selected application</translation>
+    </message>
+    <message>
+        <source>Passt nicht zur Hardwareversion des KelvoCompact !</source>
+        <comment>_SPasstNichtZurHardwareversion</comment>
+        <translation>Does not match the hardware version of the KelvoCompact !</translation>
+    </message>
+    <message>
+        <source>passt nicht zur Hardwareversion des Solarreglers</source>
+        <comment>_SPasstNichtZurHardwareversion1</comment>
+        <translation>does not match the hardware version of the solar controller</translation>
+    </message>
+    <message>
+        <source>Die gewählte Software</source>
+        <comment>_SDieGewahlteSoftware</comment>
+        <translation>The selected software</translation>
+    </message>
+    <message>
+        <source>passt nicht zum Gerät</source>
+        <comment>_SPasstNichtZumGerat</comment>
+        <translation>does not match the device</translation>
+    </message>
+    <message>
+        <source>Hex-File passt nicht</source>
+        <comment>_SHexFilePasstNicht</comment>
+        <translation>Hex file does not match</translation>
+    </message>
+    <message>
+        <source>zu KelvoService</source>
+        <comment>_SZuKelvoService</comment>
+        <translation>the KelvoService</translation>
+    </message>
+    <message>
+        <source>File laden ...........</source>
+        <comment>_SFileLaden</comment>
+        <translation>Loading file .........</translation>
+    </message>
+    <message>
+        <source>Warten auf Start .....</source>
+        <comment>_SWartenAufStart</comment>
+        <translation>Waiting for start ....</translation>
+    </message>
+    <message>
+        <source>Flash löschen ........</source>
+        <comment>_SFlashLoschen</comment>
+        <translation>Erasing flash ........</translation>
+    </message>
+    <message>
+        <source>Datenkopf übertragen..</source>
+        <comment>_SDatenkopfUbertragen</comment>
+        <translation>Sending header........</translation>
+    </message>
+    <message>
+        <source>Block Nr. </source>
+        <comment>_SBlockNr</comment>
+        <translation>Block no. </translation>
+    </message>
+    <message>
+        <source>Block Nr.1</source>
+        <comment>_SBlockNr1</comment>
+        <translation>Block no.1</translation>
+    </message>
+    <message>
+        <source>Bytes übertragen</source>
+        <comment>_SBytesUbertragen</comment>
+        <translation>bytes transferred</translation>
+    </message>
+    <message>
+        <source>Fehler bei Datenübertragung</source>
+        <comment>_SFehlerBeiDatenubertragung</comment>
+        <translation>Error in data transfer</translation>
+    </message>
+    <message>
+        <source>Fehlercode:</source>
+        <comment>_SFehlercode</comment>
+        <translation>Error code:</translation>
+    </message>
+    <message>
+        <source>Prüfen der Checksumme.</source>
+        <comment>_SPrufenDerChecksumme</comment>
+        <translation>Checking the checksum..</translation>
+    </message>
+    <message>
+        <source>Checksumme schreiben..</source>
+        <comment>_SChecksummeSchreiben</comment>
+        <translation>Writing checksum......</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>_SOK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Download Kelvo Service</source>
+        <comment>_SDownloadKelvoService</comment>
+        <translation>Download Kelvo Service</translation>
+    </message>
+    <message>
+        <source>Download Kelvo Solar</source>
+        <comment>_SDownloadKelvoSolar</comment>
+        <translation>Download Kelvo Solar</translation>
+    </message>
+    <message>
+        <source>Download Kelvo Comfort</source>
+        <comment>_SDownloadKelvoComfort</comment>
+        <translation>Download Kelvo Comfort</translation>
+    </message>
+    <message>
+        <source>Download Kelvo Compact</source>
+        <comment>_SDownloadKelvoCompact</comment>
+        <translation>Download Kelvo Compact</translation>
+    </message>
+    <message>
+        <source>Download KelvoExtender</source>
+        <comment>_SDownloadKelvoExtender</comment>
+        <translation>Download KelvoExtender</translation>
+    </message>
+    <message>
+        <source>Download KelvoFrescado</source>
+        <comment>_SDownloadKelvoFrescado</comment>
+        <translation>Download KelvoFrescado</translation>
+    </message>
+    <message>
+        <source>Download KelvoGateway</source>
+        <comment>_SDownloadKelvoGateway</comment>
+        <translation>Download KelvoGateway</translation>
+    </message>
+    <message>
+        <source>Download Lindarmodul XL</source>
+        <comment>_SDownloadLindarmodulXL</comment>
+        <translation>Download Lindarmodul XL</translation>
+    </message>
+    <message>
+        <source>Download KelvoSolar II</source>
+        <comment>_SDownloadKelvoSolarII</comment>
+        <translation>Download KelvoSolar II</translation>
+    </message>
+    <message>
+        <source>Download Kelvo Koppler</source>
+        <comment>_SDownloadKelvoKoppler</comment>
+        <translation>Download Kelvo coupler</translation>
+    </message>
+    <message>
+        <source>Download KelvoExtener II</source>
+        <comment>_SDownloadKelvoExtenerII</comment>
+        <translation>Download KelvoExtener II</translation>
+    </message>
+    <message>
+        <source>Download KelvoFrescado II</source>
+        <comment>_SDownloadKelvoFrescadoII</comment>
+        <translation>Download KelvoFrescado II</translation>
+    </message>
+    <message>
+        <source>Download KelvoService LAN</source>
+        <comment>_SDownloadKelvoServiceLAN</comment>
+        <translation>Download KelvoService LAN</translation>
+    </message>
+    <message>
+        <source>Download KelvoComfort II</source>
+        <comment>_SDownloadKelvoComfortII</comment>
+        <translation>Download KelvoComfort II</translation>
+    </message>
+    <message>
+        <source>Download KelvoCompact II</source>
+        <comment>_SDownloadKelvoCompactII</comment>
+        <translation>Download KelvoCompact II</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>
