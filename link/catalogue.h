@@ -97,6 +97,10 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Warmwassertemperatur 2", "_SWarmwassertemperatur2"), 64641},
     {QT_TRANSLATE_NOOP3("Catalogue", " Erhöhte Warmwassertemperatur 2", "_SErhohteWarmwassertemperatur2"), 64642},
     {QT_TRANSLATE_NOOP3("Catalogue", "Differenz Warmwassertemperatur", "_SDifferenzWarmwassertemperatur"), 64643},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Anzeige schliessen", "_SAnzeigeSchliessen"), 65532},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Anzeige verkleinern", "_SAnzeigeVerkleinern"), 65533},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Anzeige verschieben", "_SAnzeigeVerschieben"), 65534},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Einstellungen", "_SEinstellungen"), 65535},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);
