@@ -250,6 +250,10 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Download KelvoService LAN", "_SDownloadKelvoServiceLAN"), 64684},
     {QT_TRANSLATE_NOOP3("Catalogue", "Download KelvoComfort II", "_SDownloadKelvoComfortII"), 64685},
     {QT_TRANSLATE_NOOP3("Catalogue", "Download KelvoCompact II", "_SDownloadKelvoCompactII"), 64686},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Anzeige schliessen", "_SAnzeigeSchliessen"), 65532},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Anzeige verkleinern", "_SAnzeigeVerkleinern"), 65533},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Anzeige verschieben", "_SAnzeigeVerschieben"), 65534},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Einstellungen", "_SEinstellungen"), 65535},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);

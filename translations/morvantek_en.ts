@@ -1180,6 +1180,26 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SDownloadKelvoCompactII</comment>
         <translation>Download KelvoCompact II</translation>
     </message>
+    <message>
+        <source>Anzeige schliessen</source>
+        <comment>_SAnzeigeSchliessen</comment>
+        <translation>Close display</translation>
+    </message>
+    <message>
+        <source>Anzeige verkleinern</source>
+        <comment>_SAnzeigeVerkleinern</comment>
+        <translation>Shrink display</translation>
+    </message>
+    <message>
+        <source>Anzeige verschieben</source>
+        <comment>_SAnzeigeVerschieben</comment>
+        <translation>Move display</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <comment>_SEinstellungen</comment>
+        <translation>Settings</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>
