@@ -1,8 +1,8 @@
 #pragma once
-// Forms still without their content: the monitor windows and the controller dialogs.
+// Forms still without their content: the monitor windows and the controller
+// dialogs (the Comfort monitor has its own files in dialogs/monitors).
 #include "platform/pendingform.h"
 
-class TMoniComfortForm;
 class TMonitorSolar;
 class TSchaltForm;
 class TMoniCompactForm;
@@ -27,7 +27,6 @@ class TAnlageSiKasForm;
 class THK3Form;
 class TAnlageForm;
 
-extern TMoniComfortForm *MoniComfortForm;
 extern TMonitorSolar *MonitorSolar;
 extern TSchaltForm *SchaltForm;
 extern TMoniCompactForm *MoniCompactForm;
@@ -52,7 +51,6 @@ extern TAnlageSiKasForm *AnlageSiKasForm;
 extern THK3Form *HK3Form;
 extern TAnlageForm *AnlageForm;
 
-MV_PENDING_FORM(TMoniComfortForm, MoniComfortForm)
 MV_PENDING_FORM(TMonitorSolar, MonitorSolar)
 MV_PENDING_FORM(TSchaltForm, SchaltForm)
 MV_PENDING_FORM(TMoniCompactForm, MoniCompactForm)

@@ -1,5 +1,7 @@
 #include "mainwindow/haupt.h"
 
+#include "dialogs/monitors/comforttexts.h"
+#include "dialogs/monitors/monicomfortform.h"
 #include "link/catalogue.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
@@ -230,6 +232,18 @@ void THaupt::AfterLanguageChange() {
     RebuildComfortMonitorTables();
     RebuildClockEditorTexts();
     RefreshLanguageTexts();
+}
+
+void THaupt::RebuildComfortMonitorTables() {
+    if (MoniComfortForm)
+        MoniComfortForm->LoadTexts();
+    else
+        ComfortTables().LoadTexts();
+}
+
+void THaupt::RefillModeCombos() {
+    // The combos of the dialogs still to come join them.
+    m_comfortPage->FillModeCombos(ComfortTables());
 }
 
 void THaupt::RefreshLanguageTexts() {

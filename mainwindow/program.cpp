@@ -1,5 +1,6 @@
 #include "mainwindow/program.h"
 
+#include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/pendingforms.h"
 #include "firmware/pendingforms.h"
 #include "link/com.h"
@@ -68,7 +69,7 @@ int RunProgram(QApplication &app) {
         com->router().setBusMonitor(monitor);
         forms.make<TKommComfortForm>("KommComfortForm", *com);
         forms.make<TProgressForm>("ProgressForm");
-        forms.make<TMoniComfortForm>("MoniComfortForm");
+        forms.make<TMoniComfortForm>("MoniComfortForm", com);
         forms.make<TMonitorSolar>("MonitorSolar");
         forms.make<TSchaltForm>("SchaltForm");
         forms.make<TKommSolarForm>("KommSolarForm");
