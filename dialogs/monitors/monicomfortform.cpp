@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
@@ -24,9 +25,13 @@ TMoniComfortForm::TMoniComfortForm(TCom *com, QWidget *parent)
 
     // The check boxes are indicators that only the telegrams set.
     for (QCheckBox *box : findChildren<QCheckBox *>()) {
-        box->setAttribute(Qt::WA_TransparentForMouseEvents);
         box->setFocusPolicy(Qt::NoFocus);
+        box->installEventFilter(this);
     }
+    // A layout file drops a text of blanks; the value labels are designed with eight.
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->objectName().endsWith(QLatin1String("_Val")) && label->text().isEmpty())
+            label->setText(QString(8, QLatin1Char(' ')));
 
     Timer = new QTimer(this);
     Timer->setInterval(platform::RealInterval(kTimerInterval));
@@ -123,6 +128,21 @@ void TMoniComfortForm::done(int result) {
 
 void TMoniComfortForm::OnLiveValues(const uint8_t *bytes, int length) {
     ShowComfortLiveValues(bytes, length, isVisible(), m_controls, BoilerCount);
+}
+
+bool TMoniComfortForm::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (qobject_cast<QCheckBox *>(watched))
+            return true;
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TMoniComfortForm::changeEvent(QEvent *event) {

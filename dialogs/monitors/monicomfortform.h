@@ -63,6 +63,7 @@ protected:
     // Every way out (button, Esc, close box) ends here.
     void done(int result) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TCom *m_com = nullptr;
