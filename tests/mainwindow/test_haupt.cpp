@@ -1,10 +1,12 @@
 // The main window frame against the link form and the simulated interface
 // device: status bar, first show, version-poll countdown, the delayed close,
 // the network link's pages and buttons, the language switch and the menus.
+#include "dialogs/monitors/monicomfortform.h"
 #include "link/catalogue.h"
 #include "link/com.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
+#include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/logger/datalogpage.h"
@@ -15,6 +17,7 @@
 #include "platform/localizer.h"
 #include "platform/modemline.h"
 #include "platform/netifaces.h"
+#include "platform/numbers.h"
 #include "platform/serialports.h"
 #include "platform/settings.h"
 #include "sim/ptydevice.h"
@@ -618,6 +621,60 @@ private slots:
             QCOMPARE(haupt->updatePage()->Label136->text(), QStringLiteral("FU BUS :"));
             QCOMPARE(haupt->Ethernetmenu->text(), QString::fromUtf8(e.menu));
         }
+        com->CloseLink();
+    }
+
+    // Under a German process locale: the Comfort monitor's tables hold the new
+    // language before the page's mode combos are refilled from them, the
+    // combos keep their items, the next telegram shows its states in the new
+    // language and its numbers with a point.
+    void comfortMonitorFollowsLanguage() {
+        auto &localizer = platform::Localizer::instance();
+        QVERIFY(localizer.SetLanguage(QStringLiteral("de")));
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        platform::SetDecimalSeparator(QLatin1Char(','));
+        const auto restore = qScopeGuard([&] {
+            localizer.SetLanguage(QStringLiteral("de"));
+            QLocale::setDefault(before);
+        });
+        TMoniComfortForm moni(com.get());
+        haupt->show();
+        QComboBox *mode1 = haupt->comfortPage()->CB_CF_BA1;
+        QComboBox *mode2 = haupt->comfortPage()->CB_CF_BA2;
+        mode1->setCurrentIndex(5);
+        mode2->setCurrentIndex(17);
+        moni.show();
+
+        QVERIFY(localizer.SetLanguage(QStringLiteral("en")));
+        QCOMPARE(mode1->count(), 18);
+        QCOMPARE(mode1->currentIndex(), 5);
+        QCOMPARE(mode1->itemText(5), QStringLiteral("Set-back"));
+        QCOMPARE(mode2->currentIndex(), 17);
+        QCOMPARE(mode2->itemText(17), QStringLiteral("Disabled"));
+        // Page 1: TA 21.5, boiler state 1, circuit 1 in state 18.
+        QByteArray payload(33, '\0');
+        payload[0] = char(12);
+        payload[1] = char(1);
+        payload[6] = char(0x00);
+        payload[7] = char(0xD7);
+        payload[32] = char(1);
+        QByteArray telegram = QByteArray(1, char(0xFC)) + char(payload.size()) + payload;
+        int sum = 0;
+        for (char c : telegram)
+            sum += uint8_t(c);
+        telegram.append(char(-sum & 0xFF));
+        moni.OnLiveValues(reinterpret_cast<const uint8_t *>(telegram.constData()), int(telegram.size()));
+        QCOMPARE(moni.Lbl_Status_Kessel_Val->text(), QStringLiteral("On"));
+        QCOMPARE(moni.Lbl_TA->text(), QString::fromUtf8("TA  = 21.5 °C"));
+        QCOMPARE(moni.Lbl_Anlagenbetriebsart->text(), QStringLiteral("Heating"));
+
+        QVERIFY(localizer.SetLanguage(QStringLiteral("de")));
+        QCOMPARE(mode1->itemText(5), QStringLiteral("Absenken"));
+        QCOMPARE(mode1->currentIndex(), 5);
+        moni.OnLiveValues(reinterpret_cast<const uint8_t *>(telegram.constData()), int(telegram.size()));
+        QCOMPARE(moni.Lbl_Status_Kessel_Val->text(), QStringLiteral("Ein"));
+        moni.close();
         com->CloseLink();
     }
 
