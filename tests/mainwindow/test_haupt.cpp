@@ -22,6 +22,7 @@
 #include "platform/settings.h"
 #include "sim/ptydevice.h"
 #include "support/testenv.h"
+#include "support/whenshown.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -70,20 +71,6 @@ bool waitUntil(const std::function<bool()> &done, uint32_t limitMs = 5000) {
     return platform::WaitUntil(done, limitMs);
 }
 
-// Runs `action` once `w` is shown (a modal dialog is shown only after the
-// caller's own waits, in which a plain single-shot would already fire).
-void whenShown(QWidget *w, std::function<void()> action) {
-    auto *poll = new QTimer(w);
-    poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, w, [w, poll, action] {
-        if (!w->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action();
-    });
-    poll->start();
-}
 
 // Records the boxes like the test sink, and how often `window` had been
 // painted when the first box came.
