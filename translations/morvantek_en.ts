@@ -1559,6 +1559,14 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <source>&amp;Laden</source>
         <translation>&amp;Load</translation>
     </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
 </context>
 <context>
     <name>DatalogPage</name>
@@ -1932,6 +1940,469 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Weitere Versionen</source>
         <translation>More versions</translation>
+    </message>
+</context>
+<context>
+    <name>TMoniComfortForm</name>
+    <message>
+        <source>Datum/Zeit</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>TA</translation>
+    </message>
+    <message>
+        <source>TWO</source>
+        <translation>TWO</translation>
+    </message>
+    <message>
+        <source>TWO soll</source>
+        <translation>TWO set</translation>
+    </message>
+    <message>
+        <source>TPO</source>
+        <translation>TPO</translation>
+    </message>
+    <message>
+        <source>TPO soll</source>
+        <translation>TPO set</translation>
+    </message>
+    <message>
+        <source>TPU</source>
+        <translation>TPU</translation>
+    </message>
+    <message>
+        <source>TZR</source>
+        <translation>TZR</translation>
+    </message>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>FA TV</source>
+        <translation>FA TV</translation>
+    </message>
+    <message>
+        <source>FA TR</source>
+        <translation>FA TR</translation>
+    </message>
+    <message>
+        <source>Status Kessel = </source>
+        <translation>Boiler state = </translation>
+    </message>
+    <message>
+        <source>Status Zirkulation = </source>
+        <translation>Circulation state = </translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>PZI</source>
+        <translation>PZI</translation>
+    </message>
+    <message>
+        <source>Taster</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden Kessel</source>
+        <translation>Boiler operating hours</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>Fühler</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>HK1</source>
+        <translation>HC1</translation>
+    </message>
+    <message>
+        <source>TI</source>
+        <translation>TI</translation>
+    </message>
+    <message>
+        <source>TI soll</source>
+        <translation>TI set</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>TV soll</source>
+        <translation>TV set</translation>
+    </message>
+    <message>
+        <source>TR</source>
+        <translation>TR</translation>
+    </message>
+    <message>
+        <source>BA</source>
+        <translation>OM</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>PHK</source>
+        <translation>PHK</translation>
+    </message>
+    <message>
+        <source>Status = </source>
+        <translation>State = </translation>
+    </message>
+    <message>
+        <source>Anlagenbetriebsart =</source>
+        <translation>Plant mode =</translation>
+    </message>
+    <message>
+        <source>M1 auf</source>
+        <translation>M1 open</translation>
+    </message>
+    <message>
+        <source>M1 zu</source>
+        <translation>M1 closed</translation>
+    </message>
+    <message>
+        <source>ULV</source>
+        <translation>ULV</translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation>OT</translation>
+    </message>
+    <message>
+        <source>Kessel</source>
+        <translation>Boiler</translation>
+    </message>
+    <message>
+        <source>Kesselstarts</source>
+        <translation>Boiler starts</translation>
+    </message>
+    <message>
+        <source>HK2</source>
+        <translation>HC2</translation>
+    </message>
+    <message>
+        <source>TI 2</source>
+        <translation>TI 2</translation>
+    </message>
+    <message>
+        <source>TI 2 soll</source>
+        <translation>TI 2 set</translation>
+    </message>
+    <message>
+        <source>TV 2</source>
+        <translation>TV 2</translation>
+    </message>
+    <message>
+        <source>TV 2 soll</source>
+        <translation>TV 2 set</translation>
+    </message>
+    <message>
+        <source>TR 2</source>
+        <translation>TR 2</translation>
+    </message>
+    <message>
+        <source>PHK2</source>
+        <translation>PHK2</translation>
+    </message>
+    <message>
+        <source>M2 auf</source>
+        <translation>M2 open</translation>
+    </message>
+    <message>
+        <source>M2 zu</source>
+        <translation>M2 closed</translation>
+    </message>
+    <message>
+        <source>HK3</source>
+        <translation>HC3</translation>
+    </message>
+    <message>
+        <source>TI 3 soll</source>
+        <translation>TI 3 set</translation>
+    </message>
+    <message>
+        <source>TV 3</source>
+        <translation>TV 3</translation>
+    </message>
+    <message>
+        <source>TV 3 soll</source>
+        <translation>TV 3 set</translation>
+    </message>
+    <message>
+        <source>TR 3</source>
+        <translation>TR 3</translation>
+    </message>
+    <message>
+        <source>PHK3</source>
+        <translation>PHK3</translation>
+    </message>
+    <message>
+        <source>M3 auf</source>
+        <translation>M3 open</translation>
+    </message>
+    <message>
+        <source>M3 zu</source>
+        <translation>M3 closed</translation>
+    </message>
+    <message>
+        <source>Schwimmbad</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>TSB</source>
+        <translation>TSB</translation>
+    </message>
+    <message>
+        <source>TSB soll</source>
+        <translation>TSB set</translation>
+    </message>
+    <message>
+        <source>TV SB</source>
+        <translation>TV SB</translation>
+    </message>
+    <message>
+        <source>TV SB soll</source>
+        <translation>TV SB set</translation>
+    </message>
+    <message>
+        <source>TR SB</source>
+        <translation>TR SB</translation>
+    </message>
+    <message>
+        <source>PHK SB</source>
+        <translation>PHK SB</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>UP</translation>
+    </message>
+    <message>
+        <source>MSB auf</source>
+        <translation>MSB open</translation>
+    </message>
+    <message>
+        <source>MSB zu</source>
+        <translation>MSB closed</translation>
+    </message>
+    <message>
+        <source>Pelletsofen</source>
+        <translation>Pellet stove</translation>
+    </message>
+    <message>
+        <source>Modus =</source>
+        <translation>Mode =</translation>
+    </message>
+    <message>
+        <source>Schnecke ein</source>
+        <translation>Screw on</translation>
+    </message>
+    <message>
+        <source>n Gebläse</source>
+        <translation>n fan</translation>
+    </message>
+    <message>
+        <source>V Luft</source>
+        <translation>V air</translation>
+    </message>
+    <message>
+        <source>T Rutsche</source>
+        <translation>T chute</translation>
+    </message>
+    <message>
+        <source>T Luft</source>
+        <translation>T air</translation>
+    </message>
+    <message>
+        <source>T Abgas</source>
+        <translation>T flue gas</translation>
+    </message>
+    <message>
+        <source>T WT</source>
+        <translation>T HE</translation>
+    </message>
+    <message>
+        <source>P Soll</source>
+        <translation>P set</translation>
+    </message>
+    <message>
+        <source>P Ofen</source>
+        <translation>P stove</translation>
+    </message>
+    <message>
+        <source>Schnecke</source>
+        <translation>Screw</translation>
+    </message>
+    <message>
+        <source>Zündung</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Gebläse</source>
+        <translation>Fan</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden</source>
+        <translation>Operating hours</translation>
+    </message>
+    <message>
+        <source>Ofen</source>
+        <translation>Stove</translation>
+    </message>
+    <message>
+        <source> Störung Ofen =</source>
+        <translation> Stove fault =</translation>
+    </message>
+    <message>
+        <source>Meldung Ofen =</source>
+        <translation>Stove message =</translation>
+    </message>
+    <message>
+        <source>Holzkessel</source>
+        <translation>Wood boiler</translation>
+    </message>
+    <message>
+        <source>TVKH</source>
+        <translation>TVKH</translation>
+    </message>
+    <message>
+        <source>TRKH</source>
+        <translation>TRKH</translation>
+    </message>
+    <message>
+        <source>TPOKH</source>
+        <translation>TPOKH</translation>
+    </message>
+    <message>
+        <source>PKH</source>
+        <translation>PKH</translation>
+    </message>
+    <message>
+        <source>ULV KH</source>
+        <translation>ULV KH</translation>
+    </message>
+    <message>
+        <source>LED Boiler</source>
+        <translation>LED boiler</translation>
+    </message>
+    <message>
+        <source>KAS + SI</source>
+        <translation>KAS + SI</translation>
+    </message>
+    <message>
+        <source>TK</source>
+        <translation>TK</translation>
+    </message>
+    <message>
+        <source>Psoll Kas.</source>
+        <translation>Pset casc.</translation>
+    </message>
+    <message>
+        <source>Psoll W1</source>
+        <translation>Pset G1</translation>
+    </message>
+    <message>
+        <source>Psoll W2</source>
+        <translation>Pset G2</translation>
+    </message>
+    <message>
+        <source>Psoll W3</source>
+        <translation>Pset G3</translation>
+    </message>
+    <message>
+        <source>Psoll W4</source>
+        <translation>Pset G4</translation>
+    </message>
+    <message>
+        <source>FA TV W1</source>
+        <translation>FA TV G1</translation>
+    </message>
+    <message>
+        <source>FA TV W2</source>
+        <translation>FA TV G2</translation>
+    </message>
+    <message>
+        <source>FA TV W3</source>
+        <translation>FA TV G3</translation>
+    </message>
+    <message>
+        <source>FA TV W4</source>
+        <translation>FA TV G4</translation>
+    </message>
+    <message>
+        <source>PSL</source>
+        <translation>PSL</translation>
+    </message>
+    <message>
+        <source>TWE</source>
+        <translation>TWE</translation>
+    </message>
+    <message>
+        <source>TWA</source>
+        <translation>TWA</translation>
+    </message>
+    <message>
+        <source>TWS</source>
+        <translation>TWS</translation>
+    </message>
+    <message>
+        <source>TVSI</source>
+        <translation>TVSI</translation>
+    </message>
+    <message>
+        <source>Status SI-Speicher =</source>
+        <translation>SI store state =</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B3</source>
+        <translation>B3</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source> Störung Kessel 1 =</source>
+        <translation> Boiler 1 fault =</translation>
+    </message>
+    <message>
+        <source> Störung Kessel 2 =</source>
+        <translation> Boiler 2 fault =</translation>
+    </message>
+    <message>
+        <source> Störung Kessel 3 =</source>
+        <translation> Boiler 3 fault =</translation>
+    </message>
+    <message>
+        <source> Störung Kessel 4 =</source>
+        <translation> Boiler 4 fault =</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 </TS>
