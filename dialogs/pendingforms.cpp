@@ -1,6 +1,5 @@
 #include "dialogs/pendingforms.h"
 
-TMoniComfortForm *MoniComfortForm = nullptr;
 TMonitorSolar *MonitorSolar = nullptr;
 TMoniCompactForm *MoniCompactForm = nullptr;
 TAnlageHolzForm *AnlageHolzForm = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
-// Forms still without their content: the monitor windows and the controller dialogs.
+// Forms still without their content: the monitor windows and the controller
+// dialogs (the Comfort monitor has its own files in dialogs/monitors).
 #include "platform/pendingform.h"
 
-class TMoniComfortForm;
 class TMonitorSolar;
 class TMoniCompactForm;
 class TAnlageHolzForm;
@@ -24,7 +24,6 @@ class TMonitorSolar2;
 class TAnlageSiKasForm;
 class THK3Form;
 
-extern TMoniComfortForm *MoniComfortForm;
 extern TMonitorSolar *MonitorSolar;
 extern TMoniCompactForm *MoniCompactForm;
 extern TAnlageHolzForm *AnlageHolzForm;
@@ -46,7 +45,6 @@ extern TMonitorSolar2 *MonitorSolar2;
 extern TAnlageSiKasForm *AnlageSiKasForm;
 extern THK3Form *HK3Form;
 
-MV_PENDING_FORM(TMoniComfortForm, MoniComfortForm)
 MV_PENDING_FORM(TMonitorSolar, MonitorSolar)
 MV_PENDING_FORM(TMoniCompactForm, MoniCompactForm)
 MV_PENDING_FORM(TAnlageHolzForm, AnlageHolzForm)

@@ -1,6 +1,8 @@
 #include "mainwindow/haupt.h"
 
 #include "dialogs/clock/schaltform.h"
+#include "dialogs/monitors/comforttexts.h"
+#include "dialogs/monitors/monicomfortform.h"
 #include "link/catalogue.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
@@ -250,6 +252,18 @@ void THaupt::AfterLanguageChange() {
 void THaupt::RebuildClockEditorTexts() {
     if (SchaltForm)
         SchaltForm->LoadTexts();
+}
+
+void THaupt::RebuildComfortMonitorTables() {
+    if (MoniComfortForm)
+        MoniComfortForm->LoadTexts();
+    else
+        ComfortTables().LoadTexts();
+}
+
+void THaupt::RefillModeCombos() {
+    // The combos of the dialogs still to come join them.
+    m_comfortPage->FillModeCombos(ComfortTables());
 }
 
 void THaupt::RefreshLanguageTexts() {

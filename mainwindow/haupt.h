@@ -116,9 +116,9 @@ private:
     void SetProcessTimeFormats();
     void FillChannelCombos() {}           // trigger and alarm channel combos from the channel table
     void RebuildSolarMonitorTexts() {}    // Solar monitor window's tables
-    void RebuildComfortMonitorTables() {} // Comfort monitor window's status text tables
+    void RebuildComfortMonitorTables();   // Comfort monitor window's status text tables
     void RebuildClockEditorTexts();       // clock program editor's texts
-    void RefillModeCombos() {}            // operating-mode combos of the Compact, Comfort and circuit dialogs
+    void RefillModeCombos();              // operating-mode combos of the Compact, Comfort and circuit dialogs
 
     void FillLanguageMenu();
     void checkCurrentLanguage();

@@ -3,6 +3,7 @@
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/kesselform.h"
+#include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/pendingforms.h"
 #include "firmware/downform.h"
 #include "firmware/pendingforms.h"
@@ -75,7 +76,7 @@ int RunProgram(QApplication &app) {
         com->router().setBusMonitor(monitor);
         forms.make<TKommComfortForm>("KommComfortForm", *com);
         forms.make<TProgressForm>("ProgressForm");
-        forms.make<TMoniComfortForm>("MoniComfortForm");
+        forms.make<TMoniComfortForm>("MoniComfortForm", com);
         forms.make<TMonitorSolar>("MonitorSolar");
         forms.make<TSchaltForm>("SchaltForm");
         forms.make<TKommSolarForm>("KommSolarForm");

@@ -34,6 +34,8 @@ QString FormatFixed(double value, int decimals) {
     return withSeparator(QString::number(value, 'f', decimals));
 }
 
+QString FormatFixedPoint(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
 QString FormatGeneral(double value) {
     return withSeparator(QString::number(value, 'g', 15));
 }

@@ -14,6 +14,9 @@ void SetDecimalSeparator(QChar separator);
 
 // Fixed notation with `decimals` places.
 QString FormatFixed(double value, int decimals);
+// The same with a decimal point whatever the separator: the live-value
+// monitors show their numbers with a point.
+QString FormatFixedPoint(double value, int decimals);
 // Shortest general notation of up to 15 significant digits (a whole number
 // has no decimal part).
 QString FormatGeneral(double value);

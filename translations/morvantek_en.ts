@@ -611,11 +611,6 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>None</translation>
     </message>
     <message>
-        <source>Unbekannt</source>
-        <comment>_SUnbekannt</comment>
-        <translation>Unknown</translation>
-    </message>
-    <message>
         <source>Falsches Format IP-Adresse</source>
         <comment>_SFalschesFormatIPAdresse</comment>
         <translation>Wrong format of the IP address</translation>
@@ -1200,6 +1195,906 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SEinstellungen</comment>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>Auto1</source>
+        <comment>_SAuto</comment>
+        <translation>Auto1</translation>
+    </message>
+    <message>
+        <source>Auto2</source>
+        <comment>_SAuto1</comment>
+        <translation>Auto2</translation>
+    </message>
+    <message>
+        <source>Auto3</source>
+        <comment>_SAuto2</comment>
+        <translation>Auto3</translation>
+    </message>
+    <message>
+        <source>Sommer</source>
+        <comment>_SSommer</comment>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>AnlageAus</source>
+        <comment>_SAnlageAus</comment>
+        <translation>Plant off</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <comment>_SParty</comment>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <source>Ext.Absenken</source>
+        <comment>_SExtAbsenken</comment>
+        <translation>Ext. set-back</translation>
+    </message>
+    <message>
+        <source>Estrich</source>
+        <comment>_SEstrich</comment>
+        <translation>Screed</translation>
+    </message>
+    <message>
+        <source>Ferien</source>
+        <comment>_SFerien</comment>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Kaminfeger</source>
+        <comment>_SKaminfeger</comment>
+        <translation>Chimney sweep</translation>
+    </message>
+    <message>
+        <source>Ext.Hand</source>
+        <comment>_SExtHand</comment>
+        <translation>Ext. manual</translation>
+    </message>
+    <message>
+        <source>Ext.Sommer</source>
+        <comment>_SExtSommer</comment>
+        <translation>Ext. summer</translation>
+    </message>
+    <message>
+        <source>Deaktiviert</source>
+        <comment>_SDeaktiviert</comment>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Kühlung aus</source>
+        <comment>_SKuhlungAus</comment>
+        <translation>Cooling off</translation>
+    </message>
+    <message>
+        <source>Kühlkreis aus</source>
+        <comment>_SKuhlkreisAus</comment>
+        <translation>Cooling circuit off</translation>
+    </message>
+    <message>
+        <source>Ext. Ökologie</source>
+        <comment>_SExtOkologie</comment>
+        <translation>Ext. ecology</translation>
+    </message>
+    <message>
+        <source>Ext. Kühlung aus</source>
+        <comment>_SExtKuhlungAus</comment>
+        <translation>Ext. cooling off</translation>
+    </message>
+    <message>
+        <source>Ascheladetür offen</source>
+        <comment>_SAscheladeturOffen</comment>
+        <translation>Ash door open</translation>
+    </message>
+    <message>
+        <source>Pelletslade offen</source>
+        <comment>_SPelletsladeOffen</comment>
+        <translation>Pellet drawer open</translation>
+    </message>
+    <message>
+        <source>Feuerraumtür offen</source>
+        <comment>_SFeuerraumturOffen</comment>
+        <translation>Combustion chamber door open</translation>
+    </message>
+    <message>
+        <source>Pelletreserve erreicht</source>
+        <comment>_SPelletreserveErreic</comment>
+        <translation>Pellet reserve reached</translation>
+    </message>
+    <message>
+        <source>Reinigung Brennertopf</source>
+        <comment>_SReinigungBrennertop</comment>
+        <translation>Clean burner pot</translation>
+    </message>
+    <message>
+        <source>Wartung</source>
+        <comment>_SWartung</comment>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Kein RS485 Bus</source>
+        <comment>_SKeinRSBus</comment>
+        <translation>No RS485 bus</translation>
+    </message>
+    <message>
+        <source>Automatik</source>
+        <comment>_SAutomatik</comment>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>1.Kessel nur WW</source>
+        <comment>_SKesselNurWW</comment>
+        <translation>1st boiler hot water only</translation>
+    </message>
+    <message>
+        <source>Nur Pelletofen</source>
+        <comment>_SNurPelletofen</comment>
+        <translation>Pellet stove only</translation>
+    </message>
+    <message>
+        <source>Nur 1.Kessel</source>
+        <comment>_SNurKessel</comment>
+        <translation>1st boiler only</translation>
+    </message>
+    <message>
+        <source>Programm 1</source>
+        <comment>_SProgramm</comment>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>Programm 2</source>
+        <comment>_SProgramm1</comment>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>Programm 3</source>
+        <comment>_SProgramm2</comment>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>Dauernd Normal</source>
+        <comment>_SDauerndNormal</comment>
+        <translation>Always normal</translation>
+    </message>
+    <message>
+        <source>Dauernd Erhöht</source>
+        <comment>_SDauerndErhoht</comment>
+        <translation>Always raised</translation>
+    </message>
+    <message>
+        <source>Dauernd Gesperrt</source>
+        <comment>_SDauerndGesperrt</comment>
+        <translation>Always blocked</translation>
+    </message>
+    <message>
+        <source>Aus Heizgrenze</source>
+        <comment>_SAusHeizgrenze</comment>
+        <translation>Off heating limit</translation>
+    </message>
+    <message>
+        <source>Aus TI</source>
+        <comment>_SAusTI</comment>
+        <translation>Off TI</translation>
+    </message>
+    <message>
+        <source>Gesperrt TPO</source>
+        <comment>_SGesperrtTPO</comment>
+        <translation>Blocked TPO</translation>
+    </message>
+    <message>
+        <source>Aus WW-Vorrang</source>
+        <comment>_SAusWWVorrang</comment>
+        <translation>Off HW priority</translation>
+    </message>
+    <message>
+        <source>An</source>
+        <comment>_SAn</comment>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Frostschutz</source>
+        <comment>_SFrostschutz</comment>
+        <translation>Frost protection</translation>
+    </message>
+    <message>
+        <source>Kühlen</source>
+        <comment>_SKuhlen</comment>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Heizbetrieb</source>
+        <comment>_SHeizbetrieb</comment>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Komfortbetrieb</source>
+        <comment>_SKomfortbetrieb</comment>
+        <translation>Comfort mode</translation>
+    </message>
+    <message>
+        <source>Absenkbetrieb</source>
+        <comment>_SAbsenkbetrieb</comment>
+        <translation>Set-back mode</translation>
+    </message>
+    <message>
+        <source>Aus TSB</source>
+        <comment>_SAusTSB</comment>
+        <translation>Off TSB</translation>
+    </message>
+    <message>
+        <source>Normalbetrieb</source>
+        <comment>_SNormalbetrieb</comment>
+        <translation>Normal mode</translation>
+    </message>
+    <message>
+        <source>Erhöhter Betrieb</source>
+        <comment>_SErhohterBetrieb</comment>
+        <translation>Raised mode</translation>
+    </message>
+    <message>
+        <source>Warmwasserbereitung</source>
+        <comment>_SWarmwasserbereitung</comment>
+        <translation>Hot water heating</translation>
+    </message>
+    <message>
+        <source>Estrichprogramm</source>
+        <comment>_SEstrichprogramm</comment>
+        <translation>Screed program</translation>
+    </message>
+    <message>
+        <source>Kühlbetrieb</source>
+        <comment>_SKuhlbetrieb</comment>
+        <translation>Cooling mode</translation>
+    </message>
+    <message>
+        <source>Auskühlgrenze</source>
+        <comment>_SAuskuhlgrenze</comment>
+        <translation>Cool-down limit</translation>
+    </message>
+    <message>
+        <source>Anheizen</source>
+        <comment>_SAnheizen</comment>
+        <translation>Heating up</translation>
+    </message>
+    <message>
+        <source>Leistungsbrand</source>
+        <comment>_SLeistungsbrand</comment>
+        <translation>Full burn</translation>
+    </message>
+    <message>
+        <source>Ausbrand</source>
+        <comment>_SAusbrand</comment>
+        <translation>Burn-out</translation>
+    </message>
+    <message>
+        <source>Abschalten</source>
+        <comment>_SAbschalten</comment>
+        <translation>Switching off</translation>
+    </message>
+    <message>
+        <source>Nachkühlen</source>
+        <comment>_SNachkuhlen</comment>
+        <translation>After-cooling</translation>
+    </message>
+    <message>
+        <source>Anschieben</source>
+        <comment>_SAnschieben</comment>
+        <translation>Push start</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <comment>_SStandby</comment>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Abgasklappe</source>
+        <comment>_SAbgasklappe</comment>
+        <translation>Flue flap</translation>
+    </message>
+    <message>
+        <source>Nachlauf</source>
+        <comment>_SNachlauf</comment>
+        <translation>Run-on</translation>
+    </message>
+    <message>
+        <source>Reinigen</source>
+        <comment>_SReinigen</comment>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>Störung</source>
+        <comment>_SStorung</comment>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <comment>_SUnbekannt</comment>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <comment>_SEin</comment>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Ein Warmwasser</source>
+        <comment>_SEinWarmwasser</comment>
+        <translation>On hot water</translation>
+    </message>
+    <message>
+        <source>Ein Heizung</source>
+        <comment>_SEinHeizung</comment>
+        <translation>On heating</translation>
+    </message>
+    <message>
+        <source>Gesperrt Holzk.</source>
+        <comment>_SGesperrtHolzk</comment>
+        <translation>Blocked wood b.</translation>
+    </message>
+    <message>
+        <source>Gesperrt Ofen</source>
+        <comment>_SGesperrtOfen</comment>
+        <translation>Blocked stove</translation>
+    </message>
+    <message>
+        <source>Gesperrt TA</source>
+        <comment>_SGesperrtTA</comment>
+        <translation>Blocked TA</translation>
+    </message>
+    <message>
+        <source>ein Kühlung</source>
+        <comment>_SEinKuhlung</comment>
+        <translation>on cooling</translation>
+    </message>
+    <message>
+        <source>ext. Warmwasser</source>
+        <comment>_SExtWarmwasser</comment>
+        <translation>ext. hot water</translation>
+    </message>
+    <message>
+        <source>WW-Bedarf Slave</source>
+        <comment>_SWWBedarfSlave</comment>
+        <translation>HW demand slave</translation>
+    </message>
+    <message>
+        <source>Slave kühlen</source>
+        <comment>_SSlaveKuhlen</comment>
+        <translation>Slave cooling</translation>
+    </message>
+    <message>
+        <source>ein Slave</source>
+        <comment>_SEinSlave</comment>
+        <translation>on slave</translation>
+    </message>
+    <message>
+        <source>Mindestlaufzeit</source>
+        <comment>_SMindestlaufzeit</comment>
+        <translation>Minimum run time</translation>
+    </message>
+    <message>
+        <source>Startverzögerung</source>
+        <comment>_SStartverzogerung</comment>
+        <translation>Start delay</translation>
+    </message>
+    <message>
+        <source>Sperrzeit</source>
+        <comment>_SSperrzeit</comment>
+        <translation>Blocking time</translation>
+    </message>
+    <message>
+        <source>Aus Fühler TZR</source>
+        <comment>_SAusFuhlerTZR</comment>
+        <translation>Off sensor TZR</translation>
+    </message>
+    <message>
+        <source>kein WW-Bedarf</source>
+        <comment>_SKeinWWBedarf</comment>
+        <translation>no HW demand</translation>
+    </message>
+    <message>
+        <source>SI wird beladen</source>
+        <comment>_SSIWirdBeladen</comment>
+        <translation>SI charging</translation>
+    </message>
+    <message>
+        <source>FS-Funktion aktiv</source>
+        <comment>_SFSFunktionAktiv</comment>
+        <translation>FS function active</translation>
+    </message>
+    <message>
+        <source>WW-Bed, Puffer kalt</source>
+        <comment>_SWWBedPufferKalt</comment>
+        <translation>HW dem., buffer cold</translation>
+    </message>
+    <message>
+        <source>Nachlaufzeit LP</source>
+        <comment>_SNachlaufzeitLP</comment>
+        <translation>Run-on time LP</translation>
+    </message>
+    <message>
+        <source>Puffer/Kessel zu warm</source>
+        <comment>_SPufferKesselZuWar</comment>
+        <translation>Buffer/boiler too warm</translation>
+    </message>
+    <message>
+        <source>KAS + SI</source>
+        <comment>_SKASSI</comment>
+        <translation>KAS + SI</translation>
+    </message>
+    <message>
+        <source>SI</source>
+        <comment>_SSI</comment>
+        <translation>SI</translation>
+    </message>
+    <message>
+        <source>KAS</source>
+        <comment>_SKAS</comment>
+        <translation>KAS</translation>
+    </message>
+    <message>
+        <source>Nachl.Start</source>
+        <comment>_SNachlStart</comment>
+        <translation>Run-on start</translation>
+    </message>
+    <message>
+        <source>Nachl.Reinig.</source>
+        <comment>_SNachlReinig</comment>
+        <translation>Run-on clean.</translation>
+    </message>
+    <message>
+        <source>Reinig.</source>
+        <comment>_SReinig</comment>
+        <translation>Clean.</translation>
+    </message>
+    <message>
+        <source>Heizen</source>
+        <comment>_SHeizen</comment>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>TA  =</source>
+        <comment>_STA1</comment>
+        <translation>TA  =</translation>
+    </message>
+    <message>
+        <source>TWO =</source>
+        <comment>_STWO1</comment>
+        <translation>TWO =</translation>
+    </message>
+    <message>
+        <source>FA TV =</source>
+        <comment>_SFATV1</comment>
+        <translation>FA TV =</translation>
+    </message>
+    <message>
+        <source>FA TR =</source>
+        <comment>_SFATR1</comment>
+        <translation>FA TR =</translation>
+    </message>
+    <message>
+        <source>TI =</source>
+        <comment>_STI</comment>
+        <translation>TI =</translation>
+    </message>
+    <message>
+        <source>TI 2 =</source>
+        <comment>_STI1</comment>
+        <translation>TI 2 =</translation>
+    </message>
+    <message>
+        <source>TV =</source>
+        <comment>_STV2</comment>
+        <translation>TV =</translation>
+    </message>
+    <message>
+        <source>TV 2 =</source>
+        <comment>_STV3</comment>
+        <translation>TV 2 =</translation>
+    </message>
+    <message>
+        <source>TR =</source>
+        <comment>_STR2</comment>
+        <translation>TR =</translation>
+    </message>
+    <message>
+        <source>TR 2 =</source>
+        <comment>_STR3</comment>
+        <translation>TR 2 =</translation>
+    </message>
+    <message>
+        <source>TPO =</source>
+        <comment>_STPO1</comment>
+        <translation>TPO =</translation>
+    </message>
+    <message>
+        <source>TPU =</source>
+        <comment>_STPU1</comment>
+        <translation>TPU =</translation>
+    </message>
+    <message>
+        <source>TZR =</source>
+        <comment>_STZR1</comment>
+        <translation>TZR =</translation>
+    </message>
+    <message>
+        <source>Niveau =</source>
+        <comment>_SNiveauS</comment>
+        <translation>Level =</translation>
+    </message>
+    <message>
+        <source>HK1</source>
+        <comment>_SHK1</comment>
+        <translation>HC1</translation>
+    </message>
+    <message>
+        <source>HK2</source>
+        <comment>_SHK2</comment>
+        <translation>HC2</translation>
+    </message>
+    <message>
+        <source>HK3</source>
+        <comment>_SHK3</comment>
+        <translation>HC3</translation>
+    </message>
+    <message>
+        <source>KK1</source>
+        <comment>_SKK1</comment>
+        <translation>CC1</translation>
+    </message>
+    <message>
+        <source>KK2</source>
+        <comment>_SKK2</comment>
+        <translation>CC2</translation>
+    </message>
+    <message>
+        <source>KK3</source>
+        <comment>_SKK3</comment>
+        <translation>CC3</translation>
+    </message>
+    <message>
+        <source>PHK</source>
+        <comment>_SPHK4</comment>
+        <translation>PHK</translation>
+    </message>
+    <message>
+        <source>PKK =</source>
+        <comment>_SPKK</comment>
+        <translation>PKK =</translation>
+    </message>
+    <message>
+        <source>PKK2 =</source>
+        <comment>_SPKK2</comment>
+        <translation>PKK2 =</translation>
+    </message>
+    <message>
+        <source>PKK3 =</source>
+        <comment>_SPKK3</comment>
+        <translation>PKK3 =</translation>
+    </message>
+    <message>
+        <source>PKK</source>
+        <comment>_SPKK1</comment>
+        <translation>PKK</translation>
+    </message>
+    <message>
+        <source>PHK =</source>
+        <comment>_SPHK</comment>
+        <translation>PHK =</translation>
+    </message>
+    <message>
+        <source>PHK2 =</source>
+        <comment>_SPHK1</comment>
+        <translation>PHK2 =</translation>
+    </message>
+    <message>
+        <source>PHK3 =</source>
+        <comment>_SPHK31</comment>
+        <translation>PHK3 =</translation>
+    </message>
+    <message>
+        <source>TI soll =</source>
+        <comment>_STISoll</comment>
+        <translation>TI set =</translation>
+    </message>
+    <message>
+        <source>TI 2 soll =</source>
+        <comment>_STISoll1</comment>
+        <translation>TI 2 set =</translation>
+    </message>
+    <message>
+        <source>TV soll =</source>
+        <comment>_STVSoll</comment>
+        <translation>TV set =</translation>
+    </message>
+    <message>
+        <source>TV 2 soll =</source>
+        <comment>_STVSoll1</comment>
+        <translation>TV 2 set =</translation>
+    </message>
+    <message>
+        <source>TWO soll =</source>
+        <comment>_STWOSoll</comment>
+        <translation>TWO set =</translation>
+    </message>
+    <message>
+        <source>TPO soll =</source>
+        <comment>_STPOSoll</comment>
+        <translation>TPO set =</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden Kessel =</source>
+        <comment>_SBetriebsstundenKess</comment>
+        <translation>Boiler operating hours =</translation>
+    </message>
+    <message>
+        <source>Kesselstarts =</source>
+        <comment>_SKesselstartsD</comment>
+        <translation>Boiler starts =</translation>
+    </message>
+    <message>
+        <source>Fühler =</source>
+        <comment>_SFuhlerD</comment>
+        <translation>Sensor =</translation>
+    </message>
+    <message>
+        <source>BA =</source>
+        <comment>_SBAS</comment>
+        <translation>OM =</translation>
+    </message>
+    <message>
+        <source>PK =</source>
+        <comment>_SPK1</comment>
+        <translation>PK =</translation>
+    </message>
+    <message>
+        <source>Kessel = ---</source>
+        <comment>_SKessel</comment>
+        <translation>Boiler = ---</translation>
+    </message>
+    <message>
+        <source>Kessel = Kein OT-Bus</source>
+        <comment>_SKesselKeinOTBus</comment>
+        <translation>Boiler = no OT bus</translation>
+    </message>
+    <message>
+        <source>Kessel = Kein LON-Bus</source>
+        <comment>_SKesselKeinLONBu</comment>
+        <translation>Boiler = no LON bus</translation>
+    </message>
+    <message>
+        <source>Kessel =</source>
+        <comment>_SKesselD</comment>
+        <translation>Boiler =</translation>
+    </message>
+    <message>
+        <source>TVKH</source>
+        <comment>_STVKH</comment>
+        <translation>TVKH</translation>
+    </message>
+    <message>
+        <source>TRKH</source>
+        <comment>_STRKH</comment>
+        <translation>TRKH</translation>
+    </message>
+    <message>
+        <source>TPOKH</source>
+        <comment>_STPOKH</comment>
+        <translation>TPOKH</translation>
+    </message>
+    <message>
+        <source>PKH</source>
+        <comment>_SPKH</comment>
+        <translation>PKH</translation>
+    </message>
+    <message>
+        <source>TV 3</source>
+        <comment>_STV5</comment>
+        <translation>TV 3</translation>
+    </message>
+    <message>
+        <source>TR 3</source>
+        <comment>_STR5</comment>
+        <translation>TR 3</translation>
+    </message>
+    <message>
+        <source>TI 3 soll</source>
+        <comment>_STISoll2</comment>
+        <translation>TI 3 set</translation>
+    </message>
+    <message>
+        <source>TV 3 soll</source>
+        <comment>_STVSoll2</comment>
+        <translation>TV 3 set</translation>
+    </message>
+    <message>
+        <source>BA</source>
+        <comment>_SBA</comment>
+        <translation>OM</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <comment>_SNiveau</comment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>PHK 3</source>
+        <comment>_SPHK3</comment>
+        <translation>PHK 3</translation>
+    </message>
+    <message>
+        <source>PKK3</source>
+        <comment>_SPKK31</comment>
+        <translation>PKK3</translation>
+    </message>
+    <message>
+        <source>T SB</source>
+        <comment>_STSB1</comment>
+        <translation>T SB</translation>
+    </message>
+    <message>
+        <source>TV SB</source>
+        <comment>_STVSB</comment>
+        <translation>TV SB</translation>
+    </message>
+    <message>
+        <source>TR SB</source>
+        <comment>_STRSB1</comment>
+        <translation>TR SB</translation>
+    </message>
+    <message>
+        <source>T SB soll</source>
+        <comment>_STSBSoll1</comment>
+        <translation>T SB set</translation>
+    </message>
+    <message>
+        <source>TV SB soll</source>
+        <comment>_STVSBSoll</comment>
+        <translation>TV SB set</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <comment>_SUP</comment>
+        <translation>UP</translation>
+    </message>
+    <message>
+        <source>ein</source>
+        <comment>_SEin1</comment>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <comment>_SAus2</comment>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>PHK SB</source>
+        <comment>_SPHKSB1</comment>
+        <translation>PHK SB</translation>
+    </message>
+    <message>
+        <source>T Rutsche</source>
+        <comment>_STRutsche</comment>
+        <translation>T chute</translation>
+    </message>
+    <message>
+        <source>T Luft</source>
+        <comment>_STLuft</comment>
+        <translation>T air</translation>
+    </message>
+    <message>
+        <source>T Abgas</source>
+        <comment>_STAbgas</comment>
+        <translation>T flue gas</translation>
+    </message>
+    <message>
+        <source>T WT</source>
+        <comment>_STWT</comment>
+        <translation>T HE</translation>
+    </message>
+    <message>
+        <source>n Gebläse</source>
+        <comment>_SNGeblase</comment>
+        <translation>n fan</translation>
+    </message>
+    <message>
+        <source>V Luft</source>
+        <comment>_SVLuft</comment>
+        <translation>V air</translation>
+    </message>
+    <message>
+        <source>Schnecke ein</source>
+        <comment>_SSchneckeEin</comment>
+        <translation>Screw on</translation>
+    </message>
+    <message>
+        <source>Psoll</source>
+        <comment>_SPsoll</comment>
+        <translation>Pset</translation>
+    </message>
+    <message>
+        <source>Ofen</source>
+        <comment>_SOfen</comment>
+        <translation>Stove</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <comment>_SUnbekannt1</comment>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>TWE</source>
+        <comment>_STWE</comment>
+        <translation>TWE</translation>
+    </message>
+    <message>
+        <source>TWA</source>
+        <comment>_STWA</comment>
+        <translation>TWA</translation>
+    </message>
+    <message>
+        <source>TWS</source>
+        <comment>_STWS</comment>
+        <translation>TWS</translation>
+    </message>
+    <message>
+        <source>TVSI</source>
+        <comment>_STVSI</comment>
+        <translation>TVSI</translation>
+    </message>
+    <message>
+        <source>PSL</source>
+        <comment>_SPSL</comment>
+        <translation>PSL</translation>
+    </message>
+    <message>
+        <source>TK</source>
+        <comment>_STK</comment>
+        <translation>TK</translation>
+    </message>
+    <message>
+        <source>FA TV W1</source>
+        <comment>_SFATVW1</comment>
+        <translation>FA TV G1</translation>
+    </message>
+    <message>
+        <source>FA TV W2</source>
+        <comment>_SFATVW2</comment>
+        <translation>FA TV G2</translation>
+    </message>
+    <message>
+        <source>FA TV W3</source>
+        <comment>_SFATVW3</comment>
+        <translation>FA TV G3</translation>
+    </message>
+    <message>
+        <source>FA TV W4</source>
+        <comment>_SFATVW4</comment>
+        <translation>FA TV G4</translation>
+    </message>
+    <message>
+        <source>Psoll Kas.</source>
+        <comment>_SPsollKas</comment>
+        <translation>Pset casc.</translation>
+    </message>
+    <message>
+        <source>Psoll W1</source>
+        <comment>_SPsollW1</comment>
+        <translation>Pset G1</translation>
+    </message>
+    <message>
+        <source>Psoll W2</source>
+        <comment>_SPsollW2</comment>
+        <translation>Pset G2</translation>
+    </message>
+    <message>
+        <source>Psoll W3</source>
+        <comment>_SPsollW3</comment>
+        <translation>Pset G3</translation>
+    </message>
+    <message>
+        <source>Psoll W4</source>
+        <comment>_SPsollW4</comment>
+        <translation>Pset G4</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>
@@ -1398,6 +2293,14 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>&amp;Laden</source>
         <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2984,469 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TMoniComfortForm</name>
+    <message>
+        <source>Datum/Zeit</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>TA</translation>
+    </message>
+    <message>
+        <source>TWO</source>
+        <translation>TWO</translation>
+    </message>
+    <message>
+        <source>TWO soll</source>
+        <translation>TWO set</translation>
+    </message>
+    <message>
+        <source>TPO</source>
+        <translation>TPO</translation>
+    </message>
+    <message>
+        <source>TPO soll</source>
+        <translation>TPO set</translation>
+    </message>
+    <message>
+        <source>TPU</source>
+        <translation>TPU</translation>
+    </message>
+    <message>
+        <source>TZR</source>
+        <translation>TZR</translation>
+    </message>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>FA TV</source>
+        <translation>FA TV</translation>
+    </message>
+    <message>
+        <source>FA TR</source>
+        <translation>FA TR</translation>
+    </message>
+    <message>
+        <source>Status Kessel = </source>
+        <translation>Boiler state = </translation>
+    </message>
+    <message>
+        <source>Status Zirkulation = </source>
+        <translation>Circulation state = </translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>PZI</source>
+        <translation>PZI</translation>
+    </message>
+    <message>
+        <source>Taster</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden Kessel</source>
+        <translation>Boiler operating hours</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>Fühler</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>HK1</source>
+        <translation>HC1</translation>
+    </message>
+    <message>
+        <source>TI</source>
+        <translation>TI</translation>
+    </message>
+    <message>
+        <source>TI soll</source>
+        <translation>TI set</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>TV soll</source>
+        <translation>TV set</translation>
+    </message>
+    <message>
+        <source>TR</source>
+        <translation>TR</translation>
+    </message>
+    <message>
+        <source>BA</source>
+        <translation>OM</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>PHK</source>
+        <translation>PHK</translation>
+    </message>
+    <message>
+        <source>Status = </source>
+        <translation>State = </translation>
+    </message>
+    <message>
+        <source>Anlagenbetriebsart =</source>
+        <translation>Plant mode =</translation>
+    </message>
+    <message>
+        <source>M1 auf</source>
+        <translation>M1 open</translation>
+    </message>
+    <message>
+        <source>M1 zu</source>
+        <translation>M1 closed</translation>
+    </message>
+    <message>
+        <source>ULV</source>
+        <translation>ULV</translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation>OT</translation>
+    </message>
+    <message>
+        <source>Kessel</source>
+        <translation>Boiler</translation>
+    </message>
+    <message>
+        <source>Kesselstarts</source>
+        <translation>Boiler starts</translation>
+    </message>
+    <message>
+        <source>HK2</source>
+        <translation>HC2</translation>
+    </message>
+    <message>
+        <source>TI 2</source>
+        <translation>TI 2</translation>
+    </message>
+    <message>
+        <source>TI 2 soll</source>
+        <translation>TI 2 set</translation>
+    </message>
+    <message>
+        <source>TV 2</source>
+        <translation>TV 2</translation>
+    </message>
+    <message>
+        <source>TV 2 soll</source>
+        <translation>TV 2 set</translation>
+    </message>
+    <message>
+        <source>TR 2</source>
+        <translation>TR 2</translation>
+    </message>
+    <message>
+        <source>PHK2</source>
+        <translation>PHK2</translation>
+    </message>
+    <message>
+        <source>M2 auf</source>
+        <translation>M2 open</translation>
+    </message>
+    <message>
+        <source>M2 zu</source>
+        <translation>M2 closed</translation>
+    </message>
+    <message>
+        <source>HK3</source>
+        <translation>HC3</translation>
+    </message>
+    <message>
+        <source>TI 3 soll</source>
+        <translation>TI 3 set</translation>
+    </message>
+    <message>
+        <source>TV 3</source>
+        <translation>TV 3</translation>
+    </message>
+    <message>
+        <source>TV 3 soll</source>
+        <translation>TV 3 set</translation>
+    </message>
+    <message>
+        <source>TR 3</source>
+        <translation>TR 3</translation>
+    </message>
+    <message>
+        <source>PHK3</source>
+        <translation>PHK3</translation>
+    </message>
+    <message>
+        <source>M3 auf</source>
+        <translation>M3 open</translation>
+    </message>
+    <message>
+        <source>M3 zu</source>
+        <translation>M3 closed</translation>
+    </message>
+    <message>
+        <source>Schwimmbad</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>TSB</source>
+        <translation>TSB</translation>
+    </message>
+    <message>
+        <source>TSB soll</source>
+        <translation>TSB set</translation>
+    </message>
+    <message>
+        <source>TV SB</source>
+        <translation>TV SB</translation>
+    </message>
+    <message>
+        <source>TV SB soll</source>
+        <translation>TV SB set</translation>
+    </message>
+    <message>
+        <source>TR SB</source>
+        <translation>TR SB</translation>
+    </message>
+    <message>
+        <source>PHK SB</source>
+        <translation>PHK SB</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>UP</translation>
+    </message>
+    <message>
+        <source>MSB auf</source>
+        <translation>MSB open</translation>
+    </message>
+    <message>
+        <source>MSB zu</source>
+        <translation>MSB closed</translation>
+    </message>
+    <message>
+        <source>Pelletsofen</source>
+        <translation>Pellet stove</translation>
+    </message>
+    <message>
+        <source>Modus =</source>
+        <translation>Mode =</translation>
+    </message>
+    <message>
+        <source>Schnecke ein</source>
+        <translation>Screw on</translation>
+    </message>
+    <message>
+        <source>n Gebläse</source>
+        <translation>n fan</translation>
+    </message>
+    <message>
+        <source>V Luft</source>
+        <translation>V air</translation>
+    </message>
+    <message>
+        <source>T Rutsche</source>
+        <translation>T chute</translation>
+    </message>
+    <message>
+        <source>T Luft</source>
+        <translation>T air</translation>
+    </message>
+    <message>
+        <source>T Abgas</source>
+        <translation>T flue gas</translation>
+    </message>
+    <message>
+        <source>T WT</source>
+        <translation>T HE</translation>
+    </message>
+    <message>
+        <source>P Soll</source>
+        <translation>P set</translation>
+    </message>
+    <message>
+        <source>P Ofen</source>
+        <translation>P stove</translation>
+    </message>
+    <message>
+        <source>Schnecke</source>
+        <translation>Screw</translation>
+    </message>
+    <message>
+        <source>Zündung</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Gebläse</source>
+        <translation>Fan</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden</source>
+        <translation>Operating hours</translation>
+    </message>
+    <message>
+        <source>Ofen</source>
+        <translation>Stove</translation>
+    </message>
+    <message>
+        <source> Störung Ofen =</source>
+        <translation> Stove fault =</translation>
+    </message>
+    <message>
+        <source>Meldung Ofen =</source>
+        <translation>Stove message =</translation>
+    </message>
+    <message>
+        <source>Holzkessel</source>
+        <translation>Wood boiler</translation>
+    </message>
+    <message>
+        <source>TVKH</source>
+        <translation>TVKH</translation>
+    </message>
+    <message>
+        <source>TRKH</source>
+        <translation>TRKH</translation>
+    </message>
+    <message>
+        <source>TPOKH</source>
+        <translation>TPOKH</translation>
+    </message>
+    <message>
+        <source>PKH</source>
+        <translation>PKH</translation>
+    </message>
+    <message>
+        <source>ULV KH</source>
+        <translation>ULV KH</translation>
+    </message>
+    <message>
+        <source>LED Boiler</source>
+        <translation>LED boiler</translation>
+    </message>
+    <message>
+        <source>KAS + SI</source>
+        <translation>KAS + SI</translation>
+    </message>
+    <message>
+        <source>TK</source>
+        <translation>TK</translation>
+    </message>
+    <message>
+        <source>Psoll Kas.</source>
+        <translation>Pset casc.</translation>
+    </message>
+    <message>
+        <source>Psoll W1</source>
+        <translation>Pset G1</translation>
+    </message>
+    <message>
+        <source>Psoll W2</source>
+        <translation>Pset G2</translation>
+    </message>
+    <message>
+        <source>Psoll W3</source>
+        <translation>Pset G3</translation>
+    </message>
+    <message>
+        <source>Psoll W4</source>
+        <translation>Pset G4</translation>
+    </message>
+    <message>
+        <source>FA TV W1</source>
+        <translation>FA TV G1</translation>
+    </message>
+    <message>
+        <source>FA TV W2</source>
+        <translation>FA TV G2</translation>
+    </message>
+    <message>
+        <source>FA TV W3</source>
+        <translation>FA TV G3</translation>
+    </message>
+    <message>
+        <source>FA TV W4</source>
+        <translation>FA TV G4</translation>
+    </message>
+    <message>
+        <source>PSL</source>
+        <translation>PSL</translation>
+    </message>
+    <message>
+        <source>TWE</source>
+        <translation>TWE</translation>
+    </message>
+    <message>
+        <source>TWA</source>
+        <translation>TWA</translation>
+    </message>
+    <message>
+        <source>TWS</source>
+        <translation>TWS</translation>
+    </message>
+    <message>
+        <source>TVSI</source>
+        <translation>TVSI</translation>
+    </message>
+    <message>
+        <source>Status SI-Speicher =</source>
+        <translation>SI store state =</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B3</source>
+        <translation>B3</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source> Störung Kessel 1 =</source>
+        <translation> Boiler 1 fault =</translation>
+    </message>
+    <message>
+        <source> Störung Kessel 2 =</source>
+        <translation> Boiler 2 fault =</translation>
+    </message>
+    <message>
+        <source> Störung Kessel 3 =</source>
+        <translation> Boiler 3 fault =</translation>
+    </message>
+    <message>
+        <source> Störung Kessel 4 =</source>
+        <translation> Boiler 4 fault =</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "mainwindow/comfort/comfortpage.h"
 
+#include "dialogs/monitors/comforttexts.h"
+#include "dialogs/monitors/monicomfortform.h"
 #include "link/catalogue.h"
 #include "mainwindow/config/fieldbinder.h"
 #include "mainwindow/config/configcontrols.h"
@@ -11,6 +13,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <cstring>
 
@@ -84,11 +87,33 @@ ComfortPage::ComfortPage(QWidget *tab, ComfortShared shared, ComfortTransfer *tr
     connect(Btn_ComfortSetAll, &QPushButton::clicked, this, &ComfortPage::Btn_ComfortSetAllClick);
     connect(Btn_SaveComfort, &QPushButton::clicked, this, &ComfortPage::Btn_SaveComfortClick);
     connect(Btn_LoadComfort, &QPushButton::clicked, this, &ComfortPage::Btn_LoadComfortClick);
+    connect(Btn_MoniComfort, &QPushButton::clicked, this, &ComfortPage::Btn_MoniComfortClick);
 }
 
 ComfortPage::~ComfortPage() = default;
 
 void ComfortPage::retranslate() { retranslateUi(m_tab); }
+
+void ComfortPage::Btn_MoniComfortClick() {
+    TMoniComfortForm *monitor = m_monitor ? m_monitor : MoniComfortForm;
+    if (!monitor)
+        return;
+    // The columns follow the last expansion-stage job; the page runs none itself.
+    monitor->AdaptLayout(m_transfer ? m_transfer->ExpansionFlags() : 0);
+    monitor->ShowModal();
+}
+
+void ComfortPage::FillModeCombos(const ComfortTextTables &tables) {
+    constexpr int kHeatingModes = 18;
+    for (QComboBox *combo : {CB_CF_BA1, CB_CF_BA2}) {
+        const int index = combo->currentIndex();
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (int i = 0; i < kHeatingModes; ++i)
+            combo->addItem(tables.ComfortModeTexts[size_t(i)]);
+        combo->setCurrentIndex(index);
+    }
+}
 
 uint8_t *ComfortPage::bits() { return m_transfer ? m_transfer->BitsBlock() : m_ownBits; }
 

@@ -19,6 +19,8 @@
 #include <optional>
 
 class ConfigWriter;
+struct ComfortTextTables;
+class TMoniComfortForm;
 
 // The jobs of the Comfort transfer dialog that the page runs. Each runs one
 // modal exchange and reports success; failures have already been shown.
@@ -37,6 +39,8 @@ public:
     // The last job failed because the link was gone: the rest of a sequence
     // would fail the same way.
     virtual bool LinkLost() const { return false; }
+    // The option flags of the last expansion-stage job (0 when it failed or never ran).
+    virtual uint32_t ExpansionFlags() const { return 0; }
 };
 
 // The shared state of the main window the page works on.
@@ -64,6 +68,12 @@ public:
     void Btn_ComfortSetAllClick(); // "Alles Setzen"
     void Btn_SaveComfortClick();   // "S&peichern"
     void Btn_LoadComfortClick();   // "&Laden"
+    void Btn_MoniComfortClick();   // "&Start" of "Monitoring": the monitor for the controller's options
+
+    // The monitor the page opens; the program's single one unless a test sets another.
+    void setMonitor(TMoniComfortForm *monitor) { m_monitor = monitor; }
+    // The page's mode combos from the first 18 mode texts, each keeping its item.
+    void FillModeCombos(const ComfortTextTables &tables);
 
     // The file work of the two buttons, without the file dialogs.
     void SaveComfortFile(const QString &fileName);
@@ -102,6 +112,7 @@ private:
     ComfortShared m_shared;
     ComfortTransfer *m_transfer;
     ComfortConfigLines *m_lines = nullptr;
+    TMoniComfortForm *m_monitor = nullptr;
     // Until the transfer dialog is there, the bits block the file reads and writes.
     uint8_t m_ownBits[kComfortBitsSize] = {};
     bool m_busy = false;

@@ -54,3 +54,8 @@ bool KommComfortTransfer::LinkLost() const {
     const TKommComfortForm *f = form();
     return f && f->LinkLost();
 }
+
+uint32_t KommComfortTransfer::ExpansionFlags() const {
+    const TKommComfortForm *f = form();
+    return f ? f->ExpansionFlags : 0;
+}

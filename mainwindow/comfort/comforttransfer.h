@@ -21,6 +21,7 @@ public:
     bool WriteBits() override;
     uint8_t *BitsBlock() override;
     bool LinkLost() const override;
+    uint32_t ExpansionFlags() const override;
 
 private:
     TKommComfortForm *form() const;

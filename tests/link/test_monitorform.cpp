@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/filedialogs.h"
 #include "support/bytes.h"
+#include "support/recordedcommands.h"
 #include "support/testenv.h"
 
 #include <QCheckBox>
@@ -21,19 +22,6 @@
 #include <memory>
 
 namespace {
-
-class RecordedCommands : public InterfaceCommands {
-public:
-    void StartBusMonitor() override { sent << 8; }
-    void StopBusMonitor() override { sent << 9; }
-    void RequestInterfaceVersion() override { sent << 18; }
-    void StartLiveValues() override { sent << 20; }
-    void StopLiveValues() override { sent << 21; }
-    void StartVersionPolling() override { sent << 22; }
-    void StopVersionPolling() override { sent << 23; }
-    void PrepareLanDownload() override { sent << 30; }
-    QList<int> sent;
-};
 
 const QDateTime kNow(QDate(2024, 1, 2), QTime(12, 34, 56));
 const QByteArray kHeader("\r\r\n\r\r\nBus-Monitor 2024-01-02 12:34:56\r\r\n\r\r\n");

@@ -2,10 +2,12 @@
 // device: status bar, first show, version-poll countdown, the delayed close,
 // the network link's pages and buttons, the language switch and the menus.
 #include "dialogs/clock/schaltform.h"
+#include "dialogs/monitors/monicomfortform.h"
 #include "link/catalogue.h"
 #include "link/com.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
+#include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/logger/datalogpage.h"
@@ -16,10 +18,12 @@
 #include "platform/localizer.h"
 #include "platform/modemline.h"
 #include "platform/netifaces.h"
+#include "platform/numbers.h"
 #include "platform/serialports.h"
 #include "platform/settings.h"
 #include "sim/ptydevice.h"
 #include "support/testenv.h"
+#include "support/whenshown.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -68,20 +72,6 @@ bool waitUntil(const std::function<bool()> &done, uint32_t limitMs = 5000) {
     return platform::WaitUntil(done, limitMs);
 }
 
-// Runs `action` once `w` is shown (a modal dialog is shown only after the
-// caller's own waits, in which a plain single-shot would already fire).
-void whenShown(QWidget *w, std::function<void()> action) {
-    auto *poll = new QTimer(w);
-    poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, w, [w, poll, action] {
-        if (!w->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action();
-    });
-    poll->start();
-}
 
 // Records the boxes like the test sink, and how often `window` had been
 // painted when the first box came.
@@ -623,6 +613,60 @@ private slots:
             QCOMPARE(haupt->Ethernetmenu->text(), QString::fromUtf8(e.menu));
             QCOMPARE(clockEditor.SG_Prog->item(1, 0)->text(), QString::fromUtf8(e.monday));
         }
+        com->CloseLink();
+    }
+
+    // Under a German process locale: the Comfort monitor's tables hold the new
+    // language before the page's mode combos are refilled from them, the
+    // combos keep their items, the next telegram shows its states in the new
+    // language and its numbers with a point.
+    void comfortMonitorFollowsLanguage() {
+        auto &localizer = platform::Localizer::instance();
+        QVERIFY(localizer.SetLanguage(QStringLiteral("de")));
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        platform::SetDecimalSeparator(QLatin1Char(','));
+        const auto restore = qScopeGuard([&] {
+            localizer.SetLanguage(QStringLiteral("de"));
+            QLocale::setDefault(before);
+        });
+        TMoniComfortForm moni(com.get());
+        haupt->show();
+        QComboBox *mode1 = haupt->comfortPage()->CB_CF_BA1;
+        QComboBox *mode2 = haupt->comfortPage()->CB_CF_BA2;
+        mode1->setCurrentIndex(5);
+        mode2->setCurrentIndex(17);
+        moni.show();
+
+        QVERIFY(localizer.SetLanguage(QStringLiteral("en")));
+        QCOMPARE(mode1->count(), 18);
+        QCOMPARE(mode1->currentIndex(), 5);
+        QCOMPARE(mode1->itemText(5), QStringLiteral("Set-back"));
+        QCOMPARE(mode2->currentIndex(), 17);
+        QCOMPARE(mode2->itemText(17), QStringLiteral("Disabled"));
+        // Page 1: TA 21.5, boiler state 1, circuit 1 in state 18.
+        QByteArray payload(33, '\0');
+        payload[0] = char(12);
+        payload[1] = char(1);
+        payload[6] = char(0x00);
+        payload[7] = char(0xD7);
+        payload[32] = char(1);
+        QByteArray telegram = QByteArray(1, char(0xFC)) + char(payload.size()) + payload;
+        int sum = 0;
+        for (char c : telegram)
+            sum += uint8_t(c);
+        telegram.append(char(-sum & 0xFF));
+        moni.OnLiveValues(reinterpret_cast<const uint8_t *>(telegram.constData()), int(telegram.size()));
+        QCOMPARE(moni.Lbl_Status_Kessel_Val->text(), QStringLiteral("On"));
+        QCOMPARE(moni.Lbl_TA->text(), QString::fromUtf8("TA  = 21.5 °C"));
+        QCOMPARE(moni.Lbl_Anlagenbetriebsart->text(), QStringLiteral("Heating"));
+
+        QVERIFY(localizer.SetLanguage(QStringLiteral("de")));
+        QCOMPARE(mode1->itemText(5), QStringLiteral("Absenken"));
+        QCOMPARE(mode1->currentIndex(), 5);
+        moni.OnLiveValues(reinterpret_cast<const uint8_t *>(telegram.constData()), int(telegram.size()));
+        QCOMPARE(moni.Lbl_Status_Kessel_Val->text(), QStringLiteral("Ein"));
+        moni.close();
         com->CloseLink();
     }
 

@@ -108,6 +108,18 @@ std::optional<ControllerModel::SerialWrite> ControllerModel::lastSerial() const 
     return m_serial;
 }
 
+void ControllerModel::setLivePages(const QList<LivePage> &pages) {
+    std::lock_guard lock(m_mutex);
+    m_livePages = pages;
+}
+
+Reply ControllerModel::liveTelegram(const QByteArray &payload) { return Reply::telegram(0xFC, payload); }
+
+QList<ControllerModel::LiveCommand> ControllerModel::liveCommands() const {
+    std::lock_guard lock(m_mutex);
+    return m_liveCommands;
+}
+
 // ---- device thread ----------------------------------------------------------------
 
 QList<Reply> ControllerModel::onTelegram(const Received &t) {
@@ -120,6 +132,25 @@ QList<Reply> ControllerModel::onTelegram(const Received &t) {
     }
 
     QList<Reply> out = InterfaceDevice::onTelegram(t);
+    if (t.code() == 10 && payload.size() == 1 && (uint8_t(payload[0]) == 20 || uint8_t(payload[0]) == 21)) {
+        const uint8_t cmd = uint8_t(payload[0]);
+        std::lock_guard lock(m_mutex);
+        m_liveCommands.append({cmd, t.atMs});
+        const int run = ++*m_liveRun;
+        const auto delay = ackDelayMs.find(cmd);
+        const double ackAt = delay == ackDelayMs.end() ? 0 : delay->second;
+        if (cmd == 20 && ackAt >= 0) {
+            double at = ackAt;
+            for (const LivePage &page : m_livePages) {
+                at += page.afterMs;
+                Reply r = liveTelegram(page.payload).after(at);
+                if (page.badChecksum)
+                    r = r.badChecksum();
+                r.wanted = [counter = m_liveRun, run] { return counter->load() == run; };
+                out << r;
+            }
+        }
+    }
     if (t.code() == 10 && payload.size() == 1 && uint8_t(payload[0]) == 22) {
         std::lock_guard lock(m_mutex);
         if (m_answersVersion) {

@@ -19,7 +19,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -116,6 +118,24 @@ public:
 
     void setFault(const FaultPlan &plan);
 
+    // ---- live values: after an acknowledged 20 the pages go out in order,
+    // each `afterMs` after the one before (the first after the
+    // acknowledgement); a 21, or the next 20, drops what has not gone out.
+    struct LivePage {
+        QByteArray payload; // device, page, values (T2 on)
+        double afterMs = 50;
+        bool badChecksum = false;
+    };
+    void setLivePages(const QList<LivePage> &pages);
+    // A live-value telegram (code 0xFC) of `payload`, to inject at any time.
+    static Reply liveTelegram(const QByteArray &payload);
+    // Every 20 and 21 that arrived, with its time.
+    struct LiveCommand {
+        uint8_t command = 0;
+        double atMs = 0;
+    };
+    QList<LiveCommand> liveCommands() const;
+
     // ---- record
     QList<Request> requests() const;
     void clearRequests();
@@ -150,6 +170,10 @@ private:
     QList<Request> m_requests;
     std::optional<ClockWrite> m_clock;
     std::optional<SerialWrite> m_serial;
+    QList<LivePage> m_livePages;
+    QList<LiveCommand> m_liveCommands;
+    // Counts 20s and 21s: a page scheduled under an older count stays unsent.
+    std::shared_ptr<std::atomic<int>> m_liveRun = std::make_shared<std::atomic<int>>(0);
 };
 
 class ComfortModel : public ControllerModel {

@@ -217,8 +217,8 @@ RealClock::duration Device::byteTimeLocked() const {
 }
 
 void Device::enqueueLocked(RealClock::time_point due, const QByteArray &bytes, const Peer &to,
-                           std::optional<uint32_t> timestamp) {
-    m_queue.emplace(due, Outgoing{bytes, to, timestamp});
+                           std::optional<uint32_t> timestamp, const std::function<bool()> &wanted) {
+    m_queue.emplace(due, Outgoing{bytes, to, timestamp, wanted});
 }
 
 void Device::scheduleLocked(const Reply &r, RealClock::time_point base, const Peer &to) {
@@ -241,7 +241,7 @@ void Device::scheduleLocked(const Reply &r, RealClock::time_point base, const Pe
             continue;
         auto at = first + toReal(r.gapMs * i);
         if (m_baud <= 0) {
-            enqueueLocked(at, chunk, to, r.timestamp);
+            enqueueLocked(at, chunk, to, r.timestamp, r.wanted);
             continue;
         }
         // A paced line carries one byte after the other; a datagram leaves
@@ -249,11 +249,11 @@ void Device::scheduleLocked(const Reply &r, RealClock::time_point base, const Pe
         at = std::max(at, m_lineFree);
         if (m_datagrams) {
             at += byteTime * chunk.size();
-            enqueueLocked(at, chunk, to, r.timestamp);
+            enqueueLocked(at, chunk, to, r.timestamp, r.wanted);
             m_lineFree = at;
         } else {
             for (int k = 0; k < chunk.size(); ++k)
-                enqueueLocked(at + byteTime * k, chunk.mid(k, 1), to, r.timestamp);
+                enqueueLocked(at + byteTime * k, chunk.mid(k, 1), to, r.timestamp, r.wanted);
             m_lineFree = at + byteTime * chunk.size();
         }
     }
@@ -345,6 +345,10 @@ void Device::loop() {
                     break;
                 inFlight = m_queue.begin()->second;
                 m_queue.erase(m_queue.begin());
+                if (inFlight->wanted && !inFlight->wanted()) {
+                    inFlight.reset();
+                    continue;
+                }
                 m_sending = true;
             }
             lock.unlock();

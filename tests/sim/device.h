@@ -54,6 +54,9 @@ struct Reply {
     QList<int> cuts;         // byte offsets where the reply is cut into chunks
     double gapMs = 0;        // between the chunks
     std::optional<uint32_t> timestamp; // UDP: fixed instead of the simulator's clock
+    // Asked when the reply is due, with the device locked (it must not call
+    // back into the device): false drops it unsent.
+    std::function<bool()> wanted;
 
     static Reply telegram(uint8_t code, const QByteArray &payload = {}) { return raw(encode(code, payload)); }
     static Reply raw(const QByteArray &bytes) {
@@ -180,6 +183,7 @@ protected:
         QByteArray bytes;
         Peer to;
         std::optional<uint32_t> timestamp;
+        std::function<bool()> wanted;
     };
 
     // `datagrams`: every input is one datagram, framed by itself behind its
@@ -207,7 +211,7 @@ private:
     RealClock::duration byteTimeLocked() const;
     void arriveDueLocked();
     void enqueueLocked(RealClock::time_point due, const QByteArray &bytes, const Peer &to,
-                       std::optional<uint32_t> timestamp);
+                       std::optional<uint32_t> timestamp, const std::function<bool()> &wanted = {});
     QList<Reply> repliesLocked(const Received &t);
 
     struct Rule {

@@ -1,0 +1,231 @@
+// The Comfort monitor through the real forms (link form, Comfort transfer
+// dialog, Comfort page, monitor window) against a simulated Kelvo Comfort on
+// a pseudo-terminal: the expansion job, "&Start" and its 20, the pages
+// filling the window, the 20 of every 60 s, and every way out with its 21.
+#include "dialogs/monitors/monicomfortform.h"
+#include "e2e.h"
+#include "link/com.h"
+#include "link/exchange/kommcomfortform.h"
+#include "mainwindow/comfort/comfortpage.h"
+#include "mainwindow/comfort/comforttransfer.h"
+#include "sim/controllers.h"
+#include "sim/ptydevice.h"
+#include "support/testenv.h"
+#include "support/whenshown.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr double kScale = 50.0;
+using LivePage = sim::ControllerModel::LivePage;
+
+// Device 12, the page, n - 2 value bytes (zeros but for `fields` at their Tk).
+QByteArray Payload(int page, int n, std::initializer_list<std::pair<int, QByteArray>> fields = {}) {
+    QByteArray p(n, '\0');
+    p[0] = char(12);
+    p[1] = char(page);
+    for (const auto &f : fields)
+        for (int i = 0; i < f.second.size() && f.first - 2 + i < n; ++i)
+            p[f.first - 2 + i] = f.second[i];
+    return p;
+}
+QByteArray W(int v) {
+    QByteArray b;
+    b.append(char((v >> 8) & 0xFF)).append(char(v & 0xFF));
+    return b;
+}
+
+
+} // namespace
+
+class TestE2eMoniComfort : public QObject {
+    Q_OBJECT
+    TestEnv env{kScale};
+    std::unique_ptr<sim::PtyDevice> dev;
+    std::shared_ptr<sim::ComfortModel> model;
+    std::unique_ptr<TOptionForm> options;
+    std::unique_ptr<TCom> com;
+    std::unique_ptr<TKommComfortForm> dialog;
+    std::unique_ptr<QWidget> tab;
+    std::unique_ptr<ComfortSettings> image;
+    std::unique_ptr<KommComfortTransfer> transfer;
+    std::unique_ptr<ComfortPage> page;
+    std::unique_ptr<TMoniComfortForm> moni;
+    ControllerVersions versions;
+    bool valid = false;
+
+    void attach(std::map<uint8_t, double> ackDelays = {}) {
+        dev = std::make_unique<sim::PtyDevice>();
+        model = std::make_shared<sim::ComfortModel>();
+        model->ackDelayMs = std::move(ackDelays);
+        dev->setPersonality(model);
+        options = std::make_unique<TOptionForm>();
+        options->Settings.Monitor = false;
+        options->Settings.PortName = dev->slavePath();
+        com = std::make_unique<TCom>(*options);
+        dialog = std::make_unique<TKommComfortForm>(*com);
+        tab = std::make_unique<QWidget>();
+        image = std::make_unique<ComfortSettings>();
+        transfer = std::make_unique<KommComfortTransfer>(*image, dialog.get());
+        page = std::make_unique<ComfortPage>(tab.get(), ComfortShared{*image, versions, valid}, transfer.get());
+        moni = std::make_unique<TMoniComfortForm>(com.get());
+        page->setMonitor(moni.get());
+        if (com->OpenLink() != 0)
+            qFatal("no link to the simulator");
+    }
+
+    QList<int> liveCommands() const {
+        QList<int> out;
+        for (const auto &c : model->liveCommands())
+            out << c.command;
+        return out;
+    }
+
+    // Presses "&Start", runs `whileShown` in the window, and returns once it is closed.
+    void open(std::function<void()> whileShown) {
+        bool ran = false;
+        whenShown(moni.get(), [&] {
+            // A failed check returns early: the window must close all the same.
+            const auto closeAnyway = qScopeGuard([&] {
+                if (moni->isVisible())
+                    moni->close();
+            });
+            whileShown();
+            ran = true;
+        });
+        page->Btn_MoniComfort->click();
+        QVERIFY(ran);
+        QVERIFY(!moni->isVisible());
+    }
+
+    // After the window closed no 20 follows, not even a minute later.
+    void noRequestAfterClose() {
+        platform::WaitFor(70000);
+        const QList<int> sent = liveCommands();
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.last(), 21);
+    }
+
+private slots:
+    void initTestCase() { sim::setTimeScale(kScale); }
+    void cleanup() {
+        moni.reset();
+        page.reset();
+        transfer.reset();
+        tab.reset();
+        dialog.reset();
+        com.reset();
+        options.reset();
+        dev.reset();
+        model.reset();
+    }
+
+    // Job 7 decides the columns; the pages fill the window as they come,
+    // broken and foreign pages change nothing, and the request is renewed
+    // every 60 s until the window closes.
+    void liveValuesFlow_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("button") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void liveValuesFlow() {
+        QFETCH(int, way);
+        attach();
+        model->setExpansion(0x180800, 32); // pellet stove, SI and KAS
+        QVERIFY(dialog->RunJob(QStringLiteral("Ausbaustufe"), 7));
+        QCOMPARE(dialog->ExpansionFlags, uint32_t(0x180800));
+        model->setLivePages({
+            {Payload(1, 41, {{8, W(215)}, {34, QByteArray(1, 1)}})},
+            {Payload(3, 10, {{4, W(300)}}), 50, true}, // bad checksum
+            {Payload(0, 20, {{8, W(999)}})},
+            {Payload(8, 20, {{8, W(999)}})},
+            {Payload(2, 41, {{18, W(0) + W(300)}})},
+            {Payload(6, 35, {{21, W(70)}, {23, W(125)}})},
+            {Payload(7, 46, {{31, QByteArray(1, 1)}, {33, QByteArray(1, 4)}, {25, W(100)}})},
+        });
+
+        open([&] {
+            QCOMPARE(moni->width(), 588);
+            QCOMPARE(moni->Lbl_Si_Kas->text(), QStringLiteral("KAS + SI"));
+            QVERIFY(waitUntil([&] { return moni->Lbl_PsollKas->text() == QStringLiteral("Psoll Kas. = 10.0 kW"); },
+                              10000));
+            QCOMPARE(moni->Lbl_TA->text(), QString::fromUtf8("TA  = 21.5 °C"));
+            QCOMPARE(moni->Lbl_Status_Kessel_Val->text(), QStringLiteral("Ein"));
+            QCOMPARE(moni->Lbl_Std->text(), QStringLiteral("Betriebsstunden Kessel = 300 h"));
+            QCOMPARE(moni->Lbl_Modus->text(), QStringLiteral("Heizen 12.5 kW"));
+            QCOMPARE(moni->Lbl_TVKH->text(), QStringLiteral("TVKH"));
+            QCOMPARE(moni->BoilerCount, uint8_t(4));
+            QVERIFY(!moni->Lbl_PsollWEZ4->isHidden());
+            QCOMPARE(liveCommands(), QList<int>{20});
+            // A minute of the program clock: the request again.
+            QVERIFY(waitUntil([&] { return liveCommands().size() >= 2; }, 70000));
+            const auto times = model->liveCommands();
+            QCOMPARE(times[1].command, uint8_t(20));
+            QVERIFY2(times[1].atMs - times[0].atMs > 55000, qPrintable(QString::number(times[1].atMs - times[0].atMs)));
+            if (way == 0)
+                moni->Btn_Abbruch->click();
+            else if (way == 1)
+                QTest::keyClick(moni.get(), Qt::Key_Escape);
+            else
+                moni->close();
+        });
+        QCOMPARE(liveCommands(), (QList<int>{20, 20, 21}));
+        noRequestAfterClose();
+    }
+
+    // Closed while the first request still waits for its acknowledgement.
+    void closeDuringOpeningWait() {
+        attach({{20, 250.0}});
+        open([&] {
+            QVERIFY(waitUntil([&] { return !liveCommands().isEmpty(); }, 5000));
+            moni->close();
+        });
+        QVERIFY(waitUntil([&] { return liveCommands().size() >= 2; }, 5000));
+        QCOMPARE(liveCommands(), (QList<int>{20, 21}));
+        noRequestAfterClose();
+    }
+
+    // An interface that acknowledges nothing: the window still opens and closes.
+    void silentInterface() {
+        attach({{20, -1.0}, {21, -1.0}});
+        model->setLivePages({{Payload(1, 41, {{8, W(215)}})}});
+        open([&] {
+            QVERIFY(waitUntil([&] { return !liveCommands().isEmpty(); }, 5000));
+            platform::WaitFor(500);
+            QCOMPARE(moni->Lbl_TA->text(), QStringLiteral("TA")); // unacknowledged: no pages
+            moni->Btn_Abbruch->click();
+        });
+        QVERIFY(waitUntil([&] { return liveCommands().size() >= 2; }, 5000));
+        QCOMPARE(liveCommands(), (QList<int>{20, 21}));
+    }
+
+    // Page 7 while the window is closed counts the generators; the next
+    // opening shows the third.
+    void generatorsWhileClosed() {
+        attach();
+        model->setExpansion(0x100000, 32);
+        QVERIFY(dialog->RunJob(QStringLiteral("Ausbaustufe"), 7));
+        dev->inject(sim::ControllerModel::liveTelegram(Payload(7, 32, {{33, QByteArray(1, 3)}, {4, W(100)}})));
+        QVERIFY(waitUntil([&] { return moni->BoilerCount == 3; }, 5000));
+        QCOMPARE(moni->Lbl_TWE->text(), QStringLiteral("TWE"));
+        open([&] {
+            QVERIFY(!moni->Lbl_PsollWEZ3->isHidden());
+            QVERIFY(moni->Lbl_PsollWEZ4->isHidden());
+            QVERIFY(!moni->Lbl_SKes->isVisible());
+            moni->close();
+        });
+    }
+};
+
+QTEST_MAIN(TestE2eMoniComfort)
+#include "test_e2e_monicomfort.moc"
