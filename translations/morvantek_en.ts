@@ -508,7 +508,7 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Absenken</source>
         <comment>_SAbsenken</comment>
-        <translation>Reduced</translation>
+        <translation>Set-back</translation>
     </message>
     <message>
         <source>Frei</source>
