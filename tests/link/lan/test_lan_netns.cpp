@@ -817,6 +817,22 @@ private slots:
         QCOMPARE(d.commands(), answer == platform::msg::Yes ? QList<QByteArray>{"W WEPO Reset"} : QList<QByteArray>{});
     }
 
+    // Closed before or while the opening reads run (they let the user act):
+    // the dialog closes once they are over instead of hanging in its loop.
+    void configClosedWhileReading() {
+        LanDevice &d = settingsDevice("4");
+        TOptionForm options;
+        localLink(options);
+        LinkUdp udp;
+        TEthernet_config form(options, udp);
+        QTimer::singleShot(0, &form, [&] { form.reject(); });
+        QCOMPARE(form.Execute(), int(QDialog::Rejected));
+        QVERIFY(!form.isVisible());
+        QVERIFY(d.commands().contains("R WEPO RateF"));
+        QVERIFY(!udp.Active());
+        QVERIFY(udp.Callback());
+    }
+
     // The device is not there (another MAC), or no device is set at all.
     void configNotFound() {
         LanDevice &d = settingsDevice("60");
