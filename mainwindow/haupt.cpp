@@ -10,6 +10,7 @@
 #include "dialogs/comfort/comfortdialoglines.h"
 #include "dialogs/comfort/kesselform.h"
 #include "link/exchange/kommcompactform.h"
+#include "link/lan/ethernet_config.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
 #include "mainwindow/forms.h"
@@ -391,7 +392,10 @@ void THaupt::Bus1Click() {
 }
 
 void THaupt::EthernetmenuClick() {
-    // The network device settings dialog comes with the firmware subsystem.
+    if (auto *dialog = qobject_cast<TEthernet_config *>(FindForm(QStringLiteral("Ethernet_config")))) {
+        dialog->SetState(&m_state);
+        dialog->Execute();
+    }
 }
 
 void THaupt::Verbinden1Click() {

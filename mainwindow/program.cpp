@@ -6,10 +6,10 @@
 #include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/pendingforms.h"
 #include "firmware/downform.h"
-#include "firmware/pendingforms.h"
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
 #include "link/exchange/kommcompactform.h"
+#include "link/lan/ethernet_config.h"
 #include "link/lan/ethernetform.h"
 #include "link/modemcallform.h"
 #include "link/monitorform.h"
@@ -103,7 +103,7 @@ int RunProgram(QApplication &app) {
         forms.make<TAnlagePelletForm>("AnlagePelletForm");
         forms.make<TAnlSol2Form>("AnlSol2Form");
         forms.make<TEthernetForm>("EthernetForm", *options, *com->UDP);
-        forms.make<TEthernet_config>("Ethernet_config");
+        forms.make<TEthernet_config>("Ethernet_config", *options, *com->UDP);
         forms.make<TMonitorSolar2>("MonitorSolar2");
         forms.make<TAnlageSiKasForm>("AnlageSiKasForm");
         forms.make<THK3Form>("HK3Form");

@@ -50,8 +50,20 @@ bool IsConfigCandidate(bool isVLT, bool isKV2, bool settingVlt, bool settingCmf)
     return isVLT == settingVlt || isKV2 == settingCmf;
 }
 
-bool TakeOverAddress(const QString &shown, const QString &sender) {
-    return shown != sender && !IsInvalidIp(sender, false);
+bool TakeOverAddress(const QString &linkAddress, const QString &sender, bool localNetwork) {
+    return localNetwork && linkAddress != sender && !IsInvalidIp(sender, false);
+}
+
+PortalEnabling PortalControls(bool portalOn, bool cryptOn, int level) {
+    PortalEnabling e;
+    e.portalBox = level >= 1;
+    if (!portalOn)
+        return e;
+    e.labels = true;
+    e.rates = level >= 2;
+    e.resetAndCrypt = level >= 1;
+    e.cryptKey = cryptOn && level >= 2;
+    return e;
 }
 
 QStringList RateTexts() {

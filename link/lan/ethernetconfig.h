@@ -51,10 +51,26 @@ bool IsOnAnswer(const QString &answer);
 // flags equal the settings "Vlt" or "Cmf": so a Compact II (neither flag) is
 // found too, and the MAC decides.
 bool IsConfigCandidate(bool isVLT, bool isKV2, bool settingVlt, bool settingCmf);
-// The device answered from `sender` while `shown` is the address the
-// program uses: the sender becomes the link's address when it differs and
-// is itself a valid dotted address.
-bool TakeOverAddress(const QString &shown, const QString &sender);
+// The device answered from `sender` while `linkAddress` is the address the
+// link uses: the sender becomes the link's address when it differs and is
+// itself a valid dotted address, and only for a device in the local
+// network. On the direct cable the link broadcasts on purpose (the device's
+// own address may lie in no network of this computer), and a typed address
+// may be a router's that forwards to the device.
+bool TakeOverAddress(const QString &linkAddress, const QString &sender, bool localNetwork);
+
+// Which portal controls are enabled for the user level (0..3): with the
+// portal on the labels of server, port and rates; the rate combos from
+// level 2; the reset and the encryption box from level 1; the key with the
+// encryption on and level 2. The portal box itself needs level 1.
+struct PortalEnabling {
+    bool portalBox = false;
+    bool labels = false;
+    bool rates = false;
+    bool resetAndCrypt = false;
+    bool cryptKey = false;
+};
+PortalEnabling PortalControls(bool portalOn, bool cryptOn, int level);
 
 // The state of the dialog's controls that the checks and the writes read.
 struct ConfigState {

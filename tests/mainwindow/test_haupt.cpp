@@ -5,6 +5,7 @@
 #include "dialogs/monitors/monicomfortform.h"
 #include "link/catalogue.h"
 #include "link/com.h"
+#include "link/lan/ethernet_config.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
 #include "mainwindow/comfort/comfortpage.h"
@@ -712,6 +713,18 @@ private slots:
         });
         haupt->Verbinden1->trigger();
         QVERIFY(ranModal);
+    }
+
+    // The Ethernet menu item opens the network device settings, which need
+    // a device (with one it would broadcast: see the namespace tests).
+    void ethernetMenu() {
+        settings().Mac.clear();
+        TEthernet_config dialog(*options, *com->UDP);
+        RegisterForm(QStringLiteral("Ethernet_config"), &dialog);
+        haupt->Ethernetmenu->trigger();
+        QCOMPARE(env.messages.texts(), QStringList{LoadText("_SEsIstKeinGerat")});
+        QCOMPARE(env.messages.entries().first().caption, LoadText("_SFehler"));
+        QVERIFY(!dialog.isVisible());
     }
 
     // The bus monitor menu item shows the monitor, and renews the monitor

@@ -234,17 +234,46 @@ private slots:
     void takeOver_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("sender");
+        QTest::addColumn<bool>("local");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("same") << "10.0.0.2" << "10.0.0.2" << false;
-        QTest::newRow("moved") << "10.0.0.2" << "10.0.0.7" << true;
-        QTest::newRow("from the broadcast setting") << "255.255.255.255" << "10.0.0.7" << true;
-        QTest::newRow("sender not dotted") << "10.0.0.2" << "" << false;
-        QTest::newRow("sender 0.x") << "10.0.0.2" << "0.0.0.0" << false;
+        QTest::newRow("same") << "10.0.0.2" << "10.0.0.2" << true << false;
+        QTest::newRow("moved") << "10.0.0.2" << "10.0.0.7" << true << true;
+        QTest::newRow("from the broadcast setting") << "255.255.255.255" << "10.0.0.7" << true << true;
+        QTest::newRow("sender not dotted") << "10.0.0.2" << "" << true << false;
+        QTest::newRow("sender 0.x") << "10.0.0.2" << "0.0.0.0" << true << false;
+        QTest::newRow("direct cable keeps broadcasting") << "255.255.255.255" << "10.0.0.7" << false << false;
+        QTest::newRow("typed address kept") << "203.0.113.9" << "10.0.0.7" << false << false;
     }
     void takeOver() {
         QFETCH(QString, shown);
         QFETCH(QString, sender);
-        QTEST(lan::TakeOverAddress(shown, sender), "taken");
+        QFETCH(bool, local);
+        QTEST(lan::TakeOverAddress(shown, sender, local), "taken");
+    }
+
+    // portal, crypt, level -> box, labels, rates, reset and crypt box, key
+    void portalEnabling_data() {
+        QTest::addColumn<bool>("portal");
+        QTest::addColumn<bool>("crypt");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("enabled"); // box labels rates reset key as 0/1
+        QTest::newRow("off, level 3") << false << true << 3 << "10000";
+        QTest::newRow("off, level 0") << false << false << 0 << "00000";
+        QTest::newRow("on, level 0") << true << true << 0 << "01000";
+        QTest::newRow("on, level 1") << true << true << 1 << "11010";
+        QTest::newRow("on, level 2, no crypt") << true << false << 2 << "11110";
+        QTest::newRow("on, level 2, crypt") << true << true << 2 << "11111";
+        QTest::newRow("on, level 3, crypt") << true << true << 3 << "11111";
+    }
+    void portalEnabling() {
+        QFETCH(bool, portal);
+        QFETCH(bool, crypt);
+        QFETCH(int, level);
+        const lan::PortalEnabling e = lan::PortalControls(portal, crypt, level);
+        QString got;
+        for (bool b : {e.portalBox, e.labels, e.rates, e.resetAndCrypt, e.cryptKey})
+            got += b ? '1' : '0';
+        QTEST(got, "enabled");
     }
 
     void resetQuestion() {

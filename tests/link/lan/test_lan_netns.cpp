@@ -5,10 +5,12 @@
 // devices on port 8001 (peer A also owns 10.231.0.3 and 10.232.0.2).
 // Elsewhere every test skips: the discovery is a broadcast.
 #include "link/catalogue.h"
+#include "link/lan/ethernet_config.h"
 #include "link/lan/ethernetform.h"
 #include "link/lan/lansession.h"
 #include "link/optionform.h"
 #include "link/udp.h"
+#include "mainwindow/sharedstate.h"
 #include "platform/netifaces.h"
 #include "sim/landevice.h"
 #include "support/testenv.h"
@@ -85,6 +87,66 @@ class TestLanNetns : public QObject {
                 form.reject();
         });
         return form.Execute();
+    }
+    // The same, once the dialog has read the device.
+    int runDialog(TEthernet_config &form, const std::function<void()> &inside) {
+        std::function<void()> whenRead = [&] {
+            if (!form.isVisible() || form.reading()) {
+                QTimer::singleShot(1, &form, whenRead);
+                return;
+            }
+            inside();
+            if (form.isVisible())
+                form.reject();
+        };
+        QTimer::singleShot(0, &form, whenRead);
+        return form.Execute();
+    }
+
+
+    // A network interface device in peer A with every settings key.
+    LanDevice &settingsDevice(const QByteArray &skills = "60") {
+        LanDevice &d = device(true, Identity("00:1E:C0:00:00:01"));
+        const std::pair<const char *, const char *> keys[] = {
+            {"ENET DNS1", "10.231.0.254"}, {"ENET DNS2", "8.8.8.8"},    {"SKILLS", nullptr},
+            {"WEPO Port", "8080"},         {"WEPO Serv", "portal.example"}, {"WEPO RateN", "150"},
+            {"WEPO RateF", "15"},          {"WEPO Crypt on", "1"},      {"WEPO Crypt key", "ck12"},
+            {"WLAN IP", "10.5.0.2"},       {"WLAN Mask", "255.255.0.0"}, {"WLAN Gate", "10.5.0.1"},
+            {"WLAN DNS1", "10.5.0.1"},     {"WLAN SSID", "Heizraum"},   {"WLAN Key", "wlan-geheim"},
+            {"WLAN Auth", "3"},            {"WLAN DHCP", "0"},          {"WLAN MAC", "00:1E:C0:00:10:01"},
+            {"GSM PIN", "1234"},           {"GSM PUK", "87654321"},     {"GSM APN", "internet.example"},
+            {"GSM USER", "gsmuser"},       {"GSM PASS", "gsmpass"}};
+        for (const auto &[k, v] : keys)
+            d.setKey(k, v ? QByteArray(v) : skills);
+        return d;
+    }
+    // The link settings of a device chosen from the local network.
+    static void localLink(TOptionForm &options, const QString &address = kPeerA) {
+        options.Settings.Direktverbindung = false;
+        options.Settings.LokalesNetzwerk = true;
+        options.Settings.UdpAdress = address;
+        options.Settings.UdpPort = 8002;
+        options.Settings.Mac = QStringLiteral("00:1E:C0:00:00:01");
+        options.Settings.Vlt = true;
+        options.Settings.Cmf = false;
+    }
+    // The commands that are writes or the IP command, in order.
+    static QList<QByteArray> writes(const LanDevice &d) {
+        QList<QByteArray> out;
+        for (const QByteArray &c : d.commands())
+            if (c.startsWith("W "))
+                out << c;
+        for (const QByteArray &r : d.received())
+            if (r.contains("  5  "))
+                out << r;
+        return out;
+    }
+    static QStringList visibleTabs(const TEthernet_config &form) {
+        QStringList out;
+        for (int i = 0; i < form.Pages->count(); ++i)
+            if (form.Pages->isTabVisible(i))
+                out << form.Pages->tabText(i);
+        return out;
     }
 
 private slots:
@@ -460,6 +522,379 @@ private slots:
         QCOMPARE(options.Settings.Mac, QString());
         QVERIFY(!options.Settings.Vlt);
         QVERIFY(!options.Settings.Cmf);
+    }
+
+    // ---- the network device settings dialog --------------------------------
+
+    // SKILLS decides the tabs; what the device answers fills the fields.
+    void configReads_data() {
+        QTest::addColumn<QByteArray>("skills");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<bool>("crypt");
+        QTest::newRow("28: portal, WLAN, GSM") << QByteArray("28") << QStringList{"Ethernet", "Portal", "GSM", "WLAN"} << false;
+        QTest::newRow("36: portal with encryption") << QByteArray("36") << QStringList{"Ethernet", "Portal"} << true;
+        QTest::newRow("8: WLAN") << QByteArray("8") << QStringList{"Ethernet", "WLAN"} << false;
+        QTest::newRow("not a number") << QByteArray("x4") << QStringList{"Ethernet"} << false;
+    }
+    void configReads() {
+        QFETCH(QByteArray, skills);
+        QFETCH(bool, crypt);
+        LanDevice &d = settingsDevice(skills);
+        TOptionForm options;
+        localLink(options);
+        LinkUdp udp;
+        TEthernet_config form(options, udp);
+        SharedState state;
+        state.UserLevel = 3;
+        form.SetState(&state);
+        QStringList tabs, fields;
+        bool cryptShown = false, setzen = false, dnsShown = false;
+        runDialog(form, [&] {
+            tabs = visibleTabs(form);
+            cryptShown = !form.Cb_WEPO_Crypt->isHidden();
+            setzen = form.Btn_Setzen->isEnabled();
+            dnsShown = !form.Edt_DNS1->isHidden();
+            fields << form.edtAdresse->text() << form.edtMAC->text() << form.edtName->text() << form.Edt_IP->text()
+                   << form.Edt_Mask->text() << form.Edt_Gateway->text() << form.Edt_DNS1->text()
+                   << form.Edt_DNS2->text();
+        });
+        QTEST(tabs, "tabs");
+        QCOMPARE(cryptShown, crypt);
+        QVERIFY(setzen);
+        QVERIFY(dnsShown);
+        QCOMPARE(fields, (QStringList{kPeerA, "00:1E:C0:00:00:01", "Service LAN", "10.231.0.2", "255.255.255.0",
+                                      "10.231.0.254", "10.231.0.254", "8.8.8.8"}));
+        // Only the keys of the tabs shown are read.
+        const QList<QByteArray> c = d.commands();
+        QCOMPARE(c.contains("R WLAN SSID"), tabs.contains("WLAN"));
+        QCOMPARE(c.contains("R GSM PIN"), tabs.contains("GSM"));
+        QCOMPARE(c.contains("R WEPO Crypt key"), crypt);
+        QCOMPARE(env.messages.texts(), QStringList{});
+    }
+
+    // Every key read back unchanged, in the device's order, then the IP
+    // command; the telegram link reaches "UdpPort" again afterwards.
+    void configWritesAll() {
+        LanDevice &d = settingsDevice("60");
+        // The device's telegram port, where the link's telegrams go.
+        std::unique_ptr<LanDevice> telegramPort;
+        {
+            sim::EnterNetworkNamespace in(nsA);
+            telegramPort = std::make_unique<LanDevice>(Identity("00:1E:C0:00:00:01"), uint16_t(8002));
+        }
+        LanDevice &telegrams = *telegramPort;
+        TOptionForm options;
+        localLink(options);
+        LinkUdp udp;
+        udp.SetRemoteHost(kPeerA);
+        udp.SetRemotePort(8002);
+        udp.SetActive(true);
+        TEthernet_config form(options, udp);
+        SharedState state;
+        state.UserLevel = 2;
+        form.SetState(&state);
+        QStringList shown;
+        runDialog(form, [&] {
+            shown << form.Edt_WEPO_Port->text() << form.Edt_WEPO_Serv->text() << form.Cmb_WEPO_RateN->currentText()
+                  << form.Cmb_WEPO_RateF->currentText() << form.Edt_WEPO_CryptKey->text() << form.Edt_WLAN_IP->text()
+                  << form.Edt_WLAN_SSID->text() << form.Cmb_WLAN_AuthMode->currentText()
+                  << form.Edt_WLAN_Schluessel->text() << form.Edt_WLAN_MAC->text() << form.Edt_GSM_Pin->text()
+                  << form.Edt_GSM_Pass->text();
+            QVERIFY(form.Cb_WEPO_Aktiv->isChecked());
+            QVERIFY(form.Cb_WEPO_Crypt->isChecked());
+            QVERIFY(!form.CB_WLAN_DHCP->isChecked());
+            // Keys and passwords are not shown in clear.
+            for (QLineEdit *e : {form.Edt_WLAN_Schluessel, form.Edt_GSM_Pass, form.Edt_GSM_Pin, form.Edt_GSM_Puk,
+                                 form.Edt_WEPO_CryptKey})
+                QCOMPARE(e->echoMode(), QLineEdit::Password);
+            d.clearRecord();
+            QTest::mouseClick(form.Btn_Setzen, Qt::LeftButton);
+        });
+        QCOMPARE(shown, (QStringList{"8080", "portal.example", "5 Min", "30 Sec", "ck12", "10.5.0.2", "Heizraum",
+                                     "WPA2", "wlan-geheim", "00:1E:C0:00:10:01", "1234", "gsmpass"}));
+        QCOMPARE(writes(d), (QList<QByteArray>{
+                                "W ENET DNS1 10.231.0.254", "W ENET DNS2 8.8.8.8", "W WEPO Serv portal.example",
+                                "W WEPO Port 8080", "W WEPO RateN 150", "W WEPO RateF 15", "W WLAN DHCP 0",
+                                "W WLAN IP 10.5.0.2", "W WLAN Mask 255.255.0.0", "W WLAN Gate 10.5.0.1",
+                                "W WLAN DNS1 10.5.0.1", "W WLAN SSID Heizraum", "W WLAN Auth 3",
+                                "W WLAN Key wlan-geheim", "W GSM PUK 87654321", "W GSM PIN 1234",
+                                "W GSM APN internet.example", "W GSM USER gsmuser", "W GSM PASS gsmpass",
+                                "W WEPO Crypt on 1", "W WEPO Crypt key ck12",
+                                "00:1E:C0:00:00:01  5  0  10.231.0.2  255.255.255.0  10.231.0.254"}));
+        QCOMPARE(env.messages.texts(), QStringList{LoadText("_SKonfigurationErfolgreichGesetzt")});
+        QCOMPARE(env.messages.entries().first().caption, LoadText("_SMeldung"));
+        // The telegram link as before, and its next telegram on "UdpPort".
+        QVERIFY(udp.Active());
+        QVERIFY(udp.Callback());
+        QCOMPARE(udp.RemoteHost(), kPeerA);
+        QCOMPARE(udp.RemotePort(), 8002);
+        QCOMPARE(telegrams.received(), QList<QByteArray>{});
+        QVERIFY(udp.Send(QStringLiteral("telegram")));
+        QTRY_COMPARE(telegrams.received().size(), 1);
+        QVERIFY(telegrams.received().first().endsWith("telegram"));
+        QCOMPARE(d.received().size(), 22); // nothing more reached port 8001
+    }
+
+    // A read without answer leaves its key unwritten, unless the user
+    // changes the control; success needs every write and the IP command.
+    void configUnansweredAndResult_data() {
+        QTest::addColumn<QStringList>("unanswered");
+        QTest::addColumn<QString>("typedPin"); // empty: not typed
+        QTest::addColumn<int>("ipAnswer");     // 0: silent
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QString>("message");
+        const QString ok = LoadText("_SKonfigurationErfolgreichGesetzt");
+        const QString refused = LoadText("_SKonfigurationAbgelehnt");
+        QTest::newRow("WLAN key and PIN unanswered")
+            << QStringList{"WLAN Key", "GSM PIN", "WEPO RateN"} << QString() << int('1')
+            << QStringList{"W WLAN Key", "W GSM PIN", "W WEPO RateN"} << ok;
+        QTest::newRow("PIN typed, its write unanswered")
+            << QStringList{"GSM PIN"} << "4321" << int('1') << QStringList{} << refused;
+        QTest::newRow("IP command refused") << QStringList{} << QString() << int('0') << QStringList{} << refused;
+        QTest::newRow("IP command silent") << QStringList{} << QString() << 0 << QStringList{} << refused;
+    }
+    void configUnansweredAndResult() {
+        QFETCH(QStringList, unanswered);
+        QFETCH(QString, typedPin);
+        QFETCH(int, ipAnswer);
+        LanDevice &d = settingsDevice("28");
+        QSet<QByteArray> keys;
+        for (const QString &k : unanswered)
+            keys.insert(k.toLatin1());
+        d.setUnanswered(keys);
+        d.setIpCommandAnswer(ipAnswer ? std::optional<char>(char(ipAnswer)) : std::nullopt);
+        TOptionForm options;
+        localLink(options);
+        LinkUdp udp;
+        TEthernet_config form(options, udp);
+        QString pinShown = QStringLiteral("?");
+        runDialog(form, [&] {
+            pinShown = form.Edt_GSM_Pin->text();
+            if (!typedPin.isEmpty())
+                QTest::keyClicks(form.Edt_GSM_Pin, typedPin);
+            QTest::mouseClick(form.Btn_Setzen, Qt::LeftButton);
+        });
+        if (unanswered.contains("GSM PIN"))
+            QCOMPARE(pinShown, QString());
+        const QList<QByteArray> w = writes(d);
+        QFETCH(QStringList, absent);
+        for (const QString &prefix : absent)
+            for (const QByteArray &c : w)
+                QVERIFY2(!c.startsWith(prefix.toLatin1() + ' '), c.constData());
+        QVERIFY(w.contains("W WLAN SSID Heizraum"));
+        if (!typedPin.isEmpty())
+            QVERIFY(w.contains("W GSM PIN " + typedPin.toLatin1()));
+        QCOMPARE(d.ipCommands(), ipAnswer ? 1 : 5);
+        QFETCH(QString, message);
+        QCOMPARE(env.messages.texts(), QStringList{message});
+        QCOMPARE(env.messages.entries().first().caption,
+                 ipAnswer == '1' && typedPin.isEmpty() ? LoadText("_SMeldung") : LoadText("_SFehler"));
+    }
+
+    // A field that fails its check shows its message and sends nothing.
+    void configValidation_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("dhcp");
+        QTest::addColumn<QString>("message"); // empty: written
+        QTest::newRow("IP") << "Edt_IP" << "1x.2.3.4" << false << LoadText("_SFalschesFormatIPAdresse");
+        QTest::newRow("IP 0.0.0.0 with DHCP") << "Edt_IP" << "0.0.0.0" << true << QString();
+        QTest::newRow("gateway 0.x without DHCP") << "Edt_Gateway" << "0.0.0.0" << false << LoadText("_SFalschesFormatGateway");
+        QTest::newRow("DNS2") << "Edt_DNS2" << "8.8.8" << false << LoadText("_SFalschesFormatDNS2");
+        QTest::newRow("WLAN mask") << "Edt_WLAN_Mask" << "255.255.0.0 x" << false << LoadText("_SFalschesFormatWLANSubnetmaske");
+        QTest::newRow("portal port 70000") << "Edt_WEPO_Port" << "70000" << false << LoadText("_SUngultigeWebPortalPort");
+        QTest::newRow("portal port -5") << "Edt_WEPO_Port" << "-5" << false << LoadText("_SUngultigeWebPortalPort");
+        QTest::newRow("PIN 999") << "Edt_GSM_Pin" << "999" << false << LoadText("_SUngultigeGSMPin");
+        QTest::newRow("PIN empty") << "Edt_GSM_Pin" << "" << false << QString();
+    }
+    void configValidation() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, dhcp);
+        QFETCH(QString, message);
+        LanDevice &d = settingsDevice("28");
+        TOptionForm options;
+        localLink(options);
+        LinkUdp udp;
+        TEthernet_config form(options, udp);
+        runDialog(form, [&] {
+            auto *edit = form.findChild<QLineEdit *>(field);
+            QVERIFY(edit);
+            edit->clear();
+            QTest::keyClicks(edit, text);
+            if (dhcp)
+                form.CB_DHCP->click();
+            d.clearRecord();
+            QTest::mouseClick(form.Btn_Setzen, Qt::LeftButton);
+        });
+        if (message.isEmpty()) {
+            QCOMPARE(env.messages.texts(), QStringList{LoadText("_SKonfigurationErfolgreichGesetzt")});
+            QCOMPARE(d.ipCommands(), 1);
+        } else {
+            QCOMPARE(env.messages.texts(), QStringList{message});
+            QCOMPARE(env.messages.entries().first().caption, LoadText("_SFehler"));
+            QCOMPARE(d.received(), QList<QByteArray>{});
+        }
+    }
+
+    // The rate answers choose the combo items; a RateN below 5 is the
+    // portal switched off.
+    void configRates_data() {
+        QTest::addColumn<QByteArray>("rateN");
+        QTest::addColumn<QByteArray>("rateF");
+        QTest::addColumn<bool>("portal");
+        QTest::addColumn<int>("itemN");
+        QTest::addColumn<int>("itemF");
+        QTest::newRow("3: portal off") << QByteArray("3") << QByteArray("5") << false << 2 << 0;
+        QTest::newRow("100 and 16") << QByteArray("100") << QByteArray("16") << true << 3 << 2;
+        QTest::newRow("beyond the tables") << QByteArray("50000") << QByteArray("50000") << true << 10 << 7;
+        QTest::newRow("not numbers") << QByteArray("abc") << QByteArray("") << false << 2 << 0;
+    }
+    void configRates() {
+        QFETCH(QByteArray, rateN);
+        QFETCH(QByteArray, rateF);
+        LanDevice &d = settingsDevice("4");
+        d.setKey("WEPO RateN", rateN);
+        d.setKey("WEPO RateF", rateF);
+        TOptionForm options;
+        localLink(options);
+        LinkUdp udp;
+        TEthernet_config form(options, udp);
+        bool portal = false, resetShown = false;
+        int itemN = -1, itemF = -1, countN = 0, countF = 0;
+        runDialog(form, [&] {
+            portal = form.Cb_WEPO_Aktiv->isChecked();
+            resetShown = !form.Btn_WepoReset->isHidden();
+            itemN = form.Cmb_WEPO_RateN->currentIndex();
+            itemF = form.Cmb_WEPO_RateF->currentIndex();
+            countN = form.Cmb_WEPO_RateN->count();
+            countF = form.Cmb_WEPO_RateF->count();
+        });
+        QTEST(portal, "portal");
+        QCOMPARE(resetShown, portal);
+        QTEST(itemN, "itemN");
+        QTEST(itemF, "itemF");
+        QCOMPARE(countN, 11);
+        QCOMPARE(countF, 8);
+    }
+
+    // The portal controls by user level, and the portal reset question.
+    void configLevelAndReset_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("enabled"); // portal box, rates, reset, crypt box, crypt key
+        QTest::newRow("level 0, No") << 0 << int(platform::msg::No) << "00000";
+        QTest::newRow("level 1, Yes") << 1 << int(platform::msg::Yes) << "10110";
+        QTest::newRow("level 2, No") << 2 << int(platform::msg::No) << "11111";
+        QTest::newRow("level 3, Yes") << 3 << int(platform::msg::Yes) << "11111";
+    }
+    void configLevelAndReset() {
+        QFETCH(int, level);
+        QFETCH(int, answer);
+        LanDevice &d = settingsDevice("36");
+        TOptionForm options;
+        localLink(options);
+        LinkUdp udp;
+        TEthernet_config form(options, udp);
+        SharedState state;
+        state.UserLevel = uint8_t(level);
+        form.SetState(&state);
+        env.messages.queueAnswer(answer);
+        QString enabled;
+        runDialog(form, [&] {
+            for (QWidget *w : std::initializer_list<QWidget *>{form.Cb_WEPO_Aktiv, form.Cmb_WEPO_RateN,
+                                                                form.Btn_WepoReset, form.Cb_WEPO_Crypt,
+                                                                form.Edt_WEPO_CryptKey})
+                enabled += w->isEnabled() ? '1' : '0';
+            d.clearRecord();
+            form.Btn_WepoResetClick(); // the button itself needs level 1
+        });
+        QTEST(enabled, "enabled");
+        QCOMPARE(env.messages.entries().size(), 1);
+        QCOMPARE(env.messages.entries().first().caption, LoadText("_SSicherheitsabfragePortalRESET"));
+        QCOMPARE(env.messages.entries().first().buttons, platform::msg::ButtonsYesNo);
+        QVERIFY(env.messages.texts().first().startsWith(LoadText("_SDerZugangZumPortal")));
+        QCOMPARE(d.commands(), answer == platform::msg::Yes ? QList<QByteArray>{"W WEPO Reset"} : QList<QByteArray>{});
+    }
+
+    // Closed before or while the opening reads run (they let the user act):
+    // the dialog closes once they are over instead of hanging in its loop.
+    void configClosedWhileReading() {
+        LanDevice &d = settingsDevice("4");
+        TOptionForm options;
+        localLink(options);
+        LinkUdp udp;
+        TEthernet_config form(options, udp);
+        QTimer::singleShot(0, &form, [&] { form.reject(); });
+        QCOMPARE(form.Execute(), int(QDialog::Rejected));
+        QVERIFY(!form.isVisible());
+        QVERIFY(d.commands().contains("R WEPO RateF"));
+        QVERIFY(!udp.Active());
+        QVERIFY(udp.Callback());
+    }
+
+    // The device is not there (another MAC), or no device is set at all.
+    void configNotFound() {
+        LanDevice &d = settingsDevice("60");
+        TOptionForm options;
+        localLink(options);
+        options.Settings.Mac = QStringLiteral("00:1E:C0:00:00:09");
+        LinkUdp udp;
+        TEthernet_config form(options, udp);
+        QStringList fields, tabs;
+        bool setzen = true;
+        runDialog(form, [&] {
+            fields << form.edtName->text() << form.edtAdresse->text() << form.edtMAC->text() << form.Edt_IP->text();
+            tabs = visibleTabs(form);
+            setzen = form.Btn_Setzen->isEnabled();
+            form.Btn_SetzenClick();
+        });
+        QCOMPARE(fields, (QStringList{"Unbekannt", "Unbekannt", "00:1E:C0:00:00:09", ""}));
+        QCOMPARE(tabs, QStringList{"Ethernet"});
+        QVERIFY(!setzen);
+        QCOMPARE(d.received(), QList<QByteArray>{"0 1 A"});
+        QCOMPARE(env.messages.texts(), QStringList{});
+
+        options.Settings.Mac.clear();
+        d.clearRecord();
+        QCOMPARE(form.Execute(), int(QDialog::Rejected));
+        QCOMPARE(env.messages.texts(), QStringList{LoadText("_SEsIstKeinGerat")});
+        QTest::qWait(20);
+        QCOMPARE(d.received(), QList<QByteArray>{});
+    }
+
+    // A device of the local network that moved is followed; the direct
+    // cable keeps its broadcast address; a Compact II is found by its MAC.
+    void configTakeOver_data() {
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("local network, moved") << false << "10.231.0.9" << kPeerA;
+        QTest::newRow("local network, same") << false << kPeerA << kPeerA;
+        QTest::newRow("direct cable") << true << "255.255.255.255" << "255.255.255.255";
+    }
+    void configTakeOver() {
+        QFETCH(bool, direct);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        device(true, Identity("00:1E:C0:00:00:01", "Service LAN", "KP2")).setKey("SKILLS", "0");
+        TOptionForm options;
+        localLink(options, before);
+        options.Settings.Direktverbindung = direct;
+        options.Settings.LokalesNetzwerk = !direct;
+        LinkUdp udp;
+        udp.SetRemoteHost(before);
+        udp.SetRemotePort(8002);
+        TEthernet_config form(options, udp);
+        const QString stored = TOptionForm().Settings.UdpAdress;
+        QString shown;
+        runDialog(form, [&] { shown = form.edtAdresse->text(); });
+        QCOMPARE(shown, kPeerA);
+        QCOMPARE(options.Settings.UdpAdress, after);
+        QCOMPARE(TOptionForm().Settings.UdpAdress, before == after ? stored : after);
+        QCOMPARE(udp.RemoteHost(), after);
+        QCOMPARE(udp.RemotePort(), 8002);
+        QVERIFY(!udp.Active());
     }
 };
 

@@ -1,3 +1,0 @@
-#include "firmware/pendingforms.h"
-
-TEthernet_config *Ethernet_config = nullptr;
