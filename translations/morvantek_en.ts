@@ -2369,346 +2369,6 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
 </context>
 <context>
-    <name>TCom</name>
-    <message>
-        <source>Com</source>
-        <translation>Com</translation>
-    </message>
-    <message>
-        <source>Schnittstelle</source>
-        <translation>Interface</translation>
-    </message>
-    <message>
-        <source>Empfang</source>
-        <translation>Receive</translation>
-    </message>
-    <message>
-        <source>Senden</source>
-        <translation>Send</translation>
-    </message>
-</context>
-<context>
-    <name>TFrageForm</name>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>THaupt</name>
-    <message>
-        <source>Serviceprogramm Morvantek</source>
-        <translation>Morvantek service program</translation>
-    </message>
-    <message>
-        <source>Softwareupdate</source>
-        <translation>Software update</translation>
-    </message>
-    <message>
-        <source>Solarregler</source>
-        <translation>Solar controller</translation>
-    </message>
-    <message>
-        <source>Solarregler II</source>
-        <translation>Solar controller II</translation>
-    </message>
-    <message>
-        <source>Frostschutz</source>
-        <translation>Frost protection</translation>
-    </message>
-    <message>
-        <source>Compact</source>
-        <translation>Compact</translation>
-    </message>
-    <message>
-        <source>Comfort</source>
-        <translation>Comfort</translation>
-    </message>
-    <message>
-        <source>Frescado</source>
-        <translation>Frescado</translation>
-    </message>
-    <message>
-        <source>DataLog</source>
-        <translation>DataLog</translation>
-    </message>
-    <message>
-        <source>Alarmierung</source>
-        <translation>Alarm notification</translation>
-    </message>
-    <message>
-        <source>&amp;Datei</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Optionen</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>S&amp;prache</source>
-        <translation>&amp;Language</translation>
-    </message>
-    <message>
-        <source>&amp;Modem</source>
-        <translation>&amp;Modem</translation>
-    </message>
-    <message>
-        <source>beenden</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>&amp;Schnittstelle</source>
-        <translation>&amp;Interface</translation>
-    </message>
-    <message>
-        <source>&amp;Busmonitor</source>
-        <translation>&amp;Bus monitor</translation>
-    </message>
-    <message>
-        <source>Etherneteinstellungen KelvoService LAN</source>
-        <translation>Ethernet settings KelvoService LAN</translation>
-    </message>
-    <message>
-        <source>&amp;Verbinden</source>
-        <translation>&amp;Connect</translation>
-    </message>
-    <message>
-        <source>&amp;Trennen</source>
-        <translation>&amp;Disconnect</translation>
-    </message>
-</context>
-<context>
-    <name>TransferDialog</name>
-    <message>
-        <source>Warten auf Serviceanfrage .........................</source>
-        <translation>Waiting for service request .........................</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TKommComfortForm</name>
-    <message>
-        <source>Zugriff auf KelvoComfort</source>
-        <translation>Access to KelvoComfort</translation>
-    </message>
-</context>
-<context>
-    <name>TKommCompactForm</name>
-    <message>
-        <source>Zugriff auf KelvoCompact</source>
-        <translation>Access to KelvoCompact</translation>
-    </message>
-</context>
-<context>
-    <name>TModemCallForm</name>
-    <message>
-        <source>Verbindung herstellen</source>
-        <translation>Establish connection</translation>
-    </message>
-    <message>
-        <source>Telefonnummer :</source>
-        <translation>Phone number :</translation>
-    </message>
-    <message>
-        <source>Passwort</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Wählen</source>
-        <translation>Dial</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TOptionForm</name>
-    <message>
-        <source>Schnittstellenparameter</source>
-        <translation>Interface parameters</translation>
-    </message>
-    <message>
-        <source>Schnittstelle</source>
-        <translation>Interface</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Monitor</source>
-        <translation>Monitor</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TPassForm</name>
-    <message>
-        <source>Morvantek Service</source>
-        <translation>Morvantek Service</translation>
-    </message>
-    <message>
-        <source>Serviceprogramm</source>
-        <translation>Service program</translation>
-    </message>
-    <message>
-        <source>Benutzerlevel :</source>
-        <translation>User level :</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Start</translation>
-    </message>
-</context>
-<context>
-    <name>TSchaltForm</name>
-    <message>
-        <source>Auf nächsten Tag kopieren</source>
-        <translation>Copy to the next day</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Default</translation>
-    </message>
-    <message>
-        <source>Auf Defaultwerte zurücksetzen</source>
-        <translation>Reset to the default values</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Werte abspeichern und schließen</source>
-        <translation>Save the values and close</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Änderungen nicht übernehmen</source>
-        <translation>Discard the changes</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmMonitor</name>
-    <message>
-        <source>Bus-Monitor</source>
-        <translation>Bus monitor</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>UpdatePage</name>
-    <message>
-        <source>Kelvo Service :</source>
-        <translation>Kelvo Service :</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>Kelvo Service LAN :</source>
-        <translation>Kelvo Service LAN :</translation>
-    </message>
-    <message>
-        <source>Kelvo Solar :</source>
-        <translation>Kelvo Solar :</translation>
-    </message>
-    <message>
-        <source>Kelvo Comfort :</source>
-        <translation>Kelvo Comfort :</translation>
-    </message>
-    <message>
-        <source>Kelvo Compact :</source>
-        <translation>Kelvo Compact :</translation>
-    </message>
-    <message>
-        <source>Kelvo Frescado :</source>
-        <translation>Kelvo Frescado :</translation>
-    </message>
-    <message>
-        <source>Erweiterungen KelvoComfort :</source>
-        <translation>KelvoComfort extensions :</translation>
-    </message>
-    <message>
-        <source>KelvoComfort Stove :</source>
-        <translation>KelvoComfort Stove :</translation>
-    </message>
-    <message>
-        <source>Lindar MS :</source>
-        <translation>Lindar MS :</translation>
-    </message>
-    <message>
-        <source>Kelvo Solar II :</source>
-        <translation>Kelvo Solar II :</translation>
-    </message>
-    <message>
-        <source>Kelvo Comfort II :</source>
-        <translation>Kelvo Comfort II :</translation>
-    </message>
-    <message>
-        <source>Kelvo Compact II :</source>
-        <translation>Kelvo Compact II :</translation>
-    </message>
-    <message>
-        <source>Lind. Modul XL II:</source>
-        <translation>Lind. Modul XL II:</translation>
-    </message>
-    <message>
-        <source>Kelvo Frescado II :</source>
-        <translation>Kelvo Frescado II :</translation>
-    </message>
-    <message>
-        <source>Erweiterungen KelvoComfort Rev. 2 :</source>
-        <translation>KelvoComfort extensions rev. 2 :</translation>
-    </message>
-    <message>
-        <source>Weitere Versionen</source>
-        <translation>More versions</translation>
-    </message>
-</context>
-<context>
     <name>TAnlageForm</name>
     <message>
         <source>Anlagendaten</source>
@@ -2841,6 +2501,364 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TCom</name>
+    <message>
+        <source>Com</source>
+        <translation>Com</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Empfang</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>TDownForm</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TEthernetForm</name>
+    <message>
+        <source>Ethernet-Verbindung</source>
+        <translation>Ethernet connection</translation>
+    </message>
+    <message>
+        <source>Verbindungsart</source>
+        <translation>Connection type</translation>
+    </message>
+    <message>
+        <source>Lokales Netzwerk</source>
+        <translation>Local network</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Direktverbindung</source>
+        <translation>Direct connection</translation>
+    </message>
+    <message>
+        <source>Liste der Regler im lokalen Netzwerk</source>
+        <translation>Controllers in the local network</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>MAC-Addr</source>
+        <translation>MAC addr</translation>
+    </message>
+    <message>
+        <source>Devicename</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Testplatzbetrieb</source>
+        <translation>Test bench mode</translation>
+    </message>
+    <message>
+        <source>Einstellungen für lokales Netzwerk</source>
+        <translation>Settings for the local network</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>KelvoService LAN</source>
+        <translation>KelvoService LAN</translation>
+    </message>
+    <message>
+        <source>UDP-Port</source>
+        <translation>UDP port</translation>
+    </message>
+    <message>
+        <source>KelvoComfort II</source>
+        <translation>KelvoComfort II</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>KelvoCompact II</source>
+        <translation>KelvoCompact II</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TEthernet_config</name>
+    <message>
+        <source>Ethernet-Einstellungen</source>
+        <translation>Ethernet settings</translation>
+    </message>
+    <message>
+        <source>Aktuell verbundenes Gerät</source>
+        <translation>Currently connected device</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>DHCP Aktiv</source>
+        <translation>DHCP active</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Subnetmaske</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>DNS1</source>
+        <translation>DNS1</translation>
+    </message>
+    <message>
+        <source>DNS2</source>
+        <translation>DNS2</translation>
+    </message>
+    <message>
+        <source>Portal</source>
+        <translation>Portal</translation>
+    </message>
+    <message>
+        <source>Portal aktiv</source>
+        <translation>Portal active</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Rate normal</source>
+        <translation>Normal rate</translation>
+    </message>
+    <message>
+        <source>Rate schnell</source>
+        <translation>Fast rate</translation>
+    </message>
+    <message>
+        <source>Portal-Zugang zurücksetzen</source>
+        <translation>Reset portal access</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Verschlüsselung</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>PUK</source>
+        <translation>PUK</translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation>APN</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>WLAN</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>Authentifizierung</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>MAC-Adresse</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>POP3</source>
+        <translation>POP3</translation>
+    </message>
+    <message>
+        <source>SMTP</source>
+        <translation>SMTP</translation>
+    </message>
+    <message>
+        <source>Setze die komplette Konfiguration des Service-Interfaces</source>
+        <translation>Set the complete configuration of the service interface</translation>
+    </message>
+</context>
+<context>
+    <name>TFrageForm</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>THaupt</name>
+    <message>
+        <source>Serviceprogramm Morvantek</source>
+        <translation>Morvantek service program</translation>
+    </message>
+    <message>
+        <source>Softwareupdate</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Solarregler</source>
+        <translation>Solar controller</translation>
+    </message>
+    <message>
+        <source>Solarregler II</source>
+        <translation>Solar controller II</translation>
+    </message>
+    <message>
+        <source>Frostschutz</source>
+        <translation>Frost protection</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Comfort</source>
+        <translation>Comfort</translation>
+    </message>
+    <message>
+        <source>Frescado</source>
+        <translation>Frescado</translation>
+    </message>
+    <message>
+        <source>DataLog</source>
+        <translation>DataLog</translation>
+    </message>
+    <message>
+        <source>Alarmierung</source>
+        <translation>Alarm notification</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>S&amp;prache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Modem</source>
+        <translation>&amp;Modem</translation>
+    </message>
+    <message>
+        <source>beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Schnittstelle</source>
+        <translation>&amp;Interface</translation>
+    </message>
+    <message>
+        <source>&amp;Busmonitor</source>
+        <translation>&amp;Bus monitor</translation>
+    </message>
+    <message>
+        <source>Etherneteinstellungen KelvoService LAN</source>
+        <translation>Ethernet settings KelvoService LAN</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Connect</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;Disconnect</translation>
     </message>
 </context>
 <context>
@@ -2980,6 +2998,43 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TKommComfortForm</name>
+    <message>
+        <source>Zugriff auf KelvoComfort</source>
+        <translation>Access to KelvoComfort</translation>
+    </message>
+</context>
+<context>
+    <name>TKommCompactForm</name>
+    <message>
+        <source>Zugriff auf KelvoCompact</source>
+        <translation>Access to KelvoCompact</translation>
+    </message>
+</context>
+<context>
+    <name>TModemCallForm</name>
+    <message>
+        <source>Verbindung herstellen</source>
+        <translation>Establish connection</translation>
+    </message>
+    <message>
+        <source>Telefonnummer :</source>
+        <translation>Phone number :</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Wählen</source>
+        <translation>Dial</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -3450,150 +3505,193 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
 </context>
 <context>
-    <name>TEthernet_config</name>
+    <name>TOptionForm</name>
     <message>
-        <source>Ethernet-Einstellungen</source>
-        <translation>Ethernet settings</translation>
+        <source>Schnittstellenparameter</source>
+        <translation>Interface parameters</translation>
     </message>
     <message>
-        <source>Aktuell verbundenes Gerät</source>
-        <translation>Currently connected device</translation>
+        <source>Schnittstelle</source>
+        <translation>Interface</translation>
     </message>
     <message>
-        <source>Adresse</source>
-        <translation>Address</translation>
+        <source>...</source>
+        <translation>...</translation>
     </message>
     <message>
-        <source>MAC</source>
-        <translation>MAC</translation>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
+        <source>Auto</source>
+        <translation>Auto</translation>
     </message>
     <message>
-        <source>Aktualisieren</source>
-        <translation>Refresh</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TPassForm</name>
+    <message>
+        <source>Morvantek Service</source>
+        <translation>Morvantek Service</translation>
     </message>
     <message>
-        <source>DHCP Aktiv</source>
-        <translation>DHCP active</translation>
+        <source>Serviceprogramm</source>
+        <translation>Service program</translation>
     </message>
     <message>
-        <source>IP-Adresse</source>
-        <translation>IP address</translation>
+        <source>Benutzerlevel :</source>
+        <translation>User level :</translation>
     </message>
     <message>
-        <source>Subnetmaske</source>
-        <translation>Subnet mask</translation>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>TSchaltForm</name>
+    <message>
+        <source>Auf nächsten Tag kopieren</source>
+        <translation>Copy to the next day</translation>
     </message>
     <message>
-        <source>Gateway</source>
-        <translation>Gateway</translation>
+        <source>Standard</source>
+        <translation>Default</translation>
     </message>
     <message>
-        <source>DNS1</source>
-        <translation>DNS1</translation>
+        <source>Auf Defaultwerte zurücksetzen</source>
+        <translation>Reset to the default values</translation>
     </message>
     <message>
-        <source>DNS2</source>
-        <translation>DNS2</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Portal</source>
-        <translation>Portal</translation>
+        <source>Werte abspeichern und schließen</source>
+        <translation>Save the values and close</translation>
     </message>
     <message>
-        <source>Portal aktiv</source>
-        <translation>Portal active</translation>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>Server</source>
-        <translation>Server</translation>
+        <source>Änderungen nicht übernehmen</source>
+        <translation>Discard the changes</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMonitor</name>
+    <message>
+        <source>Bus-Monitor</source>
+        <translation>Bus monitor</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Port</translation>
+        <source>Auto</source>
+        <translation>Auto</translation>
     </message>
     <message>
-        <source>Rate normal</source>
-        <translation>Normal rate</translation>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
     <message>
-        <source>Rate schnell</source>
-        <translation>Fast rate</translation>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
     <message>
-        <source>Portal-Zugang zurücksetzen</source>
-        <translation>Reset portal access</translation>
+        <source>Clear</source>
+        <translation>Clear</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>TransferDialog</name>
+    <message>
+        <source>Warten auf Serviceanfrage .........................</source>
+        <translation>Waiting for service request .........................</translation>
     </message>
     <message>
-        <source>Verschlüsselung</source>
-        <translation>Encryption</translation>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <source>Kelvo Service :</source>
+        <translation>Kelvo Service :</translation>
     </message>
     <message>
-        <source>Schlüssel</source>
-        <translation>Key</translation>
+        <source>Down</source>
+        <translation>Down</translation>
     </message>
     <message>
-        <source>GSM</source>
-        <translation>GSM</translation>
+        <source>Kelvo Service LAN :</source>
+        <translation>Kelvo Service LAN :</translation>
     </message>
     <message>
-        <source>PIN</source>
-        <translation>PIN</translation>
+        <source>Kelvo Solar :</source>
+        <translation>Kelvo Solar :</translation>
     </message>
     <message>
-        <source>PUK</source>
-        <translation>PUK</translation>
+        <source>Kelvo Comfort :</source>
+        <translation>Kelvo Comfort :</translation>
     </message>
     <message>
-        <source>APN</source>
-        <translation>APN</translation>
+        <source>Kelvo Compact :</source>
+        <translation>Kelvo Compact :</translation>
     </message>
     <message>
-        <source>Benutzer</source>
-        <translation>User</translation>
+        <source>Kelvo Frescado :</source>
+        <translation>Kelvo Frescado :</translation>
     </message>
     <message>
-        <source>Passwort</source>
-        <translation>Password</translation>
+        <source>Erweiterungen KelvoComfort :</source>
+        <translation>KelvoComfort extensions :</translation>
     </message>
     <message>
-        <source>WLAN</source>
-        <translation>WLAN</translation>
+        <source>KelvoComfort Stove :</source>
+        <translation>KelvoComfort Stove :</translation>
     </message>
     <message>
-        <source>SSID</source>
-        <translation>SSID</translation>
+        <source>Lindar MS :</source>
+        <translation>Lindar MS :</translation>
     </message>
     <message>
-        <source>Authentifizierung</source>
-        <translation>Authentication</translation>
+        <source>Kelvo Solar II :</source>
+        <translation>Kelvo Solar II :</translation>
     </message>
     <message>
-        <source>MAC-Adresse</source>
-        <translation>MAC address</translation>
+        <source>Kelvo Comfort II :</source>
+        <translation>Kelvo Comfort II :</translation>
     </message>
     <message>
-        <source>POP3</source>
-        <translation>POP3</translation>
+        <source>Kelvo Compact II :</source>
+        <translation>Kelvo Compact II :</translation>
     </message>
     <message>
-        <source>SMTP</source>
-        <translation>SMTP</translation>
+        <source>Lind. Modul XL II:</source>
+        <translation>Lind. Modul XL II:</translation>
     </message>
     <message>
-        <source>Setze die komplette Konfiguration des Service-Interfaces</source>
-        <translation>Set the complete configuration of the service interface</translation>
+        <source>Kelvo Frescado II :</source>
+        <translation>Kelvo Frescado II :</translation>
+    </message>
+    <message>
+        <source>Erweiterungen KelvoComfort Rev. 2 :</source>
+        <translation>KelvoComfort extensions rev. 2 :</translation>
+    </message>
+    <message>
+        <source>Weitere Versionen</source>
+        <translation>More versions</translation>
     </message>
 </context>
 </TS>
