@@ -14,6 +14,7 @@
 #include "mainwindow/comfort/comforttransfer.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/logger/datalogpage.h"
+#include "dialogs/monitors/solartexts.h"
 #include "mainwindow/solar/solarpage.h"
 #include "mainwindow/update/updatepage.h"
 #include "mainwindow/userlevelcontrols.h"
@@ -253,6 +254,8 @@ void THaupt::RebuildClockEditorTexts() {
     if (SchaltForm)
         SchaltForm->LoadTexts();
 }
+
+void THaupt::RebuildSolarMonitorTexts() { SolarTables().LoadTexts(); }
 
 void THaupt::RebuildComfortMonitorTables() {
     if (MoniComfortForm)

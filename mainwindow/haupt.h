@@ -115,7 +115,7 @@ private:
     void SetDefaultSimPin() {}            // default SIM PIN and alarm-active flag of the alarm record
     void SetProcessTimeFormats();
     void FillChannelCombos() {}           // trigger and alarm channel combos from the channel table
-    void RebuildSolarMonitorTexts() {}    // Solar monitor window's tables
+    void RebuildSolarMonitorTexts();      // Solar and Solar II monitor windows' tables
     void RebuildComfortMonitorTables();   // Comfort monitor window's status text tables
     void RebuildClockEditorTexts();       // clock program editor's texts
     void RefillModeCombos();              // operating-mode combos of the Compact, Comfort and circuit dialogs
