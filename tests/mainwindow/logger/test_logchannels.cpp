@@ -3,6 +3,7 @@
 // that count for a command.
 #include "mainwindow/logger/logchannels.h"
 #include "mainwindow/logger/loggercommand.h"
+#include "mainwindow/logger/logtriggers.h"
 #include "mainwindow/logger/logsettings.h"
 #include "support/testenv.h"
 
@@ -189,6 +190,88 @@ private slots:
         QCOMPARE(s.mask(2), 0u);
         QCOMPARE(s.mask(3), 0u);
         QCOMPARE(LogSettings::FromData(data, 35).mask(3), 0xFFFFFFFFu);
+    }
+
+    void triggerMap() {
+        const TriggerChannelMap map = BuildTriggerChannelMap(InitialChannels());
+        QCOMPARE(int(map[0]), 0);
+        QCOMPARE(int(map[1]), 2);
+        QVERIFY(std::find(map.begin(), map.end(), 7) != map.end());   // kind 3
+        QVERIFY(std::find(map.begin(), map.end(), 54) == map.end());  // not offered
+        QVERIFY(std::find(map.begin(), map.end(), 6) == map.end());   // cannot trigger
+        ChannelTable t = InitialChannels();
+        OfferChannel(t, 54);
+        QCOMPARE(BuildTriggerChannelMap(t).size(), map.size() + 1);
+    }
+
+    void encodeTrigger_data() {
+        QTest::addColumn<int>("channel"); // -1: item 0; -2: no item; -3: beyond the list
+        QTest::addColumn<int>("condition");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QByteArray>("bytes"); // channel, condition, value high, low
+        QTest::newRow("off") << -1 << 2 << "55" << true << QByteArray("\xff\x00\x00\x00", 4);
+        QTest::newRow("no item") << -2 << 0 << "5" << true << QByteArray("\xff\x00\x00\x00", 4);
+        QTest::newRow("beyond the list") << -3 << 0 << "5" << true << QByteArray("\xff\x00\x00\x00", 4);
+        QTest::newRow("analog <") << 10 << 0 << "5" << true << QByteArray("\x0a\x00\x00\x32", 4);
+        QTest::newRow("analog =") << 10 << 1 << "0" << true << QByteArray("\x0a\x01\x00\x00", 4);
+        QTest::newRow("analog >") << 10 << 2 << "-20" << true << QByteArray("\x0a\x02\xff\x38", 4);
+        QTest::newRow("no condition") << 10 << -1 << "1" << true << QByteArray("\x0a\xff\x00\x0a", 4);
+        QTest::newRow("free text condition 3") << 10 << 3 << "1" << true << QByteArray("\x0a\x03\x00\x0a", 4);
+        QTest::newRow("not a number") << 10 << 0 << "2,5" << true << QByteArray("\x0a\x00\x00\x00", 4);
+        QTest::newRow("3276") << 10 << 0 << "3276" << true << QByteArray("\x0a\x00\x7f\xf8", 4);
+        QTest::newRow("-3276") << 10 << 0 << "-3276" << true << QByteArray("\x0a\x00\x80\x08", 4);
+        QTest::newRow("3277 refused") << 10 << 0 << "3277" << false << QByteArray();
+        QTest::newRow("-3277 refused") << 10 << 0 << "-3277" << false << QByteArray();
+        QTest::newRow("kind 3") << 7 << 0 << "0" << true << QByteArray("\x07\x03\x00\x00", 4);
+        QTest::newRow("kind 5") << 34 << -1 << "0" << true << QByteArray("\x22\x05\x00\x00", 4);
+    }
+    void encodeTrigger() {
+        QFETCH(int, channel);
+        QFETCH(int, condition);
+        QFETCH(QString, value);
+        const ChannelTable &t = InitialChannels();
+        const TriggerChannelMap map = BuildTriggerChannelMap(t);
+        int item = channel == -1 ? 0 : channel == -2 ? -1 : channel == -3 ? int(map.size()) : 0;
+        if (channel >= 0)
+            item = int(std::find(map.begin(), map.end(), uint8_t(channel)) - map.begin());
+        const auto b = EncodeTrigger(map, t, item, condition, value);
+        QTEST(b.has_value(), "accepted");
+        if (b) {
+            const char raw[4] = {char(b->channel), char(b->condition), char(uint16_t(b->value) >> 8), char(b->value)};
+            const QByteArray got(raw, 4);
+            QTEST(got, "bytes");
+        }
+    }
+
+    void decodeTrigger_data() {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("condition");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("conditionItem");
+        QTest::addColumn<bool>("free");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 255 << 0 << 0 << false << -1 << false << "";
+        QTest::newRow(">") << 10 << 2 << 255 << true << 2 << false << "25";
+        QTest::newRow("<") << 10 << 0 << -255 << true << 0 << false << "-25";
+        QTest::newRow("kind 3") << 7 << 3 << 0 << true << -1 << true << "0";
+        QTest::newRow("kind 5") << 34 << 5 << 0 << true << -1 << true << "0";
+        QTest::newRow("not listed") << 54 << 1 << 10 << false << 1 << false << "1";
+    }
+    void decodeTrigger() {
+        QFETCH(int, channel);
+        QFETCH(int, condition);
+        QFETCH(int, value);
+        const TriggerChannelMap map = BuildTriggerChannelMap(InitialChannels());
+        const TriggerView v = DecodeTrigger(map, uint8_t(channel), uint8_t(condition), int16_t(value));
+        QFETCH(bool, listed);
+        QCOMPARE(v.item != 0, listed);
+        if (listed)
+            QCOMPARE(int(map[size_t(v.item)]), channel);
+        QTEST(v.conditionItem, "conditionItem");
+        QTEST(v.freeCondition, "free");
+        QTEST(v.valueText, "text");
     }
 
     void answers_data() {
