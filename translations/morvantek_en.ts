@@ -3368,6 +3368,74 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <source>Filter :</source>
         <translation>Filter :</translation>
     </message>
+    <message>
+        <source>Datensätze :</source>
+        <translation>Records :</translation>
+    </message>
+    <message>
+        <source>Trigger bei Datensatz :</source>
+        <translation>Trigger at record :</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Status &amp;?</source>
+        <translation>Status &amp;?</translation>
+    </message>
+    <message>
+        <source>Einstellung &amp;holen</source>
+        <translation>&amp;Get settings</translation>
+    </message>
+    <message>
+        <source>Einstellung setzen</source>
+        <translation>Send settings</translation>
+    </message>
+    <message>
+        <source>&amp;Starten</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Sto&amp;ppen</source>
+        <translation>Sto&amp;p</translation>
+    </message>
+    <message>
+        <source>&amp;Daten auslesen</source>
+        <translation>Read &amp;data</translation>
+    </message>
+    <message>
+        <source>Standardwerte Aufzeichnung</source>
+        <translation>Recording presets</translation>
+    </message>
+    <message>
+        <source>Kelvo Solar</source>
+        <translation>Kelvo Solar</translation>
+    </message>
+    <message>
+        <source>Kelvo Comfort</source>
+        <translation>Kelvo Comfort</translation>
+    </message>
+    <message>
+        <source>Kelvo Compact</source>
+        <translation>Kelvo Compact</translation>
+    </message>
+    <message>
+        <source>Kelvo Frescado</source>
+        <translation>Kelvo Frescado</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Localizer</name>
