@@ -6,6 +6,7 @@
 #include "mainwindow/logger/logdownload.h"
 #include "platform/clock.h"
 #include "support/bytes.h"
+#include "support/expectedlog.h"
 #include "support/testenv.h"
 
 #include <QBuffer>
@@ -81,16 +82,6 @@ QByteArray memoryOf(int records) {
         m += char(uint16_t(n) >> 8) + QByteArray(1, char(n));
     }
     return m;
-}
-
-QByteArray expectedFile(int records) {
-    QByteArray f = "DatumUhr\tTSA\tTSE\t\r\n";
-    for (int r = 0; r < records; ++r) {
-        // An oracle of its own: the C library's conversion under the C locale.
-        f += QString::asprintf("%02d.%02d %02d:%02d\t", 1 + r % 28, 1 + r % 12, r / 60 % 24, r % 60).toLatin1();
-        f += QString::asprintf("% 4.1f\t% 4.1f\t\r\n", r * 0.1, -r * 0.1).replace('.', ',').toLatin1();
-    }
-    return f;
 }
 
 LogSettings tsaTse() {
@@ -184,7 +175,7 @@ private slots:
         file.open(QIODevice::WriteOnly);
         QTEST(int(download.Run(file)), "result");
         QFETCH(int, written);
-        QCOMPARE(file.data(), expectedFile(written));
+        QCOMPARE(file.data(), ExpectedTsaTseLog(written));
         if (!progress.isEmpty())
             QCOMPARE(progress.last(), uint32_t(written));
 
@@ -233,7 +224,7 @@ private slots:
         file.open(QIODevice::WriteOnly);
         QCOMPARE(download.Run(file), LogDownload::Result::Done);
         platform::SetClockScale(200.0);
-        QCOMPARE(file.data(), expectedFile(48));
+        QCOMPARE(file.data(), ExpectedTsaTseLog(48));
         QCOMPARE(device.requests.count(QByteArray("\x11\x00\x80", 3)), 2);
     }
 
