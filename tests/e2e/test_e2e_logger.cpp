@@ -3,6 +3,7 @@
 // into the log file, with stale, wrong and missing answers.
 #include "link/com.h"
 #include "link/optionform.h"
+#include "mainwindow/frageform.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/filedialogs.h"
 #include "sim/logger.h"
@@ -11,7 +12,9 @@
 #include "support/testenv.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -170,6 +173,65 @@ private slots:
         QCOMPARE(page->CB_Trigg1->currentIndex(), 1);
         QCOMPARE(page->CB_Cond1->currentIndex(), 2);
         QCOMPARE(page->Edt_TrigVal1->text(), QStringLiteral("-20"));
+    }
+
+    // Starting deletes the recorded data: only Yes starts.
+    void start_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QList<int>>("sent");
+        QTest::newRow("yes") << "ja" << QList<int>{3, 1, 4, 3};
+        QTest::newRow("no") << "nein" << QList<int>{};
+        QTest::newRow("closed") << "close" << QList<int>{};
+    }
+    void start() {
+        QFETCH(QString, answer);
+        TFrageForm form;
+        QString question, caption;
+        QTimer::singleShot(0, &form, [&] {
+            question = form.Label1->text();
+            caption = form.windowTitle();
+            if (answer == QLatin1String("ja"))
+                form.Btn_Ja->click();
+            else if (answer == QLatin1String("nein"))
+                form.Btn_Nein->click();
+            else
+                form.close();
+        });
+        page->BitBtn4Click();
+        QCOMPARE(question, QString::fromUtf8("Die aufgezeichneten Daten werden gelöscht !   Aufzeichnung starten ?"));
+        QCOMPARE(caption, QStringLiteral("Sicherheitsabfrage"));
+        QTEST(commands(), "sent");
+        if (answer == QLatin1String("ja"))
+            QCOMPARE(page->Edt_Status->text(), QStringLiteral("Vor Trigger"));
+        QVERIFY(!page->Busy);
+    }
+
+    // A click during a wait returns at once.
+    void secondClickDuringAWait() {
+        logger->lateMs[3] = 200;
+        int inner = -1;
+        QTimer::singleShot(5, page.get(), [&] {
+            const int before = logger->requests().size();
+            page->Btn_GetStatClick();
+            page->Btn_StopLogClick();
+            inner = logger->requests().size() - before;
+        });
+        page->Btn_GetStatClick();
+        QCOMPARE(inner, 0);
+        QCOMPARE(commands(), (QList<int>{3, 6}));
+        QVERIFY(!page->Busy);
+    }
+
+    // A time-out changes nothing the page shows.
+    void timeOutChangesNothing() {
+        logger->silent = {3, 6};
+        page->Edt_Status->setText(QStringLiteral("old"));
+        page->Edt_Anz->setText(QStringLiteral("5"));
+        page->Btn_GetStatClick();
+        QCOMPARE(page->Edt_Status->text(), QStringLiteral("old"));
+        QCOMPARE(page->Edt_Anz->text(), QStringLiteral("5"));
+        QCOMPARE(messages().size(), 2);
+        QVERIFY(page->LastError);
     }
 
     void stop() {
