@@ -4,6 +4,7 @@
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/solartexts.h"
 #include "mainwindow/logger/logrecords.h"
+#include "platform/localizer.h"
 #include "platform/numbers.h"
 #include "support/testenv.h"
 
@@ -174,6 +175,25 @@ private slots:
             s.setMask(k, m[k]);
         const LogRecordWriter w(s, InitialChannels(), 0);
         QTEST(w.Header(), "header");
+    }
+
+    // After a switch the header and the texts of the lines are English.
+    void englishAfterASwitch() {
+        auto &loc = platform::Localizer::instance();
+        loc.setDirectory(QStringLiteral(MV_BUILD_DIR));
+        QVERIFY(loc.SetLanguage(QStringLiteral("en")));
+        ComfortTables().LoadTexts();
+        SolarTables().LoadTexts();
+        LogRecordWriter w(settingsWith({7, 8}), InitialChannels(), 1);
+        const QByteArray header = w.Header();
+        const QString status = FormatFields(2, 0x0900, 0);
+        const QString frost = FormatFields(3, 0x0100, 0);
+        QVERIFY(loc.SetLanguage(QStringLiteral("de")));
+        ComfortTables().LoadTexts();
+        SolarTables().LoadTexts();
+        QCOMPARE(header, QByteArray("DateTime\tSolar status\tFault\tFrost stat.\tCtr  \t\r\n"));
+        QCOMPARE(status, QStringLiteral("unknown\t  0\t"));
+        QCOMPARE(frost, QStringLiteral("Flushing\t 0,0\t"));
     }
 
     // Record size 4: 16 lines per block, the last block ending early.
