@@ -234,6 +234,33 @@ private slots:
         QVERIFY(page->LastError);
     }
 
+    // A preset: its channels, rates, trigger lines cleared, the capacity shown.
+    void preset() {
+        page->Button21Click();
+        QCOMPARE(page->CB_PreSample->currentIndex(), 3);
+        QCOMPARE(page->CB_PostSample->currentIndex(), 0);
+        QCOMPARE(page->CB_Trigg1->currentIndex(), 0);
+        QVERIFY(!page->Edt_TrigVal1->isEnabled());
+        QCOMPARE(int(logger::Channels()[2].selection), 1);
+        QCOMPARE(int(logger::Channels()[10].selection), 0);
+        QCOMPARE(page->Lbl_MR->text(), QStringLiteral("32768"));
+    }
+
+    // The older 27-byte record knows only channels 0..63.
+    void shortRecord() {
+        logger::ChannelTable &t = logger::Channels();
+        t[70].selection = logger::kSelected;
+        logger->record = QByteArray(27, '\xff');
+        logger->record[2] = 64;
+        logger->record[11] = char(0xff); // no trigger lines
+        logger->record[12] = logger->record[13] = logger->record[14] = char(0xff);
+        page->Btn_GetLogClick();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(int(t[70].selection), 0);
+        QCOMPARE(int(t[2].selection), 1);
+        QCOMPARE(int(t[30].selection), 255);
+    }
+
     void stop() {
         logger->state = 1;
         page->Btn_StopLogClick();
