@@ -2972,7 +2972,7 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
     <message>
         <source>Einstellungen können nur bei nicht aktivem Logging übertragen werden</source>
-        <comment>_SEinstellungenKonnenNurBeiNicht</comment>
+        <comment>_SEinstellungenKonnen</comment>
         <translation>Settings can only be sent while logging is not active</translation>
     </message>
     <message>
@@ -2982,22 +2982,22 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
     <message>
         <source>Fehler beim Öffnen der Protokolldatei</source>
-        <comment>_SFehlerBeimOffnenProtokolldatei</comment>
+        <comment>_SFehlerBeimOffnenD3</comment>
         <translation>Error opening the log file</translation>
     </message>
     <message>
         <source>Fehler bei Datenübertragung Page</source>
-        <comment>_SFehlerBeiDatenubertragungPage</comment>
+        <comment>_SFehlerBeiDatenuber1</comment>
         <translation>Data transfer error page</translation>
     </message>
     <message>
         <source>Fehler bei Datenübertragung Block</source>
-        <comment>_SFehlerBeiDatenubertragungBlock</comment>
+        <comment>_SFehlerBeiDatenuber2</comment>
         <translation>Data transfer error block</translation>
     </message>
     <message>
         <source>Datendownload abgeschlossen</source>
-        <comment>_SDatendownloadAbgeschlossen</comment>
+        <comment>_SDatendownloadAbgesc</comment>
         <translation>Data download complete</translation>
     </message>
     <message>

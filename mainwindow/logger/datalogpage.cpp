@@ -242,7 +242,7 @@ void DatalogPage::SendLogConfig() {
     if (LastError)
         return;
     if (LoggerState != 0) {
-        platform::ShowMessage(LoadText("_SEinstellungenKonnenNurBeiNicht"));
+        platform::ShowMessage(LoadText("_SEinstellungenKonnen"));
         return;
     }
     LogSettings.setPreRate(uint8_t(std::max(0, CB_PreSample->currentIndex())));
@@ -289,7 +289,7 @@ void DatalogPage::DownloadLog() {
         return;
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
-        platform::ShowMessage(LoadText("_SFehlerBeimOffnenProtokolldatei"));
+        platform::ShowMessage(LoadText("_SFehlerBeimOffnenD3"));
         return;
     }
     LoggerExchange x(m_com->link());
@@ -316,14 +316,14 @@ void DatalogPage::DownloadLog() {
     if (progress)
         progress->hide();
     switch (result) {
-    case LogDownload::Result::Done: platform::ShowMessage(LoadText("_SDatendownloadAbgeschlossen")); break;
+    case LogDownload::Result::Done: platform::ShowMessage(LoadText("_SDatendownloadAbgesc")); break;
     case LogDownload::Result::PageFailed:
         LastError = true;
-        platform::ShowMessage(LoadText("_SFehlerBeiDatenubertragungPage"));
+        platform::ShowMessage(LoadText("_SFehlerBeiDatenuber1"));
         break;
     case LogDownload::Result::BlockFailed:
         LastError = true;
-        platform::ShowMessage(LoadText("_SFehlerBeiDatenubertragungBlock"));
+        platform::ShowMessage(LoadText("_SFehlerBeiDatenuber2"));
         break;
     case LogDownload::Result::WriteFailed:
         LastError = true;
