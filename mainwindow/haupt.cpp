@@ -15,6 +15,7 @@
 #include "mainwindow/comfort/comforttransfer.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/logger/datalogpage.h"
+#include "dialogs/monitors/solartexts.h"
 #include "mainwindow/solar/solarpage.h"
 #include "mainwindow/update/updatepage.h"
 #include "mainwindow/userlevelcontrols.h"
@@ -48,6 +49,7 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     m_updatePage = std::make_unique<UpdatePage>(Tab_Update, m_state);
     m_solarPage = std::make_unique<SolarPage>(Tab_Solar, m_state);
     m_datalogPage = std::make_unique<DatalogPage>(Tab_Datalog, m_state);
+    m_datalogPage->setCom(m_com);
     m_comfortTransfer = std::make_unique<KommComfortTransfer>(m_state.ComfortImage);
     m_comfortPage = std::make_unique<ComfortPage>(
         Tab_Comfort, ComfortShared{m_state.ComfortImage, m_state.Versions, m_state.ComfortDataValid},
@@ -254,6 +256,12 @@ void THaupt::RebuildClockEditorTexts() {
     if (SchaltForm)
         SchaltForm->LoadTexts();
 }
+
+void THaupt::BuildControlArrays() { m_datalogPage->BuildControlArrays(); }
+void THaupt::SelectChannelCombosDefault() { m_datalogPage->SelectChannelCombosDefault(); }
+void THaupt::FillChannelCombos() { m_datalogPage->FillChannelCombos(); }
+
+void THaupt::RebuildSolarMonitorTexts() { SolarTables().LoadTexts(); }
 
 void THaupt::RebuildComfortMonitorTables() {
     if (MoniComfortForm)

@@ -107,15 +107,15 @@ protected:
 
 private:
     // Steps whose tables and pages come with later work.
-    void BuildControlArrays() {}          // trigger and alarm lines of the logger and alarm pages
-    void SelectChannelCombosDefault() {}  // item 0 of every trigger and alarm channel combo
+    void BuildControlArrays();            // trigger and alarm lines of the logger and alarm pages
+    void SelectChannelCombosDefault();    // item 0 of every trigger and alarm channel combo
     // Nothing to fill: the default clock programs are constants
     // (dialogs/clock/clockprogram.h), ready before any form exists.
     void FillDefaultClockPrograms() {}
     void SetDefaultSimPin() {}            // default SIM PIN and alarm-active flag of the alarm record
     void SetProcessTimeFormats();
-    void FillChannelCombos() {}           // trigger and alarm channel combos from the channel table
-    void RebuildSolarMonitorTexts() {}    // Solar monitor window's tables
+    void FillChannelCombos();             // trigger and alarm channel combos from the channel table
+    void RebuildSolarMonitorTexts();      // Solar and Solar II monitor windows' tables
     void RebuildComfortMonitorTables();   // Comfort monitor window's status text tables
     void RebuildClockEditorTexts();       // clock program editor's texts
     void RefillModeCombos();              // operating-mode combos of the Compact, Comfort and circuit dialogs

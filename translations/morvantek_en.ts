@@ -2095,6 +2095,1021 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SPsollW4</comment>
         <translation>Pset G4</translation>
     </message>
+    <message>
+        <source>Datum</source>
+        <comment>_SDatum</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <comment>_SUhrzeit</comment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <comment>_SUhr</comment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>TSA</source>
+        <comment>_STSA</comment>
+        <translation>TSA</translation>
+    </message>
+    <message>
+        <source>TSE</source>
+        <comment>_STSE</comment>
+        <translation>TSE</translation>
+    </message>
+    <message>
+        <source>TWU</source>
+        <comment>_STWU</comment>
+        <translation>TWU</translation>
+    </message>
+    <message>
+        <source>TWU2/T2</source>
+        <comment>_STWU2T2</comment>
+        <translation>TWU2/T2</translation>
+    </message>
+    <message>
+        <source>Ausgänge Solar</source>
+        <comment>_SAusgangeSolar</comment>
+        <translation>Solar outputs</translation>
+    </message>
+    <message>
+        <source>PSO/OUT1#ULV/OUT2</source>
+        <comment>_SPSOOUT1ULVOUT2</comment>
+        <translation>PSO/OUT1#ULV/OUT2</translation>
+    </message>
+    <message>
+        <source>Status Solar/Störung</source>
+        <comment>_SStatusSolarStorung</comment>
+        <translation>Solar status/fault</translation>
+    </message>
+    <message>
+        <source>Status Solar#Stoer.</source>
+        <comment>_SStatusSolarStoer</comment>
+        <translation>Solar status#Fault</translation>
+    </message>
+    <message>
+        <source>Status Frost/Ctr</source>
+        <comment>_SStatusFrostCtr</comment>
+        <translation>Frost status/ctr</translation>
+    </message>
+    <message>
+        <source>Stat. Frost#Ctr  </source>
+        <comment>_SStatFrostCtr</comment>
+        <translation>Frost stat.#Ctr  </translation>
+    </message>
+    <message>
+        <source>Zähler Schwerkraft</source>
+        <comment>_SZahlerSchwerkraft</comment>
+        <translation>Gravity counter</translation>
+    </message>
+    <message>
+        <source>Schwerkraft</source>
+        <comment>_SSchwerkraft</comment>
+        <translation>Gravity</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <comment>_STA</comment>
+        <translation>TA</translation>
+    </message>
+    <message>
+        <source>TWO</source>
+        <comment>_STWO</comment>
+        <translation>TWO</translation>
+    </message>
+    <message>
+        <source>FATV</source>
+        <comment>_SFATV</comment>
+        <translation>FATV</translation>
+    </message>
+    <message>
+        <source>FATR</source>
+        <comment>_SFATR</comment>
+        <translation>FATR</translation>
+    </message>
+    <message>
+        <source>Raumtemp. HK1</source>
+        <comment>_SRaumtempHK1</comment>
+        <translation>Room temp. HC1</translation>
+    </message>
+    <message>
+        <source>RT</source>
+        <comment>_SRT</comment>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <source>Raumtemp. HK2</source>
+        <comment>_SRaumtempHK2</comment>
+        <translation>Room temp. HC2</translation>
+    </message>
+    <message>
+        <source>RT2</source>
+        <comment>_SRT2</comment>
+        <translation>RT2</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <comment>_STV</comment>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>TV2</source>
+        <comment>_STV21</comment>
+        <translation>TV2</translation>
+    </message>
+    <message>
+        <source>TR</source>
+        <comment>_STR</comment>
+        <translation>TR</translation>
+    </message>
+    <message>
+        <source>TR2</source>
+        <comment>_STR21</comment>
+        <translation>TR2</translation>
+    </message>
+    <message>
+        <source>TPO</source>
+        <comment>_STPO</comment>
+        <translation>TPO</translation>
+    </message>
+    <message>
+        <source>TPU</source>
+        <comment>_STPU</comment>
+        <translation>TPU</translation>
+    </message>
+    <message>
+        <source>TZR</source>
+        <comment>_STZR</comment>
+        <translation>TZR</translation>
+    </message>
+    <message>
+        <source>Raumsoll HK1</source>
+        <comment>_SRaumsollHK1</comment>
+        <translation>Room setpoint HC1</translation>
+    </message>
+    <message>
+        <source>RTS</source>
+        <comment>_SRTS</comment>
+        <translation>RTS</translation>
+    </message>
+    <message>
+        <source>Raumsoll HK2</source>
+        <comment>_SRaumsollHK2</comment>
+        <translation>Room setpoint HC2</translation>
+    </message>
+    <message>
+        <source>RTS2</source>
+        <comment>_SRTS2</comment>
+        <translation>RTS2</translation>
+    </message>
+    <message>
+        <source>Vorlaufsoll HK1</source>
+        <comment>_SVorlaufsollHK1</comment>
+        <translation>Flow setpoint HC1</translation>
+    </message>
+    <message>
+        <source>TVS</source>
+        <comment>_STVS</comment>
+        <translation>TVS</translation>
+    </message>
+    <message>
+        <source>Vorlaufsoll HK2</source>
+        <comment>_SVorlaufsollHK2</comment>
+        <translation>Flow setpoint HC2</translation>
+    </message>
+    <message>
+        <source>TVS2</source>
+        <comment>_STVS2</comment>
+        <translation>TVS2</translation>
+    </message>
+    <message>
+        <source>Warmwassersoll</source>
+        <comment>_SWarmwassersoll</comment>
+        <translation>Hot water setpoint</translation>
+    </message>
+    <message>
+        <source>TWOS</source>
+        <comment>_STWOS</comment>
+        <translation>TWOS</translation>
+    </message>
+    <message>
+        <source>Puffersolltemp.</source>
+        <comment>_SPuffersolltemp</comment>
+        <translation>Buffer setpoint temp.</translation>
+    </message>
+    <message>
+        <source>PUS</source>
+        <comment>_SPUS</comment>
+        <translation>PUS</translation>
+    </message>
+    <message>
+        <source>Ausgänge Comfort</source>
+        <comment>_SAusgangeComfort</comment>
+        <translation>Comfort outputs</translation>
+    </message>
+    <message>
+        <source>Ausg.Comf.</source>
+        <comment>_SAusgComf</comment>
+        <translation>Outp.Comf.</translation>
+    </message>
+    <message>
+        <source>Betriebsstd. Kessel</source>
+        <comment>_SBetriebsstdKessel</comment>
+        <translation>Boiler operating hours</translation>
+    </message>
+    <message>
+        <source>Std.Kes.</source>
+        <comment>_SStdKes</comment>
+        <translation>Hrs.Boil.</translation>
+    </message>
+    <message>
+        <source>Kesselstarts</source>
+        <comment>_SKesselstarts</comment>
+        <translation>Boiler starts</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <comment>_SStarts</comment>
+        <translation>Starts</translation>
+    </message>
+    <message>
+        <source>Störcode Kessel</source>
+        <comment>_SStorcodeKessel</comment>
+        <translation>Boiler fault code</translation>
+    </message>
+    <message>
+        <source>Stoer.Kes</source>
+        <comment>_SStoerKes</comment>
+        <translation>Fault.Boil</translation>
+    </message>
+    <message>
+        <source>Störcode Fühler</source>
+        <comment>_SStorcodeFuhler</comment>
+        <translation>Sensor fault code</translation>
+    </message>
+    <message>
+        <source>Stoer.Fueh.</source>
+        <comment>_SStoerFueh</comment>
+        <translation>Fault.Sens.</translation>
+    </message>
+    <message>
+        <source>Betriebsart HK1</source>
+        <comment>_SBetriebsartHK1</comment>
+        <translation>Operating mode HC1</translation>
+    </message>
+    <message>
+        <source>BA 1#Niv.1</source>
+        <comment>_SBA1Niv1</comment>
+        <translation>OM 1#Lev.1</translation>
+    </message>
+    <message>
+        <source>Betriebsart HK2</source>
+        <comment>_SBetriebsartHK2</comment>
+        <translation>Operating mode HC2</translation>
+    </message>
+    <message>
+        <source>BA 2#Niv.2</source>
+        <comment>_SBA2Niv2</comment>
+        <translation>OM 2#Lev.2</translation>
+    </message>
+    <message>
+        <source>Heizpumpen</source>
+        <comment>_SHeizpumpen</comment>
+        <translation>Heating pumps</translation>
+    </message>
+    <message>
+        <source>PHK#PHK2</source>
+        <comment>_SPHKPHK2</comment>
+        <translation>PHK#PHK2</translation>
+    </message>
+    <message>
+        <source>Kesselpumpe</source>
+        <comment>_SKesselpumpe</comment>
+        <translation>Boiler pump</translation>
+    </message>
+    <message>
+        <source>PK</source>
+        <comment>_SPK</comment>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>Tagesenergie</source>
+        <comment>_STagesenergie</comment>
+        <translation>Daily energy</translation>
+    </message>
+    <message>
+        <source>TEnerg</source>
+        <comment>_STEnerg</comment>
+        <translation>DEnerg</translation>
+    </message>
+    <message>
+        <source>Gesamtenergie</source>
+        <comment>_SGesamtenergie</comment>
+        <translation>Total energy</translation>
+    </message>
+    <message>
+        <source>GEnerg</source>
+        <comment>_SGEnerg</comment>
+        <translation>TEnerg</translation>
+    </message>
+    <message>
+        <source>FWR Tsp</source>
+        <comment>_SFWRTsp</comment>
+        <translation>FWR Tsp</translation>
+    </message>
+    <message>
+        <source>Tsp</source>
+        <comment>_STsp</comment>
+        <translation>Tsp</translation>
+    </message>
+    <message>
+        <source>FWR Tww</source>
+        <comment>_SFWRTww</comment>
+        <translation>FWR Tww</translation>
+    </message>
+    <message>
+        <source>Tww</source>
+        <comment>_STww</comment>
+        <translation>Tww</translation>
+    </message>
+    <message>
+        <source>FWR Tkw</source>
+        <comment>_SFWRTkw</comment>
+        <translation>FWR Tkw</translation>
+    </message>
+    <message>
+        <source>Tkw</source>
+        <comment>_STkw</comment>
+        <translation>Tkw</translation>
+    </message>
+    <message>
+        <source>FWR Vkw</source>
+        <comment>_SFWRVkw</comment>
+        <translation>FWR Vkw</translation>
+    </message>
+    <message>
+        <source>Vkw</source>
+        <comment>_SVkw</comment>
+        <translation>Vkw</translation>
+    </message>
+    <message>
+        <source>FWR Vsp m</source>
+        <comment>_SFWRVspM</comment>
+        <translation>FWR Vsp m</translation>
+    </message>
+    <message>
+        <source>Vsp m</source>
+        <comment>_SVspM</comment>
+        <translation>Vsp m</translation>
+    </message>
+    <message>
+        <source>FWR Störcode</source>
+        <comment>_SFWRStorcode</comment>
+        <translation>FWR fault code</translation>
+    </message>
+    <message>
+        <source>FWRStör</source>
+        <comment>_SFWRStor</comment>
+        <translation>FWRFault</translation>
+    </message>
+    <message>
+        <source>FWR dVkwdt</source>
+        <comment>_SFWRDVkwdt</comment>
+        <translation>FWR dVkwdt</translation>
+    </message>
+    <message>
+        <source>dVkwdt</source>
+        <comment>_SDVkwdt</comment>
+        <translation>dVkwdt</translation>
+    </message>
+    <message>
+        <source>FWR dTwwdt</source>
+        <comment>_SFWRDTwwdt</comment>
+        <translation>FWR dTwwdt</translation>
+    </message>
+    <message>
+        <source>dTwwdt</source>
+        <comment>_SDTwwdt</comment>
+        <translation>dTwwdt</translation>
+    </message>
+    <message>
+        <source>FWR WWsoll</source>
+        <comment>_SFWRWWsoll</comment>
+        <translation>FWR HW setpoint</translation>
+    </message>
+    <message>
+        <source>WWsoll</source>
+        <comment>_SWWsoll</comment>
+        <translation>HWset</translation>
+    </message>
+    <message>
+        <source>FWR Vsp soll</source>
+        <comment>_SFWRVspSoll</comment>
+        <translation>FWR Vsp setpoint</translation>
+    </message>
+    <message>
+        <source>Vsp soll</source>
+        <comment>_SVspSoll</comment>
+        <translation>Vsp set</translation>
+    </message>
+    <message>
+        <source>FWR Vsp korr</source>
+        <comment>_SFWRVspKorr</comment>
+        <translation>FWR Vsp corr</translation>
+    </message>
+    <message>
+        <source>Vsp korr</source>
+        <comment>_SVspKorr</comment>
+        <translation>Vsp corr</translation>
+    </message>
+    <message>
+        <source>FWR Tsp_soll</source>
+        <comment>_SFWRTspSoll</comment>
+        <translation>FWR Tsp_set</translation>
+    </message>
+    <message>
+        <source>TSpsoll</source>
+        <comment>_STSpsoll</comment>
+        <translation>TSpset</translation>
+    </message>
+    <message>
+        <source>FWR Delta,KorrStat</source>
+        <comment>_SFWRDeltaKorrStat</comment>
+        <translation>FWR Delta,CorrStat</translation>
+    </message>
+    <message>
+        <source>Delta#KorrSt</source>
+        <comment>_SDeltaKorrSt</comment>
+        <translation>Delta#CorrSt</translation>
+    </message>
+    <message>
+        <source>FWR Tein+Taus</source>
+        <comment>_SFWRTeinTaus</comment>
+        <translation>FWR Tin+Tout</translation>
+    </message>
+    <message>
+        <source>Tein+Taus</source>
+        <comment>_STeinTaus</comment>
+        <translation>Tin+Tout</translation>
+    </message>
+    <message>
+        <source>FWR Tein</source>
+        <comment>_SFWRTein</comment>
+        <translation>FWR Tin</translation>
+    </message>
+    <message>
+        <source>Tein</source>
+        <comment>_STein</comment>
+        <translation>Tin</translation>
+    </message>
+    <message>
+        <source>Diagnose-Korr</source>
+        <comment>_SDiagnoseKorr</comment>
+        <translation>Diagnosis corr</translation>
+    </message>
+    <message>
+        <source>DiagKorr</source>
+        <comment>_SDiagKorr</comment>
+        <translation>DiagCorr</translation>
+    </message>
+    <message>
+        <source>Diagnose-Merkmale</source>
+        <comment>_SDiagnoseMerkmale</comment>
+        <translation>Diagnosis features</translation>
+    </message>
+    <message>
+        <source>DiagMerk</source>
+        <comment>_SDiagMerk</comment>
+        <translation>DiagFeat</translation>
+    </message>
+    <message>
+        <source>TV3</source>
+        <comment>_STV31</comment>
+        <translation>TV3</translation>
+    </message>
+    <message>
+        <source>TR3</source>
+        <comment>_STR31</comment>
+        <translation>TR3</translation>
+    </message>
+    <message>
+        <source>Raumsoll HK3</source>
+        <comment>_SRaumsollHK3</comment>
+        <translation>Room setpoint HC3</translation>
+    </message>
+    <message>
+        <source>RTS3</source>
+        <comment>_SRTS3</comment>
+        <translation>RTS3</translation>
+    </message>
+    <message>
+        <source>Vorlaufsoll HK3</source>
+        <comment>_SVorlaufsollHK3</comment>
+        <translation>Flow setpoint HC3</translation>
+    </message>
+    <message>
+        <source>TVS3</source>
+        <comment>_STVS3</comment>
+        <translation>TVS3</translation>
+    </message>
+    <message>
+        <source>Betriebsart HK3</source>
+        <comment>_SBetriebsartHK3</comment>
+        <translation>Operating mode HC3</translation>
+    </message>
+    <message>
+        <source>BA 3#Niv.3</source>
+        <comment>_SBA3Niv3</comment>
+        <translation>OM 3#Lev.3</translation>
+    </message>
+    <message>
+        <source>Heizpumpe 3</source>
+        <comment>_SHeizpumpe3</comment>
+        <translation>Heating pump 3</translation>
+    </message>
+    <message>
+        <source>PHK3</source>
+        <comment>_SPHK32</comment>
+        <translation>PHK3</translation>
+    </message>
+    <message>
+        <source>Ausgänge HK3</source>
+        <comment>_SAusgangeHK3</comment>
+        <translation>HC3 outputs</translation>
+    </message>
+    <message>
+        <source>PHK3#M3auf#M3zu</source>
+        <comment>_SPHK3M3aufM3zu</comment>
+        <translation>PHK3#M3open#M3close</translation>
+    </message>
+    <message>
+        <source>TSB</source>
+        <comment>_STSB</comment>
+        <translation>TSB</translation>
+    </message>
+    <message>
+        <source>TSB soll</source>
+        <comment>_STSBSoll</comment>
+        <translation>TSB setpoint</translation>
+    </message>
+    <message>
+        <source>TSBS</source>
+        <comment>_STSBS</comment>
+        <translation>TSBS</translation>
+    </message>
+    <message>
+        <source>TVSB</source>
+        <comment>_STVSB1</comment>
+        <translation>TVSB</translation>
+    </message>
+    <message>
+        <source>Vorlaufsoll SB</source>
+        <comment>_SVorlaufsollSB</comment>
+        <translation>Flow setpoint pool</translation>
+    </message>
+    <message>
+        <source>TVSBS</source>
+        <comment>_STVSBS</comment>
+        <translation>TVSBS</translation>
+    </message>
+    <message>
+        <source>TRSB</source>
+        <comment>_STRSB</comment>
+        <translation>TRSB</translation>
+    </message>
+    <message>
+        <source>Umwälzpumpe</source>
+        <comment>_SUmwalzpumpe</comment>
+        <translation>Circulating pump</translation>
+    </message>
+    <message>
+        <source>Betriebsart SB</source>
+        <comment>_SBetriebsartSB</comment>
+        <translation>Operating mode pool</translation>
+    </message>
+    <message>
+        <source>BASB#Niv.SB</source>
+        <comment>_SBASBNivSB</comment>
+        <translation>OMP#Lev.P</translation>
+    </message>
+    <message>
+        <source>Pumpe Schwimmbad</source>
+        <comment>_SPumpeSchwimmbad</comment>
+        <translation>Pool pump</translation>
+    </message>
+    <message>
+        <source>PHKSB</source>
+        <comment>_SPHKSB</comment>
+        <translation>PHKSB</translation>
+    </message>
+    <message>
+        <source>Ausgänge Schwimmbad</source>
+        <comment>_SAusgangeSchwimmbad</comment>
+        <translation>Pool outputs</translation>
+    </message>
+    <message>
+        <source>PHKSB#MSBauf#MSBzu</source>
+        <comment>_SPHKSBMSBaufMSBzu</comment>
+        <translation>PHKSB#MSBopen#MSBclose</translation>
+    </message>
+    <message>
+        <source>Betriebsmodus Pellet</source>
+        <comment>_SBetriebsmodusPellet</comment>
+        <translation>Pellet operating mode</translation>
+    </message>
+    <message>
+        <source>BAPellet</source>
+        <comment>_SBAPellet</comment>
+        <translation>OMPellet</translation>
+    </message>
+    <message>
+        <source>Ein.dauer Schnecke</source>
+        <comment>_SEinDauerSchnecke</comment>
+        <translation>Auger on time</translation>
+    </message>
+    <message>
+        <source>EinSchn</source>
+        <comment>_SEinSchn</comment>
+        <translation>AugerOn</translation>
+    </message>
+    <message>
+        <source>VLuft</source>
+        <comment>_SVLuft1</comment>
+        <translation>VAir</translation>
+    </message>
+    <message>
+        <source>TRutsche</source>
+        <comment>_STRutsche1</comment>
+        <translation>TChute</translation>
+    </message>
+    <message>
+        <source>TLuft</source>
+        <comment>_STLuft1</comment>
+        <translation>TAir</translation>
+    </message>
+    <message>
+        <source>TAbgas</source>
+        <comment>_STAbgas1</comment>
+        <translation>TFlue</translation>
+    </message>
+    <message>
+        <source>TWT</source>
+        <comment>_STWT1</comment>
+        <translation>THE</translation>
+    </message>
+    <message>
+        <source>Ausgänge Pellet</source>
+        <comment>_SAusgangePellet</comment>
+        <translation>Pellet outputs</translation>
+    </message>
+    <message>
+        <source>POfen#Schnecke#Zündung#Gebläse</source>
+        <comment>_SPOfenSchneckeZundungGeblase</comment>
+        <translation>PStove#Auger#Ignition#Fan</translation>
+    </message>
+    <message>
+        <source>Betriebsstunden Pellet</source>
+        <comment>_SBetriebsstundenPellet</comment>
+        <translation>Pellet operating hours</translation>
+    </message>
+    <message>
+        <source>BHPellet</source>
+        <comment>_SBHPellet</comment>
+        <translation>OHPellet</translation>
+    </message>
+    <message>
+        <source>Störung Pellet</source>
+        <comment>_SStorungPellet</comment>
+        <translation>Pellet fault</translation>
+    </message>
+    <message>
+        <source>Stoer.Pel.</source>
+        <comment>_SStoerPel</comment>
+        <translation>Fault.Pel.</translation>
+    </message>
+    <message>
+        <source>Störung2 Pellet</source>
+        <comment>_SStorung2Pellet</comment>
+        <translation>Pellet fault 2</translation>
+    </message>
+    <message>
+        <source>Stoer2.Pel.</source>
+        <comment>_SStoer2Pel</comment>
+        <translation>Fault2.Pel.</translation>
+    </message>
+    <message>
+        <source>Meldung Pellet</source>
+        <comment>_SMeldungPellet</comment>
+        <translation>Pellet message</translation>
+    </message>
+    <message>
+        <source>Ausgänge Holzkessel</source>
+        <comment>_SAusgangeHolzkessel</comment>
+        <translation>Wood boiler outputs</translation>
+    </message>
+    <message>
+        <source>ULV#LED#PKH</source>
+        <comment>_SULVLEDPKH</comment>
+        <translation>ULV#LED#PKH</translation>
+    </message>
+    <message>
+        <source>Sollleistung Pellet</source>
+        <comment>_SSollleistungPellet</comment>
+        <translation>Pellet target output</translation>
+    </message>
+    <message>
+        <source>Ausgänge Compact</source>
+        <comment>_SAusgangeCompact</comment>
+        <translation>Compact outputs</translation>
+    </message>
+    <message>
+        <source>Brenner#DHW#PZI</source>
+        <comment>_SBrennerDHWPZI</comment>
+        <translation>Burner#DHW#PZI</translation>
+    </message>
+    <message>
+        <source>Status Kessel</source>
+        <comment>_SStatusKessel</comment>
+        <translation>Boiler status</translation>
+    </message>
+    <message>
+        <source>Status Zirkulation</source>
+        <comment>_SStatusZirkulation</comment>
+        <translation>Circulation status</translation>
+    </message>
+    <message>
+        <source>Status Zirk</source>
+        <comment>_SStatusZirk</comment>
+        <translation>Circ status</translation>
+    </message>
+    <message>
+        <source>Status HK1</source>
+        <comment>_SStatusHK1</comment>
+        <translation>HC1 status</translation>
+    </message>
+    <message>
+        <source>Status HK2</source>
+        <comment>_SStatusHK2</comment>
+        <translation>HC2 status</translation>
+    </message>
+    <message>
+        <source>Status HK3</source>
+        <comment>_SStatusHK3</comment>
+        <translation>HC3 status</translation>
+    </message>
+    <message>
+        <source>Status Schwimmbad</source>
+        <comment>_SStatusSchwimmbad</comment>
+        <translation>Pool status</translation>
+    </message>
+    <message>
+        <source>Status SB</source>
+        <comment>_SStatusSB</comment>
+        <translation>Pool status</translation>
+    </message>
+    <message>
+        <source>Status Pelletofen</source>
+        <comment>_SStatusPelletofen</comment>
+        <translation>Pellet stove status</translation>
+    </message>
+    <message>
+        <source>Status Pellet</source>
+        <comment>_SStatusPellet</comment>
+        <translation>Pellet status</translation>
+    </message>
+    <message>
+        <source>Status Holzkessel</source>
+        <comment>_SStatusHolzkessel</comment>
+        <translation>Wood boiler status</translation>
+    </message>
+    <message>
+        <source>Status Holz</source>
+        <comment>_SStatusHolz</comment>
+        <translation>Wood status</translation>
+    </message>
+    <message>
+        <source>FWR Ausgänge</source>
+        <comment>_SFWRAusgange</comment>
+        <translation>FWR outputs</translation>
+    </message>
+    <message>
+        <source>Pumpe#Zirk.</source>
+        <comment>_SPumpeZirk</comment>
+        <translation>Pump#Circ.</translation>
+    </message>
+    <message>
+        <source>Solar II Ausgänge</source>
+        <comment>_SSolarIIAusgange</comment>
+        <translation>Solar II outputs</translation>
+    </message>
+    <message>
+        <source>PSO#ULV</source>
+        <comment>_SPSOULV</comment>
+        <translation>PSO#ULV</translation>
+    </message>
+    <message>
+        <source>Solar II TW</source>
+        <comment>_SSolarIITW</comment>
+        <translation>Solar II TW</translation>
+    </message>
+    <message>
+        <source>TW</source>
+        <comment>_STW</comment>
+        <translation>TW</translation>
+    </message>
+    <message>
+        <source>Solar II TSV</source>
+        <comment>_SSolarIITSV</comment>
+        <translation>Solar II TSV</translation>
+    </message>
+    <message>
+        <source>TSV</source>
+        <comment>_STSV</comment>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>Solar II TAM</source>
+        <comment>_SSolarIITAM</comment>
+        <translation>Solar II TAM</translation>
+    </message>
+    <message>
+        <source>TAM</source>
+        <comment>_STAM</comment>
+        <translation>TAM</translation>
+    </message>
+    <message>
+        <source>Solar II TW2</source>
+        <comment>_SSolarIITW2</comment>
+        <translation>Solar II TW2</translation>
+    </message>
+    <message>
+        <source>TW2</source>
+        <comment>_STW2</comment>
+        <translation>TW2</translation>
+    </message>
+    <message>
+        <source>Solar II Flow</source>
+        <comment>_SSolarIIFlow</comment>
+        <translation>Solar II Flow</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <comment>_SFlow</comment>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Solar II Status/Störung</source>
+        <comment>_SSolarIIStatusStorung</comment>
+        <translation>Solar II status/fault</translation>
+    </message>
+    <message>
+        <source>Status#Stoer</source>
+        <comment>_SStatusStoer</comment>
+        <translation>Status#Fault</translation>
+    </message>
+    <message>
+        <source>Einstellungen können nur bei nicht aktivem Logging übertragen werden</source>
+        <comment>_SEinstellungenKonnen</comment>
+        <translation>Settings can only be sent while logging is not active</translation>
+    </message>
+    <message>
+        <source>Störung Solar</source>
+        <comment>_SStorungSolar</comment>
+        <translation>Solar fault</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Protokolldatei</source>
+        <comment>_SFehlerBeimOffnenD3</comment>
+        <translation>Error opening the log file</translation>
+    </message>
+    <message>
+        <source>Fehler bei Datenübertragung Page</source>
+        <comment>_SFehlerBeiDatenuber1</comment>
+        <translation>Data transfer error page</translation>
+    </message>
+    <message>
+        <source>Fehler bei Datenübertragung Block</source>
+        <comment>_SFehlerBeiDatenuber2</comment>
+        <translation>Data transfer error block</translation>
+    </message>
+    <message>
+        <source>Datendownload abgeschlossen</source>
+        <comment>_SDatendownloadAbgesc</comment>
+        <translation>Data download complete</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Protokolldatei</source>
+        <comment>_SFehlerBeimSchreibenProtokolldatei</comment>
+        <translation>Error writing the log file</translation>
+    </message>
+    <message>
+        <source>Die aufgezeichneten Daten werden gelöscht !   Aufzeichnung starten ?</source>
+        <comment>_SDieAufgezeichnetenDatenWerdenGeloscht</comment>
+        <translation>The recorded data will be deleted !   Start recording ?</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfrage</source>
+        <comment>_SSicherheitsabfrage</comment>
+        <translation>Safety question</translation>
+    </message>
+    <message>
+        <source>Datensatz:</source>
+        <comment>_SDatensatz</comment>
+        <translation>Record:</translation>
+    </message>
+    <message>
+        <source>Überhitzung Sp.</source>
+        <comment>_SUberhitzungSp</comment>
+        <translation>Store overheat.</translation>
+    </message>
+    <message>
+        <source>Überhitzung Kol.</source>
+        <comment>_SUberhitzungKol</comment>
+        <translation>Coll. overheat.</translation>
+    </message>
+    <message>
+        <source>Einspeisen</source>
+        <comment>_SEinspeisen</comment>
+        <translation>Feeding in</translation>
+    </message>
+    <message>
+        <source>Einschaltverzög.</source>
+        <comment>_SEinschaltverzog</comment>
+        <translation>Switch-on delay</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <comment>_SManuell</comment>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Störabschaltung</source>
+        <comment>_SStorabschaltung</comment>
+        <translation>Fault shutdown</translation>
+    </message>
+    <message>
+        <source>Abgeschaltet</source>
+        <comment>_SAbgeschaltet</comment>
+        <translation>Switched off</translation>
+    </message>
+    <message>
+        <source>Spülen</source>
+        <comment>_SSpulen</comment>
+        <translation>Flushing</translation>
+    </message>
+    <message>
+        <source>Ausphase</source>
+        <comment>_SAusphase</comment>
+        <translation>Off phase</translation>
+    </message>
+    <message>
+        <source>Einphase</source>
+        <comment>_SEinphase</comment>
+        <translation>On phase</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <comment>_SDauer</comment>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Warten auf Sonne</source>
+        <comment>_SWartenAufSonne</comment>
+        <translation>Waiting for sun</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung</source>
+        <comment>_SEinschaltverzogerung</comment>
+        <translation>Switch-on delay</translation>
+    </message>
+    <message>
+        <source>Solaranlage erwärmt Speicher</source>
+        <comment>_SSolaranlageErwarmtSpeicher</comment>
+        <translation>Solar plant heats store</translation>
+    </message>
+    <message>
+        <source>Speicher voll</source>
+        <comment>_SSpeicherVoll</comment>
+        <translation>Store full</translation>
+    </message>
+    <message>
+        <source>Kollektor überhitzt</source>
+        <comment>_SKollektorUberhitzt</comment>
+        <translation>Collector overheated</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <comment>_SMessung</comment>
+        <translation>Measuring</translation>
+    </message>
+    <message>
+        <source>Notbetrieb</source>
+        <comment>_SNotbetrieb</comment>
+        <translation>Emergency mode</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>
@@ -2352,6 +3367,74 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Filter :</source>
         <translation>Filter :</translation>
+    </message>
+    <message>
+        <source>Datensätze :</source>
+        <translation>Records :</translation>
+    </message>
+    <message>
+        <source>Trigger bei Datensatz :</source>
+        <translation>Trigger at record :</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Status &amp;?</source>
+        <translation>Status &amp;?</translation>
+    </message>
+    <message>
+        <source>Einstellung &amp;holen</source>
+        <translation>&amp;Get settings</translation>
+    </message>
+    <message>
+        <source>Einstellung setzen</source>
+        <translation>Send settings</translation>
+    </message>
+    <message>
+        <source>&amp;Starten</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Sto&amp;ppen</source>
+        <translation>Sto&amp;p</translation>
+    </message>
+    <message>
+        <source>&amp;Daten auslesen</source>
+        <translation>Read &amp;data</translation>
+    </message>
+    <message>
+        <source>Standardwerte Aufzeichnung</source>
+        <translation>Recording presets</translation>
+    </message>
+    <message>
+        <source>Kelvo Solar</source>
+        <translation>Kelvo Solar</translation>
+    </message>
+    <message>
+        <source>Kelvo Comfort</source>
+        <translation>Kelvo Comfort</translation>
+    </message>
+    <message>
+        <source>Kelvo Compact</source>
+        <translation>Kelvo Compact</translation>
+    </message>
+    <message>
+        <source>Kelvo Frescado</source>
+        <translation>Kelvo Frescado</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,47 @@
 #include "mainwindow/logger/datalogpage.h"
 
 #include "link/catalogue.h"
+#include "link/com.h"
+#include "link/editchecks.h"
+#include "mainwindow/frageform.h"
+#include "mainwindow/logger/logdownload.h"
+#include "mainwindow/progressform.h"
+#include "mainwindow/userlevelcontrols.h"
+#include "platform/filedialogs.h"
+#include "platform/messages.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <memory>
+
+using namespace logger;
+
+namespace {
+uint32_t be32(const QByteArray &a, int at) {
+    return uint32_t(uint8_t(a[at])) << 24 | uint32_t(uint8_t(a[at + 1])) << 16 | uint32_t(uint8_t(a[at + 2])) << 8 |
+           uint8_t(a[at + 3]);
+}
+} // namespace
 
 DatalogPage::DatalogPage(QWidget *tab, SharedState &state, QObject *parent)
     : QObject(parent), m_tab(tab), m_state(state) {
     setupUi(tab);
+    BuildControlArrays();
+    for (int k = 0; k < 4; ++k)
+        connect(CB_Trigg[k], &QComboBox::activated, this, [this, k] { CB_TrigChange(k); });
+    connect(Btn_GetStat, &QPushButton::clicked, this, &DatalogPage::Btn_GetStatClick);
+    connect(Btn_GetLog, &QPushButton::clicked, this, &DatalogPage::Btn_GetLogClick);
+    connect(Btn_SetLog, &QPushButton::clicked, this, &DatalogPage::Btn_SetLogClick);
+    connect(BitBtn4, &QPushButton::clicked, this, &DatalogPage::BitBtn4Click);
+    connect(Btn_StopLog, &QPushButton::clicked, this, &DatalogPage::Btn_StopLogClick);
+    connect(Btn_GetData, &QPushButton::clicked, this, &DatalogPage::Btn_GetDataClick);
+    connect(Button21, &QPushButton::clicked, this, &DatalogPage::Button21Click);
+    connect(Button22, &QPushButton::clicked, this, &DatalogPage::Button22Click);
+    connect(Button26, &QPushButton::clicked, this, &DatalogPage::Button26Click);
+    connect(Btn_DefFWR, &QPushButton::clicked, this, &DatalogPage::Btn_DefFWRClick);
+    m_names.LoadTexts();
+    // The user level offers the level-2 channels by number.
+    SetLoggerChannelOffer([](int channel) { OfferChannel(Channels(), channel); });
 }
 
 void DatalogPage::SelectDefaults() {
@@ -29,13 +66,327 @@ void DatalogPage::RefreshLanguageTexts() {
                          LoadText("_SHolzkessel"), LoadText("_SKelvoSolarII")});
     CB_Filter->setCurrentIndex(filter);
     // A state shown before is shown again in the new language.
-    if (!Edt_Status->text().isEmpty()) {
-        switch (LoggerState) {
-        case 0: Edt_Status->setText(LoadText("_SNichtGestartet")); break;
-        case 1: Edt_Status->setText(LoadText("_SVorTrigger")); break;
-        case 2: Edt_Status->setText(LoadText("_SNachTrigger")); break;
-        case 3: Edt_Status->setText(LoadText("_SBeendet")); break;
-        default: break;
-        }
+    if (!Edt_Status->text().isEmpty())
+        showState();
+}
+
+void DatalogPage::showState() {
+    switch (LoggerState) {
+    case 0: Edt_Status->setText(LoadText("_SNichtGestartet")); break;
+    case 1: Edt_Status->setText(LoadText("_SVorTrigger")); break;
+    case 2: Edt_Status->setText(LoadText("_SNachTrigger")); break;
+    case 3: Edt_Status->setText(LoadText("_SBeendet")); break;
+    default: Edt_Status->setText(LoadText("_SFehler")); break;
     }
+}
+
+// ---- channel combos and lists -----------------------------------------------------
+
+void DatalogPage::BuildControlArrays() {
+    CB_Trigg = {CB_Trigg1, CB_Trigg2, CB_Trigg3, CB_Trigg4};
+    CB_Cond = {CB_Cond1, CB_Cond2, CB_Cond3, CB_Cond4};
+    Edt_TrigVal = {Edt_TrigVal1, Edt_TrigVal2, Edt_TrigVal3, Edt_TrigVal4};
+}
+
+void DatalogPage::SelectChannelCombosDefault() {
+    for (QComboBox *cb : CB_Trigg)
+        cb->setCurrentIndex(cb->count() > 0 ? 0 : -1);
+}
+
+void DatalogPage::FillChannelCombos() {
+    // The alarm page's four lines join these with the alarm settings.
+    TriggerChannelMap = BuildTriggerChannelMap(Channels());
+    QStringList items{LoadText("_SAus")};
+    for (size_t k = 1; k < TriggerChannelMap.size(); ++k) {
+        const int c = TriggerChannelMap[k];
+        items << (c == 7 ? LoadText("_SStorungSolar") : m_names.LongNames[size_t(c)]);
+    }
+    for (QComboBox *cb : CB_Trigg) {
+        const int index = cb->currentIndex();
+        cb->clear();
+        cb->addItems(items);
+        cb->setCurrentIndex(index < cb->count() ? index : -1);
+    }
+}
+
+void DatalogPage::ComputeChannelMask() {
+    const ChannelMasks m = logger::ComputeChannelMask(Channels());
+    for (int k = 0; k < 4; ++k)
+        LogSettings.setMask(k, m.masks[size_t(k)]);
+    LogSettings.setRecordSize(m.recordSize);
+    RecordCapacity = m.capacity;
+}
+
+void DatalogPage::RefreshChannelLists() {
+    ComputeChannelMask();
+    Lbl_MR->setText(QString::number(RecordCapacity));
+}
+
+void DatalogPage::CB_TrigChange(int k) {
+    const int item = CB_Trigg[k]->currentIndex();
+    const bool analog = item > 0 && item < int(TriggerChannelMap.size()) &&
+                        Channels()[TriggerChannelMap[size_t(item)]].triggerKind == 1;
+    if (analog) {
+        Edt_TrigVal[k]->setText(QString());
+        Edt_TrigVal[k]->setEnabled(true);
+        CB_Cond[k]->setEditable(false);
+        CB_Cond[k]->setEnabled(true);
+        CB_Cond[k]->setCurrentIndex(0);
+    } else {
+        Edt_TrigVal[k]->setText(QStringLiteral("0"));
+        Edt_TrigVal[k]->setEnabled(false);
+        CB_Cond[k]->setEditable(true);
+        CB_Cond[k]->setCurrentIndex(-1);
+        CB_Cond[k]->setEditText(QStringLiteral("<>"));
+        CB_Cond[k]->setEnabled(false);
+    }
+}
+
+void DatalogPage::resetTriggerLine(int k) {
+    CB_Trigg[k]->setCurrentIndex(CB_Trigg[k]->count() > 0 ? 0 : -1);
+    Edt_TrigVal[k]->setText(QString());
+    Edt_TrigVal[k]->setEnabled(false);
+    CB_Cond[k]->setEditable(true);
+    CB_Cond[k]->setCurrentIndex(-1);
+    CB_Cond[k]->setEditText(QString());
+    CB_Cond[k]->setEnabled(false);
+}
+
+void DatalogPage::preset(Preset which) {
+    const AccessRole r = m_state.Role;
+    const bool factory = r == AccessRole::Level2 || r == AccessRole::Factory1 || r == AccessRole::Factory2;
+    const PresetRates rates = ApplyPreset(Channels(), which, factory);
+    CB_PreSample->setCurrentIndex(rates.pre);
+    CB_PostSample->setCurrentIndex(rates.post);
+    for (int k = 0; k < 4; ++k)
+        resetTriggerLine(k);
+    RefreshChannelLists();
+}
+
+// ---- exchanges --------------------------------------------------------------------
+
+bool DatalogPage::exchange(const QByteArray &payload, QByteArray *answer, bool setsError) {
+    bool ok = false;
+    if (m_com) {
+        LoggerExchange x(m_com->link());
+        ok = x.Run(payload, answer);
+    }
+    if (!ok) {
+        platform::ShowMessage(LoadText("_SFehlerBeiDatenubertragung"));
+        if (setsError)
+            LastError = true;
+    }
+    return ok;
+}
+
+void DatalogPage::ReadLogStatus() {
+    QByteArray a;
+    if (!exchange(QByteArray(1, char(3)), &a, true))
+        return;
+    LoggerState = uint8_t(a[3]);
+    showState();
+}
+
+void DatalogPage::ReadLogCounters() {
+    QByteArray a;
+    if (!exchange(QByteArray(1, char(6)), &a, true))
+        return;
+    RecordsLogged = be32(a, 3);
+    Edt_Anz->setText(QString::number(std::min(RecordCapacity, RecordsLogged)));
+    if (LoggerState >= 2) {
+        TriggerRecord = be32(a, 7);
+        Edt_Trigg->setText(QString::number(TriggerRecord));
+    } else {
+        Edt_Trigg->setText(QStringLiteral("---"));
+    }
+    AlarmActive = a[11] != 0;
+}
+
+void DatalogPage::ReadLogConfig() {
+    QByteArray a;
+    if (!exchange(QByteArray(1, char(2)), &a, true))
+        return;
+    const int n = uint8_t(a[1]);
+    LogSettings = LogSettings::FromData(reinterpret_cast<const uint8_t *>(a.constData()) + 3, n - 1);
+    CB_PreSample->setCurrentIndex(LogSettings.preRate());
+    CB_PostSample->setCurrentIndex(LogSettings.postRate());
+    ChannelTable &t = Channels();
+    for (int c = 0; c < kChannelCount; ++c)
+        if (t[c].selection != kNotOffered)
+            t[c].selection = LogSettings.recorded(c) ? kSelected : kOffered;
+    for (int k = 0; k < 4; ++k) {
+        const TriggerView v = DecodeTrigger(TriggerChannelMap, LogSettings.triggerChannel(k),
+                                            LogSettings.triggerCondition(k), LogSettings.triggerValue(k));
+        if (LogSettings.triggerChannel(k) == kNoTrigger) {
+            CB_Trigg[k]->setCurrentIndex(CB_Trigg[k]->count() > 0 ? 0 : -1);
+            CB_Cond[k]->setCurrentIndex(-1);
+            Edt_TrigVal[k]->setText(QString());
+            continue;
+        }
+        CB_Trigg[k]->setCurrentIndex(v.item < CB_Trigg[k]->count() ? v.item : -1);
+        CB_TrigChange(k);
+        if (v.freeCondition) {
+            CB_Cond[k]->setEditable(true);
+            CB_Cond[k]->setCurrentIndex(-1);
+            CB_Cond[k]->setEditText(QStringLiteral("<>"));
+        } else {
+            CB_Cond[k]->setCurrentIndex(v.conditionItem);
+        }
+        Edt_TrigVal[k]->setText(v.valueText);
+    }
+}
+
+void DatalogPage::SendLogConfig() {
+    LastError = false;
+    ReadLogStatus();
+    if (LastError)
+        return;
+    if (LoggerState != 0) {
+        platform::ShowMessage(LoadText("_SEinstellungenKonnen"));
+        return;
+    }
+    LogSettings.setPreRate(uint8_t(std::max(0, CB_PreSample->currentIndex())));
+    LogSettings.setPostRate(uint8_t(std::max(0, CB_PostSample->currentIndex())));
+    ComputeChannelMask();
+    for (int k = 0; k < 4; ++k) {
+        const auto line = EncodeTrigger(TriggerChannelMap, Channels(), CB_Trigg[k]->currentIndex(),
+                                        CB_Cond[k]->currentIndex(), Edt_TrigVal[k]->text());
+        if (!line) {
+            // The value would not fit the record: the edit's own check says so.
+            int32_t ignored = 0;
+            const int c = TriggerChannelMap[size_t(CB_Trigg[k]->currentIndex())];
+            CheckIntEdit(Edt_TrigVal[k], &ignored, -kTriggerValueLimit, kTriggerValueLimit,
+                         m_names.LongNames[size_t(c)]);
+            return;
+        }
+        LogSettings.setTrigger(k, line->channel, line->condition, line->value);
+    }
+    const auto &b = LogSettings.bytes();
+    exchange(QByteArray(1, char(1)) + QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size())), nullptr,
+             false);
+}
+
+void DatalogPage::StartLogging() { exchange(QByteArray(1, char(4)), nullptr, true); }
+void DatalogPage::StopLogging() { exchange(QByteArray(1, char(5)), nullptr, true); }
+
+void DatalogPage::DownloadLog() {
+    const QString name = platform::FileDialogs().saveFile(m_tab, QStringLiteral("*.log"),
+                                                          QStringLiteral("Logfiles|*.log"), QStringLiteral("*.log"));
+    if (name.isEmpty())
+        return;
+    LastError = false;
+    if (!exchange(QByteArray(1, char(7)), nullptr, false))
+        return;
+    ReadLogConfig();
+    RefreshChannelLists();
+    if (LastError)
+        return;
+    ReadLogStatus();
+    if (LastError)
+        return;
+    ReadLogCounters();
+    if (LastError)
+        return;
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        platform::ShowMessage(LoadText("_SFehlerBeimOffnenD3"));
+        return;
+    }
+    LoggerExchange x(m_com->link());
+    LogDownload download(x, LogSettings, Channels(), RecordsLogged);
+    const uint32_t count = download.count();
+    RecordCounter = 0;
+    TProgressForm *progress = ProgressForm;
+    if (progress) {
+        progress->PB->setValue(0);
+        progress->LP->setText(LoadText("_SDatensatz") + QStringLiteral(" 0/") + QString::number(count));
+        progress->show();
+    }
+    download.progress = [&](uint32_t written) {
+        RecordCounter = written;
+        if (progress) {
+            progress->PB->setValue(count ? int(uint64_t(written) * 1000 / count) : 0);
+            progress->LP->setText(LoadText("_SDatensatz") + QString::number(written) + QLatin1Char('/') +
+                                  QString::number(count));
+        }
+    };
+    LastError = false;
+    const LogDownload::Result result = download.Run(file);
+    file.close();
+    if (progress)
+        progress->hide();
+    switch (result) {
+    case LogDownload::Result::Done: platform::ShowMessage(LoadText("_SDatendownloadAbgesc")); break;
+    case LogDownload::Result::PageFailed:
+        LastError = true;
+        platform::ShowMessage(LoadText("_SFehlerBeiDatenuber1"));
+        break;
+    case LogDownload::Result::BlockFailed:
+        LastError = true;
+        platform::ShowMessage(LoadText("_SFehlerBeiDatenuber2"));
+        break;
+    case LogDownload::Result::WriteFailed:
+        LastError = true;
+        platform::ShowMessage(LoadText("_SFehlerBeimSchreibenProtokolldatei"));
+        break;
+    case LogDownload::Result::Aborted: LastError = true; break;
+    }
+}
+
+// ---- buttons ------------------------------------------------------------------------
+
+template <typename F> void DatalogPage::guarded(F steps) {
+    if (Busy)
+        return;
+    Busy = true;
+    struct Clear {
+        bool &busy;
+        ~Clear() { busy = false; }
+    } clear{Busy};
+    if (m_com)
+        m_com->StopBusMonitor();
+    steps();
+}
+
+void DatalogPage::Btn_GetStatClick() {
+    guarded([this] {
+        ReadLogStatus();
+        ReadLogCounters();
+    });
+}
+
+void DatalogPage::Btn_GetLogClick() {
+    guarded([this] {
+        ReadLogConfig();
+        RefreshChannelLists();
+    });
+}
+
+void DatalogPage::Btn_SetLogClick() {
+    guarded([this] { SendLogConfig(); });
+}
+
+void DatalogPage::BitBtn4Click() {
+    if (Busy)
+        return;
+    // Starting deletes what the logger holds: only a clear Yes starts it.
+    if (!FrageForm || FrageForm->Ask(LoadText("_SDieAufgezeichnetenDatenWerdenGeloscht"),
+                                     LoadText("_SSicherheitsabfrage")) != platform::msg::Yes)
+        return;
+    guarded([this] {
+        SendLogConfig();
+        StartLogging();
+        ReadLogStatus();
+    });
+}
+
+void DatalogPage::Btn_StopLogClick() {
+    guarded([this] {
+        StopLogging();
+        ReadLogStatus();
+    });
+}
+
+void DatalogPage::Btn_GetDataClick() {
+    guarded([this] { DownloadLog(); });
 }

@@ -1,21 +1,32 @@
 #pragma once
-// The page Tab_Datalog of the main window, "DataLog": so far the sample rates
-// before and after the trigger, the record filter and the logger's state;
-// the logger's channels, exchanges and files come with the logger.
+// The page Tab_Datalog of the main window, "DataLog": the data logger of the
+// interface device: rates, channel presets, four trigger lines, state and
+// counters, start and stop, and the download into a log file. What the bytes
+// mean lives in the core beside it (logchannels, logsettings, logtriggers,
+// loggerexchange, logdownload); the page holds the controls and delegates.
 //
 // The page's controls are the members of its layout class, set up in the
 // main window's tab.
+#include "mainwindow/logger/logchannels.h"
+#include "mainwindow/logger/logsettings.h"
+#include "mainwindow/logger/logtriggers.h"
 #include "mainwindow/sharedstate.h"
 #include "ui_datalogpage.h"
 
 #include <QObject>
+#include <array>
 #include <cstdint>
+
+class TCom;
 
 class DatalogPage : public QObject, public Ui::DatalogPage {
     Q_OBJECT
 public:
     // Sets the page's layout up in `tab` (the main window's Tab_Datalog).
     DatalogPage(QWidget *tab, SharedState &state, QObject *parent = nullptr);
+
+    // The link the exchanges go through (set by the main window).
+    void setCom(TCom *com) { m_com = com; }
 
     // CB_PreSample item 5, CB_PostSample and CB_Filter item 0.
     void SelectDefaults();
@@ -28,18 +39,68 @@ public:
 
     SharedState &state() const { return m_state; }
 
-    // Steps whose tables come with the logger.
-    void ClearLoggerBusy() {}        // the page's busy flag
-    void FillLoggerChannelNames() {} // long and short names of the channels
-    void RefreshChannelLists() {}    // the page's channel lists
+    void BuildControlArrays();
+    void SelectChannelCombosDefault();
+    void FillChannelCombos();
+    void ClearLoggerBusy() { Busy = false; }
+    void FillLoggerChannelNames() { m_names.LoadTexts(); }
+    // The channel lists come with the lists; until then the masks and the
+    // capacity they give.
+    void RefreshChannelLists();
+
+    // Exchanges (each shows its own message on a time-out).
+    void ReadLogStatus();
+    void ReadLogCounters();
+    void ReadLogConfig();
+    void SendLogConfig();
+    void StartLogging();
+    void StopLogging();
+    void DownloadLog();
+    void ComputeChannelMask();
+
+    // Button handlers.
+    void Btn_GetStatClick();
+    void Btn_GetLogClick();
+    void Btn_SetLogClick();
+    void BitBtn4Click();
+    void Btn_StopLogClick();
+    void Btn_GetDataClick();
+    void Button21Click() { preset(logger::Preset::Solar); }
+    void Button22Click() { preset(logger::Preset::Comfort); }
+    void Button26Click() { preset(logger::Preset::Compact); }
+    void Btn_DefFWRClick() { preset(logger::Preset::Fresh); }
+    void CB_TrigChange(int line);
 
     // The logger's state as last read (0 not started, 1 before, 2 after the
     // trigger, 3 finished).
     uint8_t LoggerState = 0;
+    uint32_t RecordsLogged = 0;
+    uint32_t TriggerRecord = 0;
+    bool AlarmActive = false;
+    uint32_t RecordCapacity = logger::kMemoryWords / 2;
+    uint32_t RecordCounter = 0;
+    bool Busy = false;
+    bool LastError = false;
+    logger::LogSettings LogSettings;
+    logger::TriggerChannelMap TriggerChannelMap{0};
+
+    std::array<QComboBox *, 4> CB_Trigg{};
+    std::array<QComboBox *, 4> CB_Cond{};
+    std::array<QLineEdit *, 4> Edt_TrigVal{};
 
 private:
+    // Runs `steps` unless another handler runs; [9] first, Busy cleared on
+    // every way out.
+    template <typename F> void guarded(F steps);
+    bool exchange(const QByteArray &payload, QByteArray *answer, bool setsError);
+    void showState();
+    void preset(logger::Preset which);
+    void resetTriggerLine(int k);
+
     QWidget *m_tab;
     SharedState &m_state;
+    TCom *m_com = nullptr;
+    logger::ChannelNameTables m_names;
     // Remembered across a language switch.
     int m_preSampleIndex = -1;
     int m_postSampleIndex = -1;

@@ -1,0 +1,60 @@
+// The download of 64 blocks (records of 4 words, 16 a block: 1024 records)
+// from a simulated data logger over a pseudo-terminal at the pace of 9600 baud both
+// ways, in real time. Prints the wall time against the floor: the line time
+// of every byte both ways (10 bits a byte), the 20 ms pause before each
+// telegram sent and the two 50 ms pauses of each block. Goal: wall / floor no
+// more than 1.10. Nothing is asserted.
+#include "link/com.h"
+#include "link/optionform.h"
+#include "mainwindow/logger/logdownload.h"
+#include "sim/logger.h"
+#include "sim/ptydevice.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+
+    constexpr int kBlocks = 64;
+    constexpr int kRecords = kBlocks * 16;
+    sim::PtyDevice dev;
+    auto logger = std::make_shared<sim::LoggerDevice>();
+    logger->fill(kRecords, 4, [](int r, int k) { return uint16_t(r * k); });
+    dev.setPersonality(logger);
+    dev.setBaudPace(9600);
+
+    TOptionForm options;
+    options.Settings.Monitor = false;
+    options.Settings.PortName = dev.slavePath();
+    TCom com(options);
+    if (com.OpenLink() != 0) {
+        std::fprintf(stderr, "no link to the simulator\n");
+        return 1;
+    }
+    logger::LogSettings settings;
+    settings.setMask(0, 0x0F);
+    logger::LoggerExchange exchange(com.link());
+    logger::LogDownload download(exchange, settings, logger::InitialChannels(), kRecords);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+
+    QElapsedTimer wall;
+    wall.start();
+    const auto result = download.Run(file);
+    const double wallMs = double(wall.elapsed());
+
+    const QList<sim::Received> sent = dev.received();
+    const qint64 bytes = dev.receivedBytes().size() + dev.sentBytes();
+    const double floorMs = bytes * 10.0 * 1000.0 / 9600.0 + 20.0 * double(sent.size()) + 2 * 50.0 * kBlocks;
+    std::printf("log download: %d blocks, %d telegrams, %lld bytes, result %d\n", kBlocks, int(sent.size()),
+                static_cast<long long>(bytes), int(result));
+    std::printf("wall %.0f ms, floor %.0f ms, wall / floor %.3f (goal <= 1.10)\n", wallMs, floorMs, wallMs / floorMs);
+    return result == logger::LogDownload::Result::Done ? 0 : 1;
+}

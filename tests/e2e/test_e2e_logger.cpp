@@ -1,0 +1,314 @@
+// The data-logger page on a real link form over a pseudo-terminal to a
+// simulated logger: state and counters, settings, stop, and the download
+// into the log file, with stale, wrong and missing answers.
+#include "link/com.h"
+#include "link/optionform.h"
+#include "mainwindow/frageform.h"
+#include "mainwindow/logger/datalogpage.h"
+#include "platform/filedialogs.h"
+#include "sim/logger.h"
+#include "sim/ptydevice.h"
+#include "support/expectedlog.h"
+#include "support/testenv.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+constexpr double kScale = 20.0;
+} // namespace
+
+class TestE2eLogger : public QObject {
+    Q_OBJECT
+    TestEnv env{kScale};
+    std::unique_ptr<sim::PtyDevice> dev;
+    std::shared_ptr<sim::LoggerDevice> logger;
+    std::unique_ptr<TOptionForm> options;
+    std::unique_ptr<TCom> com;
+    std::unique_ptr<QWidget> tab;
+    SharedState state;
+    std::unique_ptr<DatalogPage> page;
+
+    QStringList messages() const {
+        QStringList out;
+        for (const auto &e : env.messages.entries())
+            out << e.text;
+        return out;
+    }
+    // The logger commands the page sent (first payload byte of each).
+    QList<int> commands() {
+        QList<int> out;
+        for (const QByteArray &p : logger->requests())
+            out << uint8_t(p[0]);
+        return out;
+    }
+
+private slots:
+    void initTestCase() { sim::setTimeScale(kScale); }
+
+    void init() {
+        dev = std::make_unique<sim::PtyDevice>();
+        logger = std::make_shared<sim::LoggerDevice>();
+        // Records of date, time, TSA and TSE.
+        logger->record[2] = 4;
+        logger->record[6] = 0x0F;
+        logger->fill(0, 4, [](int, int) { return uint16_t(0); });
+        dev->setPersonality(logger);
+        options = std::make_unique<TOptionForm>();
+        options->Settings.Monitor = false;
+        options->Settings.PortName = dev->slavePath();
+        com = std::make_unique<TCom>(*options);
+        tab = std::make_unique<QWidget>();
+        page = std::make_unique<DatalogPage>(tab.get(), state);
+        page->setCom(com.get());
+        page->FillChannelCombos();
+        page->SelectDefaults();
+        page->SelectChannelCombosDefault();
+        QCOMPARE(com->OpenLink(), 0);
+        env.messages.clear();
+    }
+    void cleanup() {
+        page.reset();
+        tab.reset();
+        com.reset();
+        options.reset();
+        dev.reset();
+    }
+
+    void states_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("not started") << 0 << "Nicht gestartet" << "---";
+        QTest::newRow("before") << 1 << "Vor Trigger" << "---";
+        QTest::newRow("after") << 2 << "Nach Trigger" << "77";
+        QTest::newRow("finished") << 3 << "Beendet" << "77";
+        QTest::newRow("unknown") << 9 << "Fehler" << "77";
+    }
+    void states() {
+        QFETCH(int, state);
+        logger->state = uint8_t(state);
+        logger->recordsLogged = 200;
+        logger->triggerRecord = 77;
+        page->Btn_GetStatClick();
+        QTEST(page->Edt_Status->text(), "text");
+        QTEST(page->Edt_Trigg->text(), "trigger");
+        QCOMPARE(page->Edt_Anz->text(), QStringLiteral("200"));
+        QVERIFY(messages().isEmpty());
+        QVERIFY(!page->Busy);
+    }
+
+    // Answers that are not the logger's, or too short, end no wait.
+    void strayAndWrongAnswers_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("stray before") << "stray";
+        QTest::newRow("duplicate") << "duplicate";
+        QTest::newRow("wrong echo") << "echo";
+        QTest::newRow("short payload") << "short";
+        QTest::newRow("silent") << "silent";
+    }
+    void strayAndWrongAnswers() {
+        QFETCH(QString, fault);
+        logger->state = 2;
+        if (fault == "stray")
+            logger->strayBefore = true;
+        else if (fault == "duplicate")
+            logger->duplicate = {3, 6};
+        else if (fault == "echo")
+            logger->wrongEcho = {3};
+        else if (fault == "short")
+            logger->shortPayload = {3};
+        else
+            logger->silent = {3};
+        page->LoggerState = 0;
+        page->Edt_Status->setText(QStringLiteral("old"));
+        page->Btn_GetStatClick();
+        const bool answered = fault == "stray" || fault == "duplicate";
+        QCOMPARE(page->Edt_Status->text(), answered ? QStringLiteral("Nach Trigger") : QStringLiteral("old"));
+        QCOMPARE(int(page->LoggerState), answered ? 2 : 0);
+        QCOMPARE(messages().contains(QString::fromUtf8("Fehler bei Datenübertragung")), !answered);
+        QVERIFY(!page->Busy);
+    }
+
+    void settingsRefusedWhileLogging() {
+        logger->state = 1;
+        page->Btn_SetLogClick();
+        QCOMPARE(messages(), QStringList{QStringLiteral("Einstellungen können nur bei nicht aktivem Logging übertragen werden")});
+        QVERIFY(!commands().contains(1));
+    }
+
+    void settingsSentAndReadBack() {
+        logger::ChannelTable &t = logger::Channels();
+        for (int c = 2; c < logger::kChannelCount; ++c)
+            if (t[c].selection == logger::kSelected)
+                t[c].selection = logger::kOffered;
+        t[2].selection = t[3].selection = logger::kSelected;
+        page->CB_Trigg1->setCurrentIndex(1); // TSA
+        page->CB_TrigChange(0);
+        page->CB_Cond1->setCurrentIndex(2);
+        page->Edt_TrigVal1->setText(QStringLiteral("-20"));
+        page->Btn_SetLogClick();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(commands(), (QList<int>{3, 1}));
+        const QByteArray r = logger->record;
+        QCOMPARE(int(uint8_t(r[2])), 4);
+        QCOMPARE(r.mid(3, 4), QByteArray("\x00\x00\x00\x0f", 4));
+        QCOMPARE(r.mid(11, 4), QByteArray("\x02\xff\xff\xff", 4));
+        QCOMPARE(int(uint8_t(r[15])), 2);
+        QCOMPARE(r.mid(19, 2), QByteArray("\xff\x38", 2));
+
+        // Beyond the value limit nothing is sent.
+        page->Edt_TrigVal1->setText(QStringLiteral("3277"));
+        page->Btn_SetLogClick();
+        QCOMPARE(commands(), (QList<int>{3, 1, 3}));
+        QVERIFY(messages().last().startsWith(QString::fromUtf8("Ungültiger Wert für TSA")));
+
+        page->CB_Trigg1->setCurrentIndex(0);
+        page->CB_Cond1->setCurrentIndex(-1);
+        page->Btn_GetLogClick();
+        QCOMPARE(page->CB_Trigg1->currentIndex(), 1);
+        QCOMPARE(page->CB_Cond1->currentIndex(), 2);
+        QCOMPARE(page->Edt_TrigVal1->text(), QStringLiteral("-20"));
+    }
+
+    // Starting deletes the recorded data: only Yes starts.
+    void start_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QList<int>>("sent");
+        QTest::newRow("yes") << "ja" << QList<int>{3, 1, 4, 3};
+        QTest::newRow("no") << "nein" << QList<int>{};
+        QTest::newRow("closed") << "close" << QList<int>{};
+    }
+    void start() {
+        QFETCH(QString, answer);
+        TFrageForm form;
+        QString question, caption;
+        QTimer::singleShot(0, &form, [&] {
+            question = form.Label1->text();
+            caption = form.windowTitle();
+            if (answer == QLatin1String("ja"))
+                form.Btn_Ja->click();
+            else if (answer == QLatin1String("nein"))
+                form.Btn_Nein->click();
+            else
+                form.close();
+        });
+        page->BitBtn4Click();
+        QCOMPARE(question, QString::fromUtf8("Die aufgezeichneten Daten werden gelöscht !   Aufzeichnung starten ?"));
+        QCOMPARE(caption, QStringLiteral("Sicherheitsabfrage"));
+        QTEST(commands(), "sent");
+        if (answer == QLatin1String("ja"))
+            QCOMPARE(page->Edt_Status->text(), QStringLiteral("Vor Trigger"));
+        QVERIFY(!page->Busy);
+    }
+
+    // A click during a wait returns at once.
+    void secondClickDuringAWait() {
+        logger->lateMs[3] = 200;
+        int inner = -1;
+        QTimer::singleShot(5, page.get(), [&] {
+            const int before = logger->requests().size();
+            page->Btn_GetStatClick();
+            page->Btn_StopLogClick();
+            inner = logger->requests().size() - before;
+        });
+        page->Btn_GetStatClick();
+        QCOMPARE(inner, 0);
+        QCOMPARE(commands(), (QList<int>{3, 6}));
+        QVERIFY(!page->Busy);
+    }
+
+    // A time-out changes nothing the page shows.
+    void timeOutChangesNothing() {
+        logger->silent = {3, 6};
+        page->Edt_Status->setText(QStringLiteral("old"));
+        page->Edt_Anz->setText(QStringLiteral("5"));
+        page->Btn_GetStatClick();
+        QCOMPARE(page->Edt_Status->text(), QStringLiteral("old"));
+        QCOMPARE(page->Edt_Anz->text(), QStringLiteral("5"));
+        QCOMPARE(messages().size(), 2);
+        QVERIFY(page->LastError);
+    }
+
+    // A preset: its channels, rates, trigger lines cleared, the capacity shown.
+    void preset() {
+        page->Button21Click();
+        QCOMPARE(page->CB_PreSample->currentIndex(), 3);
+        QCOMPARE(page->CB_PostSample->currentIndex(), 0);
+        QCOMPARE(page->CB_Trigg1->currentIndex(), 0);
+        QVERIFY(!page->Edt_TrigVal1->isEnabled());
+        QCOMPARE(int(logger::Channels()[2].selection), 1);
+        QCOMPARE(int(logger::Channels()[10].selection), 0);
+        QCOMPARE(page->Lbl_MR->text(), QStringLiteral("32768"));
+    }
+
+    // The older 27-byte record knows only channels 0..63.
+    void shortRecord() {
+        logger::ChannelTable &t = logger::Channels();
+        t[70].selection = logger::kSelected;
+        logger->record = QByteArray(27, '\xff');
+        logger->record[2] = 64;
+        logger->record[11] = char(0xff); // no trigger lines
+        logger->record[12] = logger->record[13] = logger->record[14] = char(0xff);
+        page->Btn_GetLogClick();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(int(t[70].selection), 0);
+        QCOMPARE(int(t[2].selection), 1);
+        QCOMPARE(int(t[30].selection), 255);
+    }
+
+    void stop() {
+        logger->state = 1;
+        page->Btn_StopLogClick();
+        QCOMPARE(commands(), (QList<int>{5, 3}));
+        QCOMPARE(page->Edt_Status->text(), QStringLiteral("Beendet"));
+    }
+
+    void download_data() {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("loseCount");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("written");
+        QTest::newRow("no records") << 0 << 0 << "Datendownload abgeschlossen" << 0;
+        QTest::newRow("inside a block") << 20 << 0 << "Datendownload abgeschlossen" << 20;
+        QTest::newRow("several pages, 4 lost") << 150 << 4 << "Datendownload abgeschlossen" << 150;
+        QTest::newRow("5 lost") << 150 << 5 << QString::fromUtf8("Fehler bei Datenübertragung Block") << 80;
+    }
+    void download() {
+        QFETCH(int, records);
+        QFETCH(int, loseCount);
+        logger->fill(records, 4, [](int r, int k) { return uint16_t(k == 2 ? r : -r); });
+        logger->recordsLogged = uint32_t(records);
+        logger->state = 3;
+        logger->loseBlock = 640;
+        logger->loseBlockCount = loseCount;
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("test.log"));
+        platform::ScriptedFileDialogs dialogs;
+        dialogs.answers << name;
+        page->Btn_GetDataClick();
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("*.log|Logfiles|*.log")});
+        QFETCH(QString, message);
+        QCOMPARE(messages(), QStringList{message});
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QFETCH(int, written);
+        QCOMPARE(f.readAll(), ExpectedTsaTseLog(written));
+        QVERIFY(!page->Busy);
+    }
+
+    void downloadCancelled() {
+        platform::ScriptedFileDialogs dialogs;
+        dialogs.answers << QString();
+        page->Btn_GetDataClick();
+        QVERIFY(logger->requests().isEmpty());
+        QVERIFY(messages().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestE2eLogger)
+#include "test_e2e_logger.moc"
