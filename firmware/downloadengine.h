@@ -92,7 +92,7 @@ constexpr uint8_t ResumeMaster = 0xAD;
 
 class DownloadEngine {
 public:
-    // Every wait of the Parts, in program-clock milliseconds.
+    // Every wait the bootloaders prescribe, in program-clock milliseconds.
     static constexpr uint32_t kStartLimitMs = 30000;
     static constexpr uint32_t kEraseLimitMs = 30000;
     static constexpr uint32_t kHeaderLimitMs = 30000;
