@@ -102,6 +102,37 @@ private slots:
         QVERIFY(!page->Busy);
     }
 
+    // The device's own transitions while recording: the trigger moves it to
+    // "after" and marks the record; the record that fills the memory ends it,
+    // and the page shows at most what the memory holds.
+    void recording_data() {
+        QTest::addColumn<bool>("trigger");
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("trigger fired") << true << false << "Nach Trigger";
+        QTest::newRow("memory full") << false << true << "Beendet";
+        QTest::newRow("full after the trigger") << true << true << "Beendet";
+    }
+    void recording() {
+        QFETCH(bool, trigger);
+        QFETCH(bool, fill);
+        page->Btn_GetLogClick(); // the page's selection and capacity from the device's record
+        logger->state = 1;
+        logger->logRecords(10);
+        if (trigger)
+            logger->fireTrigger();
+        logger->logRecords(fill ? logger->capacity() + 5 : 5);
+        logger->fireTrigger(); // too late: the trigger mark stays
+        page->Btn_GetStatClick();
+        QVERIFY(messages().isEmpty());
+        QTEST(page->Edt_Status->text(), "text");
+        QCOMPARE(page->Edt_Trigg->text(), trigger ? QStringLiteral("10") : QStringLiteral("0"));
+        const uint32_t shown = fill ? logger->capacity() : 15;
+        QCOMPARE(page->RecordCapacity, logger->capacity());
+        QCOMPARE(page->Edt_Anz->text(), QString::number(shown));
+        QCOMPARE(logger->recordsLogged, shown);
+    }
+
     // Answers that are not the logger's, or too short, end no wait.
     void strayAndWrongAnswers_data() {
         QTest::addColumn<QString>("fault");
