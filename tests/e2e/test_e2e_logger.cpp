@@ -332,6 +332,60 @@ private slots:
         QVERIFY(!page->Busy);
     }
 
+    // Runs a download of `records` records into `name`.
+    void downloadInto(const QString &name, int records) {
+        logger->recordsLogged = uint32_t(records);
+        logger->state = 3;
+        platform::ScriptedFileDialogs dialogs;
+        dialogs.answers << name;
+        page->Btn_GetDataClick();
+        QVERIFY(!page->Busy);
+    }
+    // A download into a fresh file that must end with the success text; the file's bytes.
+    QByteArray downloaded(int records) {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("test.log"));
+        downloadInto(name, records);
+        if (messages() != QStringList{QStringLiteral("Datendownload abgeschlossen")})
+            return "no success: " + messages().join(QLatin1Char('|')).toUtf8();
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("no file");
+    }
+
+    // The answer to a block repeated a little later is not the next block's.
+    void lateDuplicateAnswer() {
+        logger->fill(40, 4, [](int r, int k) { return uint16_t(k == 2 ? r : -r); });
+        logger->duplicate = {16, 17};
+        QCOMPARE(downloaded(40), ExpectedTsaTseLog(40));
+    }
+
+    // A file that takes no more bytes: the write error, never the success text.
+    void writeFailure() {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("needs a device that refuses writes");
+        logger->fill(20, 4, [](int r, int k) { return uint16_t(k == 2 ? r : -r); });
+        downloadInto(QStringLiteral("/dev/full"), 20);
+        QCOMPARE(messages(), QStringList{QStringLiteral("Fehler beim Schreiben der Protokolldatei")});
+        QVERIFY(page->LastError);
+    }
+
+    // The device records a channel (51) this level does not offer, and no
+    // date and time bits: the file still has date and time and every column
+    // in its place.
+    void levelTwoRecordAtLevelZero() {
+        logger->record.fill('\0');
+        logger->record[2] = 8;
+        logger->record[6] = 0x04;                     // TSA
+        logger->record[8] = 0x28;                     // channels 51 and 53
+        logger->record[11] = logger->record[12] = logger->record[13] = logger->record[14] = char(0xff);
+        logger->fill(3, 8, [](int r, int k) { return uint16_t(k == 2 ? r : k); });
+        // Words: TSA = r, channel 51 = 3, channel 53 = 4, three padding words.
+        QCOMPARE(downloaded(3), QByteArray("DatumUhr\tTSA\tdVkwdt\tWWsoll\t\r\n"
+                                          "01.01 00:00\t 0,0\t 0,03\t 0,4\t\r\n"
+                                          "02.02 00:01\t 0,1\t 0,03\t 0,4\t\r\n"
+                                          "03.03 00:02\t 0,2\t 0,03\t 0,4\t\r\n"));
+    }
+
     void downloadCancelled() {
         platform::ScriptedFileDialogs dialogs;
         dialogs.answers << QString();
