@@ -1,11 +1,14 @@
 // The data-logger page on a real link form over a pseudo-terminal to a
 // simulated logger: state and counters, settings, stop, and the download
 // into the log file, with stale, wrong and missing answers.
+#include "dialogs/monitors/comforttexts.h"
+#include "dialogs/monitors/solartexts.h"
 #include "link/com.h"
 #include "link/optionform.h"
 #include "mainwindow/frageform.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/filedialogs.h"
+#include "platform/localizer.h"
 #include "sim/logger.h"
 #include "sim/ptydevice.h"
 #include "support/expectedlog.h"
@@ -342,11 +345,11 @@ private slots:
         QVERIFY(!page->Busy);
     }
     // A download into a fresh file that must end with the success text; the file's bytes.
-    QByteArray downloaded(int records) {
+    QByteArray downloaded(int records, const QString &done = QStringLiteral("Datendownload abgeschlossen")) {
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("test.log"));
         downloadInto(name, records);
-        if (messages() != QStringList{QStringLiteral("Datendownload abgeschlossen")})
+        if (messages() != QStringList{done})
             return "no success: " + messages().join(QLatin1Char('|')).toUtf8();
         QFile f(name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("no file");
@@ -384,6 +387,32 @@ private slots:
                                           "01.01 00:00\t 0,0\t 0,03\t 0,4\t\r\n"
                                           "02.02 00:01\t 0,1\t 0,03\t 0,4\t\r\n"
                                           "03.03 00:02\t 0,2\t 0,03\t 0,4\t\r\n"));
+    }
+
+    // After a switch to English: the page's texts, the messages, the file's
+    // header and the texts in its lines.
+    void englishAfterASwitch() {
+        auto &loc = platform::Localizer::instance();
+        loc.setDirectory(QStringLiteral(MV_BUILD_DIR));
+        const auto switchTo = [&](const QString &language) {
+            page->BeforeLanguageChange();
+            QVERIFY(loc.SetLanguage(language));
+            ComfortTables().LoadTexts();
+            SolarTables().LoadTexts();
+            page->RefreshLanguageTexts();
+        };
+        switchTo(QStringLiteral("en"));
+        logger->record[6] = char(0x84); // TSA, solar status
+        logger->record[5] = 0x01;       // frost state
+        logger->record[2] = 8;
+        logger->fill(2, 8, [](int r, int k) { return uint16_t(k == 2 ? r : k == 3 ? 0x0900 : k == 4 ? 0x0100 : 0); });
+        const QByteArray file = downloaded(2, QStringLiteral("Data download complete"));
+        const QString status = page->Edt_Status->text();
+        switchTo(QStringLiteral("de"));
+        QCOMPARE(file, QByteArray("DateTime\tTSA\tSolar status\tFault\tFrost stat.\tCtr  \t\r\n"
+                                  "01.01 00:00\t 0,0\tunknown\t  0\tFlushing\t 0,0\t\r\n"
+                                  "02.02 00:01\t 0,1\tunknown\t  0\tFlushing\t 0,0\t\r\n"));
+        QCOMPARE(status, QStringLiteral("Finished"));
     }
 
     void downloadCancelled() {
