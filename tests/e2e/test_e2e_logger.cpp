@@ -7,6 +7,7 @@
 #include "link/optionform.h"
 #include "mainwindow/frageform.h"
 #include "mainwindow/logger/datalogpage.h"
+#include "platform/clock.h"
 #include "platform/filedialogs.h"
 #include "platform/localizer.h"
 #include "sim/logger.h"
@@ -387,6 +388,32 @@ private slots:
                                           "01.01 00:00\t 0,0\t 0,03\t 0,4\t\r\n"
                                           "02.02 00:01\t 0,1\t 0,03\t 0,4\t\r\n"
                                           "03.03 00:02\t 0,2\t 0,03\t 0,4\t\r\n"));
+    }
+
+    // More records logged than the memory holds: every record the memory
+    // holds, in order, and no read past its end. A full memory is 8192
+    // blocks, so this one runs on a faster clock (the waits still scale
+    // with it, so nothing times out earlier relative to the simulator).
+    void moreThanTheCapacity() {
+        constexpr double kFast = 150.0;
+        platform::SetClockScale(kFast);
+        sim::setTimeScale(kFast);
+        const uint32_t capacity = logger->capacity();
+        logger->fill(int(capacity), 4, [](int r, int) { return uint16_t(r % 1000); });
+        const QByteArray file = downloaded(int(capacity) + 1000);
+        platform::SetClockScale(kScale);
+        sim::setTimeScale(kScale);
+        QCOMPARE(page->Edt_Anz->text(), QString::number(capacity));
+        QCOMPARE(file.count("\r\n"), int(capacity) + 1);
+        const QList<QByteArray> sent = logger->requests();
+        QCOMPARE(sent.last(), QByteArray("\x11\x01\x80", 3)); // the last block of the last page
+        QCOMPARE(sent[sent.size() - 2], QByteArray("\x11\x01\x00", 3));
+        // The last record the memory holds: its date, time and the words r % 1000.
+        const int r = int(capacity) - 1;
+        const QByteArray last =
+            QString::asprintf("\r\n%02d.%02d %02d:%02d\t", 1 + r % 28, 1 + r % 12, r / 60 % 24, r % 60).toLatin1() +
+            QString::asprintf("% 4.1f\t% 4.1f\t\r\n", r % 1000 * 0.1, r % 1000 * 0.1).toLatin1().replace('.', ',');
+        QVERIFY2(file.endsWith(last), file.right(60).constData());
     }
 
     // After a switch to English: the page's texts, the messages, the file's
