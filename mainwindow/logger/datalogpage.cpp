@@ -278,9 +278,12 @@ void DatalogPage::DownloadLog() {
     if (!exchange(QByteArray(1, char(7)), nullptr, false))
         return;
     ReadLogConfig();
-    RefreshChannelLists();
     if (LastError)
         return;
+    // Refreshing the lists puts the page's selection into the masks, which
+    // drops channels this level does not offer: decode by the device's record.
+    const logger::LogSettings device = LogSettings;
+    RefreshChannelLists();
     ReadLogStatus();
     if (LastError)
         return;
@@ -293,7 +296,7 @@ void DatalogPage::DownloadLog() {
         return;
     }
     LoggerExchange x(m_com->link());
-    LogDownload download(x, LogSettings, Channels(), RecordsLogged);
+    LogDownload download(x, device, Channels(), RecordsLogged);
     const uint32_t count = download.count();
     RecordCounter = 0;
     TProgressForm *progress = ProgressForm;
@@ -311,7 +314,10 @@ void DatalogPage::DownloadLog() {
         }
     };
     LastError = false;
-    const LogDownload::Result result = download.Run(file);
+    LogDownload::Result result = download.Run(file);
+    // The file is buffered: a refused write of the last bytes shows only here.
+    if (result == LogDownload::Result::Done && !file.flush())
+        result = LogDownload::Result::WriteFailed;
     file.close();
     if (progress)
         progress->hide();

@@ -1,11 +1,15 @@
 // The data-logger page on a real link form over a pseudo-terminal to a
 // simulated logger: state and counters, settings, stop, and the download
 // into the log file, with stale, wrong and missing answers.
+#include "dialogs/monitors/comforttexts.h"
+#include "dialogs/monitors/solartexts.h"
 #include "link/com.h"
 #include "link/optionform.h"
 #include "mainwindow/frageform.h"
 #include "mainwindow/logger/datalogpage.h"
+#include "platform/clock.h"
 #include "platform/filedialogs.h"
+#include "platform/localizer.h"
 #include "sim/logger.h"
 #include "sim/ptydevice.h"
 #include "support/expectedlog.h"
@@ -100,6 +104,37 @@ private slots:
         QCOMPARE(page->Edt_Anz->text(), QStringLiteral("200"));
         QVERIFY(messages().isEmpty());
         QVERIFY(!page->Busy);
+    }
+
+    // The device's own transitions while recording: the trigger moves it to
+    // "after" and marks the record; the record that fills the memory ends it,
+    // and the page shows at most what the memory holds.
+    void recording_data() {
+        QTest::addColumn<bool>("trigger");
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("trigger fired") << true << false << "Nach Trigger";
+        QTest::newRow("memory full") << false << true << "Beendet";
+        QTest::newRow("full after the trigger") << true << true << "Beendet";
+    }
+    void recording() {
+        QFETCH(bool, trigger);
+        QFETCH(bool, fill);
+        page->Btn_GetLogClick(); // the page's selection and capacity from the device's record
+        logger->state = 1;
+        logger->logRecords(10);
+        if (trigger)
+            logger->fireTrigger();
+        logger->logRecords(fill ? logger->capacity() + 5 : 5);
+        logger->fireTrigger(); // too late: the trigger mark stays
+        page->Btn_GetStatClick();
+        QVERIFY(messages().isEmpty());
+        QTEST(page->Edt_Status->text(), "text");
+        QCOMPARE(page->Edt_Trigg->text(), trigger ? QStringLiteral("10") : QStringLiteral("0"));
+        const uint32_t shown = fill ? logger->capacity() : 15;
+        QCOMPARE(page->RecordCapacity, logger->capacity());
+        QCOMPARE(page->Edt_Anz->text(), QString::number(shown));
+        QCOMPARE(logger->recordsLogged, shown);
     }
 
     // Answers that are not the logger's, or too short, end no wait.
@@ -299,6 +334,112 @@ private slots:
         QFETCH(int, written);
         QCOMPARE(f.readAll(), ExpectedTsaTseLog(written));
         QVERIFY(!page->Busy);
+    }
+
+    // Runs a download of `records` records into `name`.
+    void downloadInto(const QString &name, int records) {
+        logger->recordsLogged = uint32_t(records);
+        logger->state = 3;
+        platform::ScriptedFileDialogs dialogs;
+        dialogs.answers << name;
+        page->Btn_GetDataClick();
+        QVERIFY(!page->Busy);
+    }
+    // A download into a fresh file that must end with the success text; the file's bytes.
+    QByteArray downloaded(int records, const QString &done = QStringLiteral("Datendownload abgeschlossen")) {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("test.log"));
+        downloadInto(name, records);
+        if (messages() != QStringList{done})
+            return "no success: " + messages().join(QLatin1Char('|')).toUtf8();
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("no file");
+    }
+
+    // The answer to a block repeated a little later is not the next block's.
+    void lateDuplicateAnswer() {
+        logger->fill(40, 4, [](int r, int k) { return uint16_t(k == 2 ? r : -r); });
+        logger->duplicate = {16, 17};
+        QCOMPARE(downloaded(40), ExpectedTsaTseLog(40));
+    }
+
+    // A file that takes no more bytes: the write error, never the success text.
+    void writeFailure() {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("needs a device that refuses writes");
+        logger->fill(20, 4, [](int r, int k) { return uint16_t(k == 2 ? r : -r); });
+        downloadInto(QStringLiteral("/dev/full"), 20);
+        QCOMPARE(messages(), QStringList{QStringLiteral("Fehler beim Schreiben der Protokolldatei")});
+        QVERIFY(page->LastError);
+    }
+
+    // The device records a channel (51) this level does not offer, and no
+    // date and time bits: the file still has date and time and every column
+    // in its place.
+    void levelTwoRecordAtLevelZero() {
+        logger->record.fill('\0');
+        logger->record[2] = 8;
+        logger->record[6] = 0x04;                     // TSA
+        logger->record[8] = 0x28;                     // channels 51 and 53
+        logger->record[11] = logger->record[12] = logger->record[13] = logger->record[14] = char(0xff);
+        logger->fill(3, 8, [](int r, int k) { return uint16_t(k == 2 ? r : k); });
+        // Words: TSA = r, channel 51 = 3, channel 53 = 4, three padding words.
+        QCOMPARE(downloaded(3), QByteArray("DatumUhr\tTSA\tdVkwdt\tWWsoll\t\r\n"
+                                          "01.01 00:00\t 0,0\t 0,03\t 0,4\t\r\n"
+                                          "02.02 00:01\t 0,1\t 0,03\t 0,4\t\r\n"
+                                          "03.03 00:02\t 0,2\t 0,03\t 0,4\t\r\n"));
+    }
+
+    // More records logged than the memory holds: every record the memory
+    // holds, in order, and no read past its end. A full memory is 8192
+    // blocks, so this one runs on a faster clock (the waits still scale
+    // with it, so nothing times out earlier relative to the simulator).
+    void moreThanTheCapacity() {
+        constexpr double kFast = 150.0;
+        platform::SetClockScale(kFast);
+        sim::setTimeScale(kFast);
+        const uint32_t capacity = logger->capacity();
+        logger->fill(int(capacity), 4, [](int r, int) { return uint16_t(r % 1000); });
+        const QByteArray file = downloaded(int(capacity) + 1000);
+        platform::SetClockScale(kScale);
+        sim::setTimeScale(kScale);
+        QCOMPARE(page->Edt_Anz->text(), QString::number(capacity));
+        QCOMPARE(file.count("\r\n"), int(capacity) + 1);
+        const QList<QByteArray> sent = logger->requests();
+        QCOMPARE(sent.last(), QByteArray("\x11\x01\x80", 3)); // the last block of the last page
+        QCOMPARE(sent[sent.size() - 2], QByteArray("\x11\x01\x00", 3));
+        // The last record the memory holds: its date, time and the words r % 1000.
+        const int r = int(capacity) - 1;
+        const QByteArray last =
+            QString::asprintf("\r\n%02d.%02d %02d:%02d\t", 1 + r % 28, 1 + r % 12, r / 60 % 24, r % 60).toLatin1() +
+            QString::asprintf("% 4.1f\t% 4.1f\t\r\n", r % 1000 * 0.1, r % 1000 * 0.1).toLatin1().replace('.', ',');
+        QVERIFY2(file.endsWith(last), file.right(60).constData());
+    }
+
+    // After a switch to English: the page's texts, the messages, the file's
+    // header and the texts in its lines.
+    void englishAfterASwitch() {
+        auto &loc = platform::Localizer::instance();
+        loc.setDirectory(QStringLiteral(MV_BUILD_DIR));
+        const auto switchTo = [&](const QString &language) {
+            page->BeforeLanguageChange();
+            QVERIFY(loc.SetLanguage(language));
+            ComfortTables().LoadTexts();
+            SolarTables().LoadTexts();
+            page->RefreshLanguageTexts();
+        };
+        switchTo(QStringLiteral("en"));
+        logger->record[6] = char(0x84); // TSA, solar status
+        logger->record[5] = 0x01;       // frost state
+        logger->record[2] = 8;
+        logger->fill(2, 8, [](int r, int k) { return uint16_t(k == 2 ? r : k == 3 ? 0x0900 : k == 4 ? 0x0100 : 0); });
+        const QByteArray file = downloaded(2, QStringLiteral("Data download complete"));
+        const QString status = page->Edt_Status->text();
+        switchTo(QStringLiteral("de"));
+        QCOMPARE(file, QByteArray("DateTime\tTSA\tSolar status\tFault\tFrost stat.\tCtr  \t\r\n"
+                                  "01.01 00:00\t 0,0\tunknown\t  0\tFlushing\t 0,0\t\r\n"
+                                  "02.02 00:01\t 0,1\tunknown\t  0\tFlushing\t 0,0\t\r\n"));
+        QCOMPARE(status, QStringLiteral("Finished"));
     }
 
     void downloadCancelled() {

@@ -8,9 +8,11 @@
 #include "link/led.h"
 #include "link/modemcallform.h"
 #include "link/optionform.h"
+#include "mainwindow/logger/datalogpage.h"
 #include "platform/hayesmodem.h"
 #include "platform/protect.h"
 #include "platform/settings.h"
+#include "sim/logger.h"
 #include "sim/modem.h"
 #include "support/testenv.h"
 
@@ -346,6 +348,37 @@ private slots:
         com->RequestInterfaceVersion();
         QVERIFY(waitUntil([&] { return dev->receivedCount() == 1; }, kLimit));
         QCOMPARE(dev->received().at(0).bytes, sim::command(18));
+    }
+
+    // The logger's waits are a second longer on a modem line: an answer 800 ms
+    // late still counts there (over the serial line it waits 300 ms), one
+    // 1500 ms late does not.
+    void loggerWaitsLonger_data() {
+        QTest::addColumn<double>("late");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("within the longer wait") << 800.0 << "Nach Trigger";
+        QTest::newRow("beyond it") << 1500.0 << "old";
+    }
+    void loggerWaitsLonger() {
+        QFETCH(double, late);
+        auto logger = std::make_shared<sim::LoggerDevice>();
+        logger->state = 2;
+        logger->lateMs[3] = late;
+        modem().setRemote(logger);
+        dial(QStringLiteral("0711"), QStringLiteral("abcd"));
+        QVERIFY(waitLoggedIn());
+        QVERIFY(com->link().modemReady());
+        env.messages.clear();
+        QWidget tab;
+        SharedState state;
+        DatalogPage page(&tab, state);
+        page.setCom(com.get());
+        page.Edt_Status->setText(QStringLiteral("old"));
+        page.Btn_GetStatClick();
+        QTEST(page.Edt_Status->text(), "shown");
+        const bool answered = late < 1000;
+        QCOMPARE(env.messages.entries().isEmpty(), answered);
+        QVERIFY(!page.Busy);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "sim/logger.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -27,6 +29,30 @@ void LoggerDevice::fill(int records, int words, const std::function<uint16_t(int
             memory += char(v);
         }
     }
+}
+
+uint32_t LoggerDevice::capacity() {
+    std::lock_guard<std::mutex> g(m_mutex);
+    const uint8_t words = uint8_t(record[2]);
+    return words ? kMemoryWords / words : kMemoryWords;
+}
+
+void LoggerDevice::fireTrigger() {
+    std::lock_guard<std::mutex> g(m_mutex);
+    if (state != 1)
+        return;
+    state = 2;
+    triggerRecord = recordsLogged;
+}
+
+void LoggerDevice::logRecords(uint32_t n) {
+    const uint32_t full = capacity();
+    std::lock_guard<std::mutex> g(m_mutex);
+    if (state != 1 && state != 2)
+        return;
+    recordsLogged += std::min(n, full - std::min(full, recordsLogged));
+    if (recordsLogged >= full)
+        state = 3;
 }
 
 QList<QByteArray> LoggerDevice::requests() {

@@ -36,6 +36,15 @@ public:
     // date (BCD), then sample(r, k) for k = 2.. (the rest padding).
     void fill(int records, int words, const std::function<uint16_t(int, int)> &sample);
 
+    // Recording as the device does it, for tests that drive the states:
+    // a trigger the test fires moves "before" to "after" and marks the
+    // record; records are counted only while recording, and the record that
+    // fills the memory (its bytes over the record size) ends it.
+    static constexpr uint32_t kMemoryWords = 524288;
+    void fireTrigger();
+    void logRecords(uint32_t n);
+    uint32_t capacity(); // records the memory holds at the current record size
+
     // The logger commands received so far (payloads).
     QList<QByteArray> requests();
 

@@ -100,7 +100,14 @@ QByteArray ModemPersonality::earlyBytes() const {
 QList<Reply> ModemPersonality::onTelegram(const Received &t) {
     std::lock_guard lock(m_mutex);
     // Only the logged-in line reaches the interface device.
-    return m_mode == Mode::Data ? m_interface.onTelegram(t) : QList<Reply>{};
+    if (m_mode != Mode::Data)
+        return {};
+    return m_remote ? m_remote->onTelegram(t) : m_interface.onTelegram(t);
+}
+
+void ModemPersonality::setRemote(std::shared_ptr<Personality> remote) {
+    std::lock_guard lock(m_mutex);
+    m_remote = std::move(remote);
 }
 
 QByteArray ModemPersonality::dropCarrier() {

@@ -38,6 +38,8 @@ public:
     // The prompt follows "CONNECT" after `delayMs`, cut at `cuts` into chunks
     // `gapMs` apart.
     void setPrompt(double delayMs, const QList<int> &cuts = {}, double gapMs = 0);
+    // The device behind the modem (default: a plain interface device).
+    void setRemote(std::shared_ptr<Personality> remote);
 
     // ---- record (any thread)
     int dialAttempts() const;
@@ -69,6 +71,7 @@ private:
 
     mutable std::mutex m_mutex;
     InterfaceDevice m_interface;
+    std::shared_ptr<Personality> m_remote;
     Mode m_mode = Mode::Command;
     bool m_echo = true;
     QByteArray m_line;
