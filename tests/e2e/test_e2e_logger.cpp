@@ -392,10 +392,10 @@ private slots:
 
     // More records logged than the memory holds: every record the memory
     // holds, in order, and no read past its end. A full memory is 8192
-    // blocks, so this one runs on a faster clock (the waits still scale
-    // with it, so nothing times out earlier relative to the simulator).
+    // blocks, so this one runs on a faster clock; not much faster, since a
+    // block's 300 ms wait shrinks with it to a few real milliseconds.
     void moreThanTheCapacity() {
-        constexpr double kFast = 150.0;
+        constexpr double kFast = 40.0;
         platform::SetClockScale(kFast);
         sim::setTimeScale(kFast);
         const uint32_t capacity = logger->capacity();
