@@ -2,6 +2,7 @@
 
 #include "link/catalogue.h"
 #include "platform/messages.h"
+#include "platform/text.h"
 
 #include <QFile>
 #include <algorithm>
@@ -11,16 +12,6 @@
 namespace firmware {
 
 namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 void refuse(const QString &text) { platform::MessageBox(text, LoadText("_SFehler")); }
 
@@ -65,12 +56,12 @@ bool headerNumber(const QByteArray &header, int at, uint32_t &value) {
     while (i < header.size() && std::strchr(" \t\r\n\v\f", header[i]) && header[i] != '\0')
         ++i;
     if (i + 1 < header.size() && header[i] == '0' && (header[i + 1] == 'x' || header[i + 1] == 'X') &&
-        i + 2 < header.size() && hexDigit(header[i + 2]) >= 0)
+        i + 2 < header.size() && platform::HexDigit(header[i + 2]) >= 0)
         i += 2;
     uint64_t v = 0;
     int digits = 0;
-    for (; i < header.size() && hexDigit(header[i]) >= 0; ++i, ++digits) {
-        v = v * 16 + uint64_t(hexDigit(header[i]));
+    for (; i < header.size() && platform::HexDigit(header[i]) >= 0; ++i, ++digits) {
+        v = v * 16 + uint64_t(platform::HexDigit(header[i]));
         if (v > 0xFFFFFFFFu)
             return false;
     }
@@ -126,7 +117,7 @@ bool parseRecord(const QByteArray &line, Record &r) {
     if (digits < 10 || digits % 2 != 0)
         return false;
     for (int i = 1; i < line.size(); ++i)
-        if (hexDigit(line[i]) < 0)
+        if (platform::HexDigit(line[i]) < 0)
             return false;
     const char *p = line.constData() + 1;
     r.count = HexByte(p);
@@ -219,10 +210,10 @@ bool FirmwareImage::holds(uint32_t address, const char *text) const {
 }
 
 uint8_t HexByte(const char *text) {
-    const int hi = hexDigit(text[0]);
+    const int hi = platform::HexDigit(text[0]);
     if (hi < 0)
         return 0;
-    const int lo = hexDigit(text[1]);
+    const int lo = platform::HexDigit(text[1]);
     if (lo < 0)
         return 0;
     return uint8_t(hi << 4 | lo);

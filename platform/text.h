@@ -11,4 +11,7 @@ QByteArray ToBytes(const QString &text);
 QString FromBytes(const char *data, qsizetype size);
 inline QString FromBytes(const QByteArray &bytes) { return FromBytes(bytes.constData(), bytes.size()); }
 
+// The value of a hexadecimal digit of either case; -1 for any other character.
+int HexDigit(char c);
+
 } // namespace platform

@@ -26,16 +26,6 @@ const char *NthToken(const char *p, const char *end, int n) {
     return p;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 struct Kind {
     const char *text;
     bool vlt;
@@ -74,7 +64,7 @@ const char *NextToken(const char *p, const char *end) {
 uint8_t HexByte(const char *p, const char *end) {
     int value = 0;
     for (int i = 0; i < 2 && p + i < end; ++i) {
-        const int digit = HexDigit(p[i]);
+        const int digit = platform::HexDigit(p[i]);
         if (digit < 0)
             break;
         value = value * 16 + digit;
