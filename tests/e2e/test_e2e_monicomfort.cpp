@@ -3,11 +3,8 @@
 // a pseudo-terminal: the expansion job, "&Start" and its 20, the pages
 // filling the window, the 20 of every 60 s, and every way out with its 21.
 #include "dialogs/monitors/monicomfortform.h"
+#include "comfortrig.h"
 #include "e2e.h"
-#include "link/com.h"
-#include "link/exchange/kommcomfortform.h"
-#include "mainwindow/comfort/comfortpage.h"
-#include "mainwindow/comfort/comforttransfer.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
 #include "support/testenv.h"
@@ -52,35 +49,17 @@ class TestE2eMoniComfort : public QObject {
     TestEnv env{kScale};
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::ComfortModel> model;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
-    std::unique_ptr<TKommComfortForm> dialog;
-    std::unique_ptr<QWidget> tab;
-    std::unique_ptr<ComfortSettings> image;
-    std::unique_ptr<KommComfortTransfer> transfer;
-    std::unique_ptr<ComfortPage> page;
+    std::unique_ptr<ComfortRig> rig;
     std::unique_ptr<TMoniComfortForm> moni;
-    ControllerVersions versions;
-    bool valid = false;
 
     void attach(std::map<uint8_t, double> ackDelays = {}) {
         dev = std::make_unique<sim::PtyDevice>();
         model = std::make_shared<sim::ComfortModel>();
         model->ackDelayMs = std::move(ackDelays);
         dev->setPersonality(model);
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        options->Settings.PortName = dev->slavePath();
-        com = std::make_unique<TCom>(*options);
-        dialog = std::make_unique<TKommComfortForm>(*com);
-        tab = std::make_unique<QWidget>();
-        image = std::make_unique<ComfortSettings>();
-        transfer = std::make_unique<KommComfortTransfer>(*image, dialog.get());
-        page = std::make_unique<ComfortPage>(tab.get(), ComfortShared{*image, versions, valid}, transfer.get());
-        moni = std::make_unique<TMoniComfortForm>(com.get());
-        page->setMonitor(moni.get());
-        if (com->OpenLink() != 0)
-            qFatal("no link to the simulator");
+        rig = std::make_unique<ComfortRig>(dev->slavePath());
+        moni = std::make_unique<TMoniComfortForm>(rig->com.get());
+        rig->page->setMonitor(moni.get());
     }
 
     QList<int> liveCommands() const {
@@ -102,7 +81,7 @@ class TestE2eMoniComfort : public QObject {
             whileShown();
             ran = true;
         });
-        page->Btn_MoniComfort->click();
+        rig->page->Btn_MoniComfort->click();
         QVERIFY(ran);
         QVERIFY(!moni->isVisible());
     }
@@ -119,12 +98,7 @@ private slots:
     void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         moni.reset();
-        page.reset();
-        transfer.reset();
-        tab.reset();
-        dialog.reset();
-        com.reset();
-        options.reset();
+        rig.reset();
         dev.reset();
         model.reset();
     }
@@ -142,8 +116,8 @@ private slots:
         QFETCH(int, way);
         attach();
         model->setExpansion(0x180800, 32); // pellet stove, SI and KAS
-        QVERIFY(dialog->RunJob(QStringLiteral("Ausbaustufe"), 7));
-        QCOMPARE(dialog->ExpansionFlags, uint32_t(0x180800));
+        QVERIFY(rig->dialog->RunJob(QStringLiteral("Ausbaustufe"), 7));
+        QCOMPARE(rig->dialog->ExpansionFlags, uint32_t(0x180800));
         model->setLivePages({
             {Payload(1, 41, {{8, W(215)}, {34, QByteArray(1, 1)}})},
             {Payload(3, 10, {{4, W(300)}}), 50, true}, // bad checksum
@@ -214,7 +188,7 @@ private slots:
     void generatorsWhileClosed() {
         attach();
         model->setExpansion(0x100000, 32);
-        QVERIFY(dialog->RunJob(QStringLiteral("Ausbaustufe"), 7));
+        QVERIFY(rig->dialog->RunJob(QStringLiteral("Ausbaustufe"), 7));
         dev->inject(sim::ControllerModel::liveTelegram(Payload(7, 32, {{33, QByteArray(1, 3)}, {4, W(100)}})));
         QVERIFY(waitUntil([&] { return moni->BoilerCount == 3; }, 5000));
         QCOMPARE(moni->Lbl_TWE->text(), QStringLiteral("TWE"));
