@@ -636,6 +636,8 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Kollektor überhitzt", "_SKollektorUberhitzt"), 65055},
     {QT_TRANSLATE_NOOP3("Catalogue", "Messung", "_SMessung"), 65056},
     {QT_TRANSLATE_NOOP3("Catalogue", "Notbetrieb", "_SNotbetrieb"), 65057},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Stoerung Solar", "_SStoerungSolar"), 65058},
+    {QT_TRANSLATE_NOOP3("Catalogue", "PIN", "_SPIN"), 65059},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);

@@ -3110,6 +3110,16 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SNotbetrieb</comment>
         <translation>Emergency mode</translation>
     </message>
+    <message>
+        <source>Stoerung Solar</source>
+        <comment>_SStoerungSolar</comment>
+        <translation>Solar fault</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <comment>_SPIN</comment>
+        <translation>PIN</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>
