@@ -6,7 +6,6 @@ TAnlageHolzForm *AnlageHolzForm = nullptr;
 TZirkForm *ZirkForm = nullptr;
 TSolarForm *SolarForm = nullptr;
 TMoniFWRForm *MoniFWRForm = nullptr;
-TSMS_Form *SMS_Form = nullptr;
 TForm_Historie *Form_Historie = nullptr;
 TFWR_Anl_Form *FWR_Anl_Form = nullptr;
 TParaFWRForm *ParaFWRForm = nullptr;

@@ -9,7 +9,6 @@ class TAnlageHolzForm;
 class TZirkForm;
 class TSolarForm;
 class TMoniFWRForm;
-class TSMS_Form;
 class TForm_Historie;
 class TFWR_Anl_Form;
 class TParaFWRForm;
@@ -30,7 +29,6 @@ extern TAnlageHolzForm *AnlageHolzForm;
 extern TZirkForm *ZirkForm;
 extern TSolarForm *SolarForm;
 extern TMoniFWRForm *MoniFWRForm;
-extern TSMS_Form *SMS_Form;
 extern TForm_Historie *Form_Historie;
 extern TFWR_Anl_Form *FWR_Anl_Form;
 extern TParaFWRForm *ParaFWRForm;
@@ -51,7 +49,6 @@ MV_PENDING_FORM(TAnlageHolzForm, AnlageHolzForm)
 MV_PENDING_FORM(TZirkForm, ZirkForm)
 MV_PENDING_FORM(TSolarForm, SolarForm)
 MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
-MV_PENDING_FORM(TSMS_Form, SMS_Form)
 MV_PENDING_FORM(TForm_Historie, Form_Historie)
 MV_PENDING_FORM(TFWR_Anl_Form, FWR_Anl_Form)
 MV_PENDING_FORM(TParaFWRForm, ParaFWRForm)

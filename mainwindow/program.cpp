@@ -5,6 +5,7 @@
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/pendingforms.h"
+#include "dialogs/sms/smsform.h"
 #include "firmware/downform.h"
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"

@@ -4648,6 +4648,73 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
 </context>
 <context>
+    <name>TSMS_Form</name>
+    <message>
+        <source>SMS_Form</source>
+        <translation>SMS_Form</translation>
+    </message>
+    <message>
+        <source>Auto 1</source>
+        <translation>Auto 1</translation>
+    </message>
+    <message>
+        <source>Auto 2</source>
+        <translation>Auto 2</translation>
+    </message>
+    <message>
+        <source>Auto 3</source>
+        <translation>Auto 3</translation>
+    </message>
+    <message>
+        <source>Heizen</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Komfort</source>
+        <translation>Comfort</translation>
+    </message>
+    <message>
+        <source>Absenk</source>
+        <translation>Setback</translation>
+    </message>
+    <message>
+        <source>Sommer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Sonder</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>Routinemeldung</source>
+        <translation>Routine message</translation>
+    </message>
+    <message>
+        <source>Systemstart</source>
+        <translation>System start</translation>
+    </message>
+    <message>
+        <source>Externer Alarm</source>
+        <translation>External alarm</translation>
+    </message>
+    <message>
+        <source>Kein Heizungsregler</source>
+        <translation>No heating controller</translation>
+    </message>
+    <message>
+        <source>BAStk ATRTWW</source>
+        <translation>BAStk ATRTWW</translation>
+    </message>
+    <message>
+        <source>Keine Daten empfangen</source>
+        <translation>No data received</translation>
+    </message>
+</context>
+<context>
     <name>TSchaltForm</name>
     <message>
         <source>Auf nächsten Tag kopieren</source>

@@ -1,0 +1,64 @@
+// The SMS texts form: its captions are what commands 26 and 27 carry, in the
+// language chosen at the moment of sending.
+#include "dialogs/sms/smsform.h"
+#include "platform/localizer.h"
+#include "support/bytes.h"
+#include "support/testenv.h"
+
+#include <QScopeGuard>
+#include <QtTest>
+
+using testbytes::ToHex;
+
+namespace {
+QByteArray field(const char *text, int n) { return QByteArray(text).leftJustified(n, '\0', true); }
+} // namespace
+
+class TestSmsForm : public QObject {
+    Q_OBJECT
+    TestEnv env;
+
+private slots:
+    void initTestCase() { platform::Localizer::instance().setDirectory(QStringLiteral(MV_BUILD_DIR)); }
+
+    void captionsInEitherLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<QByteArray>("texts");
+        QTest::newRow("German") << "de"
+                                << QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) + field("Auto 3", 8) +
+                                       field("Heizen", 8) + field("Komfort", 8) + field("Absenk", 8) +
+                                       field("Sommer", 8) + field("Aus", 8) + field("Sonder", 8) +
+                                       field("Routinemeldung", 24) + field("Systemstart", 24)
+                                << QByteArray(1, 27) + field("Externer Alarm", 24) +
+                                       field("Kein Heizungsregler", 24) + field("BAStk ATRTWW", 16) +
+                                       field("Keine Daten empfangen", 24);
+        QTest::newRow("English") << "en"
+                                 << QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) +
+                                        field("Auto 3", 8) + field("Heating", 8) + field("Comfort", 8) +
+                                        field("Setback", 8) + field("Summer", 8) + field("Off", 8) +
+                                        field("Special", 8) + field("Routine message", 24) +
+                                        field("System start", 24)
+                                 << QByteArray(1, 27) + field("External alarm", 24) +
+                                        field("No heating controller", 24) + field("BAStk ATRTWW", 16) +
+                                        field("No data received", 24);
+    }
+    void captionsInEitherLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, words);
+        QFETCH(QByteArray, texts);
+        TSMS_Form form;
+        QCOMPARE(SMS_Form, &form);
+        auto &localizer = platform::Localizer::instance();
+        const auto german = qScopeGuard([&] { localizer.SetLanguage(QStringLiteral("de")); });
+        // Switched after the form exists, as at run time.
+        QVERIFY(localizer.SetLanguage(language));
+        const logger::SmsTexts t = form.Texts();
+        QCOMPARE(ToHex(logger::BuildSmsWords(t)), ToHex(words));
+        QCOMPARE(ToHex(logger::BuildSmsTexts(t)), ToHex(texts));
+        QVERIFY(!form.isVisible());
+    }
+};
+
+QTEST_MAIN(TestSmsForm)
+#include "test_smsform.moc"
