@@ -14,7 +14,9 @@
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
 #include "mainwindow/forms.h"
+#include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
+#include "mainwindow/logger/simpinsetting.h"
 #include "dialogs/monitors/solartexts.h"
 #include "mainwindow/solar/solarpage.h"
 #include "mainwindow/update/updatepage.h"
@@ -24,6 +26,7 @@
 #include "platform/messages.h"
 #include "platform/modemline.h"
 #include "platform/numbers.h"
+#include "platform/settings.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -50,6 +53,7 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     m_solarPage = std::make_unique<SolarPage>(Tab_Solar, m_state);
     m_datalogPage = std::make_unique<DatalogPage>(Tab_Datalog, m_state);
     m_datalogPage->setCom(m_com);
+    m_alarmPage = std::make_unique<AlarmPage>(Tab_Alarm, *m_datalogPage);
     m_comfortTransfer = std::make_unique<KommComfortTransfer>(m_state.ComfortImage);
     m_comfortPage = std::make_unique<ComfortPage>(
         Tab_Comfort, ComfortShared{m_state.ComfortImage, m_state.Versions, m_state.ComfortDataValid},
@@ -261,6 +265,11 @@ void THaupt::BuildControlArrays() { m_datalogPage->BuildControlArrays(); }
 void THaupt::SelectChannelCombosDefault() { m_datalogPage->SelectChannelCombosDefault(); }
 void THaupt::FillChannelCombos() { m_datalogPage->FillChannelCombos(); }
 
+void THaupt::SetDefaultSimPin() {
+    // Without the setting the PIN bytes stay 0, which the send refuses.
+    m_alarmPage->SetDefaultSimPin(logger::LoadDefaultSimPin(*platform::OpenSettings()));
+}
+
 void THaupt::RebuildSolarMonitorTexts() { SolarTables().LoadTexts(); }
 
 void THaupt::RebuildComfortMonitorTables() {
@@ -297,6 +306,7 @@ void THaupt::retranslate() {
     m_updatePage->retranslate();
     m_solarPage->retranslate();
     m_datalogPage->retranslate();
+    m_alarmPage->retranslate();
     m_comfortPage->retranslate();
     // What the link settings wrote stays.
     if (m_ethernetCaptionSet)

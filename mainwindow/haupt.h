@@ -31,6 +31,7 @@ class TfrmMonitor;
 class ComfortDialogLines;
 class ComfortPage;
 class DatalogPage;
+class AlarmPage;
 class KommComfortTransfer;
 class SolarPage;
 class UpdatePage;
@@ -52,6 +53,7 @@ public:
     UpdatePage *updatePage() const { return m_updatePage.get(); }
     SolarPage *solarPage() const { return m_solarPage.get(); }
     DatalogPage *datalogPage() const { return m_datalogPage.get(); }
+    AlarmPage *alarmPage() const { return m_alarmPage.get(); }
     // Tab_Comfort: its fields and handlers.
     ComfortPage *comfortPage() const { return m_comfortPage.get(); }
 
@@ -112,7 +114,7 @@ private:
     // Nothing to fill: the default clock programs are constants
     // (dialogs/clock/clockprogram.h), ready before any form exists.
     void FillDefaultClockPrograms() {}
-    void SetDefaultSimPin() {}            // default SIM PIN and alarm-active flag of the alarm record
+    void SetDefaultSimPin();              // default SIM PIN and alarm-active flag of the alarm record
     void SetProcessTimeFormats();
     void FillChannelCombos();             // trigger and alarm channel combos from the channel table
     void RebuildSolarMonitorTexts();      // Solar and Solar II monitor windows' tables
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<UpdatePage> m_updatePage;
     std::unique_ptr<SolarPage> m_solarPage;
     std::unique_ptr<DatalogPage> m_datalogPage;
+    std::unique_ptr<AlarmPage> m_alarmPage;
     std::unique_ptr<KommComfortTransfer> m_comfortTransfer;
     std::unique_ptr<ComfortPage> m_comfortPage;
     std::unique_ptr<ComfortDialogLines> m_comfortLines;

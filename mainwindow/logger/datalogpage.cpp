@@ -5,6 +5,7 @@
 #include "link/editchecks.h"
 #include "mainwindow/frageform.h"
 #include "mainwindow/logger/logdownload.h"
+#include "ui_alarmpage.h"
 #include "mainwindow/progressform.h"
 #include "mainwindow/userlevelcontrols.h"
 #include "platform/filedialogs.h"
@@ -86,11 +87,20 @@ void DatalogPage::BuildControlArrays() {
     CB_Trigg = {CB_Trigg1, CB_Trigg2, CB_Trigg3, CB_Trigg4};
     CB_Cond = {CB_Cond1, CB_Cond2, CB_Cond3, CB_Cond4};
     Edt_TrigVal = {Edt_TrigVal1, Edt_TrigVal2, Edt_TrigVal3, Edt_TrigVal4};
+    if (m_alarm) {
+        CB_Alarm = {m_alarm->CB_Alarm1, m_alarm->CB_Alarm2, m_alarm->CB_Alarm3, m_alarm->CB_Alarm4};
+        CB_CondA = {m_alarm->CB_CondA1, m_alarm->CB_CondA2, m_alarm->CB_CondA3, m_alarm->CB_CondA4};
+        Edt_AlarmVal = {m_alarm->Edt_AlarmVal1, m_alarm->Edt_AlarmVal2, m_alarm->Edt_AlarmVal3,
+                        m_alarm->Edt_AlarmVal4};
+    }
 }
 
 void DatalogPage::SelectChannelCombosDefault() {
     for (QComboBox *cb : CB_Trigg)
         cb->setCurrentIndex(cb->count() > 0 ? 0 : -1);
+    for (QComboBox *cb : CB_Alarm)
+        if (cb)
+            cb->setCurrentIndex(cb->count() > 0 ? 0 : -1);
 }
 
 void DatalogPage::FillChannelCombos() {
@@ -101,7 +111,12 @@ void DatalogPage::FillChannelCombos() {
         const int c = TriggerChannelMap[k];
         items << (c == 7 ? LoadText("_SStorungSolar") : m_names.LongNames[size_t(c)]);
     }
-    for (QComboBox *cb : CB_Trigg) {
+    std::array<QComboBox *, 8> combos{};
+    std::copy(CB_Trigg.begin(), CB_Trigg.end(), combos.begin());
+    std::copy(CB_Alarm.begin(), CB_Alarm.end(), combos.begin() + 4);
+    for (QComboBox *cb : combos) {
+        if (!cb)
+            continue;
         const int index = cb->currentIndex();
         cb->clear();
         cb->addItems(items);
@@ -122,24 +137,53 @@ void DatalogPage::RefreshChannelLists() {
     Lbl_MR->setText(QString::number(RecordCapacity));
 }
 
-void DatalogPage::CB_TrigChange(int k) {
-    const int item = CB_Trigg[k]->currentIndex();
+void DatalogPage::CB_TrigChange(int k) { adaptLine(CB_Trigg[k], CB_Cond[k], Edt_TrigVal[k]); }
+
+void DatalogPage::adaptLine(QComboBox *channel, QComboBox *condition, QLineEdit *value) {
+    const int item = channel->currentIndex();
     const bool analog = item > 0 && item < int(TriggerChannelMap.size()) &&
                         Channels()[TriggerChannelMap[size_t(item)]].triggerKind == 1;
     if (analog) {
-        Edt_TrigVal[k]->setText(QString());
-        Edt_TrigVal[k]->setEnabled(true);
-        CB_Cond[k]->setEditable(false);
-        CB_Cond[k]->setEnabled(true);
-        CB_Cond[k]->setCurrentIndex(0);
+        value->setText(QString());
+        value->setEnabled(true);
+        condition->setEditable(false);
+        condition->setEnabled(true);
+        condition->setCurrentIndex(0);
     } else {
-        Edt_TrigVal[k]->setText(QStringLiteral("0"));
-        Edt_TrigVal[k]->setEnabled(false);
-        CB_Cond[k]->setEditable(true);
-        CB_Cond[k]->setCurrentIndex(-1);
-        CB_Cond[k]->setEditText(QStringLiteral("<>"));
-        CB_Cond[k]->setEnabled(false);
+        value->setText(QStringLiteral("0"));
+        value->setEnabled(false);
+        condition->setEditable(true);
+        condition->setCurrentIndex(-1);
+        condition->setEditText(QStringLiteral("<>"));
+        condition->setEnabled(false);
     }
+}
+
+void DatalogPage::showLine(QComboBox *channel, QComboBox *condition, QLineEdit *value, uint8_t c, uint8_t cond,
+                           int16_t v) {
+    if (c == kNoTrigger) {
+        channel->setCurrentIndex(channel->count() > 0 ? 0 : -1);
+        condition->setCurrentIndex(-1);
+        value->setText(QString());
+        return;
+    }
+    const TriggerView view = DecodeTrigger(TriggerChannelMap, c, cond, v);
+    channel->setCurrentIndex(view.item < channel->count() ? view.item : -1);
+    adaptLine(channel, condition, value);
+    if (view.freeCondition) {
+        condition->setEditable(true);
+        condition->setCurrentIndex(-1);
+        condition->setEditText(QStringLiteral("<>"));
+    } else {
+        condition->setCurrentIndex(view.conditionItem);
+    }
+    value->setText(view.valueText);
+}
+
+void DatalogPage::refuseLineValue(QLineEdit *value, int item) {
+    int32_t ignored = 0;
+    const int c = TriggerChannelMap[size_t(item)];
+    CheckIntEdit(value, &ignored, -kTriggerValueLimit, kTriggerValueLimit, m_names.LongNames[size_t(c)]);
 }
 
 void DatalogPage::resetTriggerLine(int k) {
@@ -200,6 +244,8 @@ void DatalogPage::ReadLogCounters() {
         Edt_Trigg->setText(QStringLiteral("---"));
     }
     AlarmActive = a[11] != 0;
+    if (m_alarm)
+        m_alarm->CB_AlarmAkt->setChecked(AlarmActive);
 }
 
 void DatalogPage::ReadLogConfig() {
@@ -214,26 +260,9 @@ void DatalogPage::ReadLogConfig() {
     for (int c = 0; c < kChannelCount; ++c)
         if (t[c].selection != kNotOffered)
             t[c].selection = LogSettings.recorded(c) ? kSelected : kOffered;
-    for (int k = 0; k < 4; ++k) {
-        const TriggerView v = DecodeTrigger(TriggerChannelMap, LogSettings.triggerChannel(k),
-                                            LogSettings.triggerCondition(k), LogSettings.triggerValue(k));
-        if (LogSettings.triggerChannel(k) == kNoTrigger) {
-            CB_Trigg[k]->setCurrentIndex(CB_Trigg[k]->count() > 0 ? 0 : -1);
-            CB_Cond[k]->setCurrentIndex(-1);
-            Edt_TrigVal[k]->setText(QString());
-            continue;
-        }
-        CB_Trigg[k]->setCurrentIndex(v.item < CB_Trigg[k]->count() ? v.item : -1);
-        CB_TrigChange(k);
-        if (v.freeCondition) {
-            CB_Cond[k]->setEditable(true);
-            CB_Cond[k]->setCurrentIndex(-1);
-            CB_Cond[k]->setEditText(QStringLiteral("<>"));
-        } else {
-            CB_Cond[k]->setCurrentIndex(v.conditionItem);
-        }
-        Edt_TrigVal[k]->setText(v.valueText);
-    }
+    for (int k = 0; k < 4; ++k)
+        showLine(CB_Trigg[k], CB_Cond[k], Edt_TrigVal[k], LogSettings.triggerChannel(k),
+                 LogSettings.triggerCondition(k), LogSettings.triggerValue(k));
 }
 
 void DatalogPage::SendLogConfig() {
@@ -253,10 +282,7 @@ void DatalogPage::SendLogConfig() {
                                         CB_Cond[k]->currentIndex(), Edt_TrigVal[k]->text());
         if (!line) {
             // The value would not fit the record: the edit's own check says so.
-            int32_t ignored = 0;
-            const int c = TriggerChannelMap[size_t(CB_Trigg[k]->currentIndex())];
-            CheckIntEdit(Edt_TrigVal[k], &ignored, -kTriggerValueLimit, kTriggerValueLimit,
-                         m_names.LongNames[size_t(c)]);
+            refuseLineValue(Edt_TrigVal[k], CB_Trigg[k]->currentIndex());
             return;
         }
         LogSettings.setTrigger(k, line->channel, line->condition, line->value);
@@ -353,6 +379,8 @@ template <typename F> void DatalogPage::guarded(F steps) {
         m_com->StopBusMonitor();
     steps();
 }
+
+void DatalogPage::RunGuarded(const std::function<void()> &steps) { guarded(steps); }
 
 void DatalogPage::Btn_GetStatClick() {
     guarded([this] {

@@ -16,8 +16,13 @@
 #include <QObject>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class TCom;
+class AlarmPage;
+namespace Ui {
+class AlarmPage;
+}
 
 class DatalogPage : public QObject, public Ui::DatalogPage {
     Q_OBJECT
@@ -87,8 +92,25 @@ public:
     std::array<QComboBox *, 4> CB_Trigg{};
     std::array<QComboBox *, 4> CB_Cond{};
     std::array<QLineEdit *, 4> Edt_TrigVal{};
+    std::array<QComboBox *, 4> CB_Alarm{};
+    std::array<QComboBox *, 4> CB_CondA{};
+    std::array<QLineEdit *, 4> Edt_AlarmVal{};
+
+    // The alarm page's lines join the trigger lines' arrays, combos and
+    // handlers (set by the alarm page before BuildControlArrays).
+    void AttachAlarmPage(Ui::AlarmPage *alarm) { m_alarm = alarm; }
+    // A handler's steps under Busy, with [9] first.
+    void RunGuarded(const std::function<void()> &steps);
 
 private:
+    friend class AlarmPage;
+    // One trigger or alarm line's controls: what a channel's kind makes of
+    // them, what a record read back shows, what the page sends.
+    void adaptLine(QComboBox *channel, QComboBox *condition, QLineEdit *value);
+    void showLine(QComboBox *channel, QComboBox *condition, QLineEdit *value, uint8_t c, uint8_t cond, int16_t v);
+    // The edit's own check names a value that does not fit the record.
+    void refuseLineValue(QLineEdit *value, int item);
+
     // Runs `steps` unless another handler runs; [9] first, Busy cleared on
     // every way out.
     template <typename F> void guarded(F steps);
@@ -100,6 +122,7 @@ private:
     QWidget *m_tab;
     SharedState &m_state;
     TCom *m_com = nullptr;
+    Ui::AlarmPage *m_alarm = nullptr;
     logger::ChannelNameTables m_names;
     // Remembered across a language switch.
     int m_preSampleIndex = -1;

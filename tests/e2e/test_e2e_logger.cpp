@@ -3,6 +3,7 @@
 // into the log file, with stale, wrong and missing answers.
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/solartexts.h"
+#include "loggerrig.h"
 #include "link/com.h"
 #include "link/optionform.h"
 #include "mainwindow/frageform.h"
@@ -37,19 +38,9 @@ class TestE2eLogger : public QObject {
     SharedState state;
     std::unique_ptr<DatalogPage> page;
 
-    QStringList messages() const {
-        QStringList out;
-        for (const auto &e : env.messages.entries())
-            out << e.text;
-        return out;
-    }
+    QStringList messages() const { return MessageTexts(env.messages); }
     // The logger commands the page sent (first payload byte of each).
-    QList<int> commands() {
-        QList<int> out;
-        for (const QByteArray &p : logger->requests())
-            out << uint8_t(p[0]);
-        return out;
-    }
+    QList<int> commands() { return LoggerCommands(*logger); }
 
 private slots:
     void initTestCase() { sim::setTimeScale(kScale); }

@@ -8,6 +8,7 @@
 #include "link/led.h"
 #include "link/modemcallform.h"
 #include "link/optionform.h"
+#include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/hayesmodem.h"
 #include "platform/protect.h"
@@ -78,6 +79,16 @@ class TestE2eModem : public QObject {
     }
     bool waitLoggedIn() {
         return waitUntil([&] { return modem().loggedIn() && !form->isVisible(); }, kLimit);
+    }
+
+    // `logger` behind the modem, dialled and logged in, no message shown yet.
+    bool dialLogger(const std::shared_ptr<sim::LoggerDevice> &logger) {
+        modem().setRemote(logger);
+        dial(QStringLiteral("0711"), QStringLiteral("abcd"));
+        if (!waitLoggedIn() || !com->link().modemReady())
+            return false;
+        env.messages.clear();
+        return true;
     }
 
 private slots:
@@ -364,11 +375,7 @@ private slots:
         auto logger = std::make_shared<sim::LoggerDevice>();
         logger->state = 2;
         logger->lateMs[3] = late;
-        modem().setRemote(logger);
-        dial(QStringLiteral("0711"), QStringLiteral("abcd"));
-        QVERIFY(waitLoggedIn());
-        QVERIFY(com->link().modemReady());
-        env.messages.clear();
+        QVERIFY(dialLogger(logger));
         QWidget tab;
         SharedState state;
         DatalogPage page(&tab, state);
@@ -379,6 +386,32 @@ private slots:
         const bool answered = late < 1000;
         QCOMPARE(env.messages.entries().isEmpty(), answered);
         QVERIFY(!page.Busy);
+    }
+
+    // The alarm record's get waits 5300 ms, a second more on a modem line: an
+    // answer 5800 ms late counts there (over the serial line it would not),
+    // one 6900 ms late does not.
+    void alarmGetWaitsLonger_data() {
+        QTest::addColumn<double>("late");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("within the longer wait") << 5800.0 << "Anlage am Modem";
+        QTest::newRow("beyond it") << 6900.0 << "old";
+    }
+    void alarmGetWaitsLonger() {
+        QFETCH(double, late);
+        auto logger = std::make_shared<sim::LoggerDevice>();
+        logger->alarmRecord.replace(36, 15, "Anlage am Modem");
+        logger->lateMs[11] = late;
+        QVERIFY(dialLogger(logger));
+        QWidget logTab, alarmTab;
+        SharedState state;
+        DatalogPage log(&logTab, state);
+        log.setCom(com.get());
+        AlarmPage page(&alarmTab, log);
+        page.Ed_Anlage->setText(QStringLiteral("old"));
+        page.ReadAlarmConfig();
+        QTEST(page.Ed_Anlage->text(), "shown");
+        QCOMPARE(env.messages.entries().isEmpty(), late < 6300);
     }
 };
 

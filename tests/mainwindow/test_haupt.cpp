@@ -11,6 +11,7 @@
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/haupt.h"
+#include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "mainwindow/solar/solarpage.h"
 #include "mainwindow/update/updatepage.h"
@@ -20,6 +21,7 @@
 #include "platform/modemline.h"
 #include "platform/netifaces.h"
 #include "platform/numbers.h"
+#include "platform/protect.h"
 #include "platform/serialports.h"
 #include "platform/settings.h"
 #include "sim/ptydevice.h"
@@ -186,6 +188,41 @@ private slots:
         options.reset();
         UnregisterForms();
         clearQuit();
+    }
+
+    // The default SIM PIN comes from the protected setting "SimPin" into the
+    // alarm record's bytes 77..80 only; a clear value is stored protected at
+    // once; the page never shows it.
+    void defaultSimPin_data() {
+        QTest::addColumn<QString>("stored"); // "-": no setting
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<QByteArray>("pin");
+        QTest::newRow("not set") << "-" << false << QByteArray(4, '\0');
+        QTest::newRow("protected") << "0815" << true << QByteArray("0815");
+        QTest::newRow("written in clear") << "1234" << false << QByteArray("1234");
+        QTest::newRow("not four digits") << "12a4" << false << QByteArray(4, '\0');
+        QTest::newRow("five digits") << "12345" << true << QByteArray(4, '\0');
+    }
+    void defaultSimPin() {
+        QFETCH(QString, stored);
+        QFETCH(bool, protect);
+        QFETCH(QByteArray, pin);
+        const QString key = QStringLiteral("SimPin");
+        const auto clear = qScopeGuard([&] { platform::OpenSettings()->remove(key); });
+        if (stored != QLatin1String("-"))
+            platform::OpenSettings()->setValue(key, protect ? platform::ProtectText(stored) : stored);
+        haupt.reset();
+        haupt = std::make_unique<THaupt>(*options, *com, *monitor);
+        AlarmPage *page = haupt->alarmPage();
+        QCOMPARE(page->AlarmSettings.toBytes().mid(77, 4), pin);
+        QCOMPARE(page->AlarmSettings.toBytes().left(77), QByteArray(77, '\0'));
+        QVERIFY(page->Ed_PIN->text().isEmpty());
+        QVERIFY(!page->CB_AlarmAkt->isChecked());
+        if (stored != QLatin1String("-")) {
+            const QString now = platform::OpenSettings()->value(key).toString();
+            QVERIFY(now != stored || protect);
+            QCOMPARE(platform::UnprotectText(now), stored);
+        }
     }
 
     void construction() {

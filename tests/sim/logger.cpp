@@ -55,6 +55,22 @@ void LoggerDevice::logRecords(uint32_t n) {
         state = 3;
 }
 
+QByteArray LoggerDevice::UnterminatedAlarmRecord() {
+    QByteArray r(168, '\0');
+    r[0] = char(0xFF);
+    r[1] = char(0xFF);
+    r[2] = char(0xFF);
+    r[3] = char(0xFF);
+    r.replace(16, 20, QByteArray(20, '1'));
+    r.replace(36, 20, QByteArray("Anlage Sonnenhof 12"));
+    r[55] = 'X';
+    r.replace(56, 20, QByteArray(20, '5'));
+    r[76] = 3;
+    r.replace(77, 4, "2468");
+    r.replace(148, 20, QByteArray(20, '9'));
+    return r;
+}
+
 QList<QByteArray> LoggerDevice::requests() {
     std::lock_guard<std::mutex> g(m_mutex);
     return m_requests;
@@ -65,7 +81,7 @@ QList<Reply> LoggerDevice::onTelegram(const Received &t) {
     if (t.code() != 10 || p.isEmpty())
         return {};
     const uint8_t cmd = uint8_t(p[0]);
-    static const std::set<uint8_t> mine{1, 2, 3, 4, 5, 6, 7, 16, 17};
+    static const std::set<uint8_t> mine{1, 2, 3, 4, 5, 6, 7, 10, 11, 16, 17, 24, 25, 26, 27};
     if (!mine.count(cmd))
         return InterfaceDevice::onTelegram(t);
     std::lock_guard<std::mutex> g(m_mutex);
@@ -84,6 +100,13 @@ QList<Reply> LoggerDevice::onTelegram(const Received &t) {
         break;
     case 5: state = 3; break;
     case 6: data = be32(recordsLogged) + be32(triggerRecord) + QByteArray(1, char(alarmActive)); break;
+    case 10:
+        if (p.size() == 169)
+            alarmRecord = p.mid(1);
+        break;
+    case 11: data = alarmRecord; break;
+    case 24: alarmActive = 0; break;
+    case 25: alarmActive = 1; break;
     case 16:
         m_page = uint8_t(p[1]) << 8 | uint8_t(p[2]);
         if (m_page == losePage && losePageCount > 0) {

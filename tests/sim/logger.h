@@ -21,7 +21,11 @@ public:
     uint8_t state = 0;
     uint32_t recordsLogged = 0;
     uint32_t triggerRecord = 0;
-    uint8_t alarmActive = 0;
+    uint8_t alarmActive = 0;        // set by 25, cleared by 24
+    QByteArray alarmRecord = QByteArray(168, '\0'); // stored by 10, answered by 11
+    // An alarm record as a faulty device sends it: every text field filled to
+    // its last byte (no terminator) and modem type 3.
+    static QByteArray UnterminatedAlarmRecord();
     QByteArray memory; // the logger memory from offset 0
     std::set<uint8_t> silent;          // commands left unanswered
     std::set<uint8_t> wrongEcho;       // answered with another command number

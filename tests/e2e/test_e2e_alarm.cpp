@@ -1,0 +1,332 @@
+// The alarm page with the logger page on a real link form over a
+// pseudo-terminal to a simulated logger: set and get, the SMS words and
+// texts, a get that times out or comes late, a faulty record, start and stop
+// with the counters, and a failed set that still sends the texts.
+#include "dialogs/sms/smsform.h"
+#include "loggerrig.h"
+#include "link/com.h"
+#include "link/optionform.h"
+#include "mainwindow/logger/alarmpage.h"
+#include "mainwindow/logger/datalogpage.h"
+#include "platform/clock.h"
+#include "sim/logger.h"
+#include "sim/ptydevice.h"
+#include "support/bytes.h"
+#include "support/testenv.h"
+
+#include <QCheckBox>
+#include <QtTest>
+#include <memory>
+
+using testbytes::ToHex;
+
+namespace {
+// Slower than the other logger tests: the get's wait of 5300 ms keeps a
+// margin of 50 ms real time on either side of the answers below.
+constexpr double kScale = 10.0;
+
+QByteArray field(const char *text, int n) { return QByteArray(text).leftJustified(n, '\0', true); }
+
+const QByteArray kWords = QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) + field("Auto 3", 8) +
+                          field("Heizen", 8) + field("Komfort", 8) + field("Absenk", 8) + field("Sommer", 8) +
+                          field("Aus", 8) + field("Sonder", 8) + field("Routinemeldung", 24) +
+                          field("Systemstart", 24);
+const QByteArray kTexts = QByteArray(1, 27) + field("Externer Alarm", 24) + field("Kein Heizungsregler", 24) +
+                          field("BAStk ATRTWW", 16) + field("Keine Daten empfangen", 24);
+} // namespace
+
+class TestE2eAlarm : public QObject {
+    Q_OBJECT
+    TestEnv env{kScale};
+    std::unique_ptr<TSMS_Form> sms;
+    std::unique_ptr<sim::PtyDevice> dev;
+    std::shared_ptr<sim::LoggerDevice> logger;
+    std::unique_ptr<TOptionForm> options;
+    std::unique_ptr<TCom> com;
+    std::unique_ptr<QWidget> logTab, alarmTab;
+    SharedState state;
+    std::unique_ptr<DatalogPage> log;
+    std::unique_ptr<AlarmPage> page;
+
+    QStringList messages() const { return MessageTexts(env.messages); }
+    QList<int> commands() { return LoggerCommands(*logger); }
+    QByteArray request(int command) {
+        for (const QByteArray &p : logger->requests())
+            if (uint8_t(p[0]) == command)
+                return p;
+        return {};
+    }
+    int itemOf(int channel) const {
+        for (size_t j = 1; j < log->TriggerChannelMap.size(); ++j)
+            if (log->TriggerChannelMap[j] == channel)
+                return int(j);
+        return -1;
+    }
+    void selectLine(int k, int channel) {
+        log->CB_Alarm[size_t(k)]->setCurrentIndex(itemOf(channel));
+        page->CB_AlarmChange(k);
+    }
+    // A page as the installer fills it.
+    void fillPage() {
+        selectLine(0, 2); // TSA, analog
+        log->CB_CondA[0]->setCurrentIndex(2);
+        log->Edt_AlarmVal[0]->setText(QStringLiteral("-15"));
+        selectLine(1, 7); // solar state, kind 3
+        page->Ed_TelSMS->setText(QStringLiteral("0171123456"));
+        page->Ed_TelSMS2->setText(QStringLiteral("0172987654"));
+        page->Ed_Anlage->setText(QStringLiteral("Haus Müller"));
+        page->Ed_TelEigen->setText(QStringLiteral("0160555"));
+        page->CB_Modems->setCurrentIndex(2);
+        page->Ed_PIN->setText(QStringLiteral("4711"));
+        page->CS_Heartbeat->setValue(12);
+        page->CB_Test->setChecked(true);
+        page->CB_Inv->setChecked(true);
+    }
+    // The record fillPage() sends, byte by byte.
+    static QByteArray filledRecord() {
+        QByteArray r(168, '\0');
+        r.replace(0, 4, QByteArray("\x02\x07\xff\xff", 4));
+        r.replace(4, 4, QByteArray("\x02\x03\x00\x00", 4));
+        r.replace(8, 2, QByteArray("\xff\x6a", 2));
+        r.replace(16, 10, "0171123456");
+        r.replace(36, 11, "Haus M\xfcller");
+        r.replace(56, 7, "0160555");
+        r[76] = 2;
+        r.replace(77, 4, "4711");
+        r[81] = 12;
+        r[82] = 1;
+        r.replace(83, 3, "TSA");
+        r.replace(99, 14, "Stoerung Solar");
+        r[147] = 1;
+        r.replace(148, 10, "0172987654");
+        return r;
+    }
+    void clearPage() {
+        for (int k = 0; k < 4; ++k) {
+            log->CB_Alarm[size_t(k)]->setCurrentIndex(0);
+            log->Edt_AlarmVal[size_t(k)]->clear();
+        }
+        for (QLineEdit *e : {page->Ed_TelSMS, page->Ed_TelSMS2, page->Ed_Anlage, page->Ed_TelEigen, page->Ed_PIN})
+            e->clear();
+        page->CB_Modems->setCurrentIndex(0);
+        page->CS_Heartbeat->setValue(0);
+        page->CB_Test->setChecked(false);
+        page->CB_Inv->setChecked(false);
+    }
+
+private slots:
+    void initTestCase() {
+        sim::setTimeScale(kScale);
+        sms = std::make_unique<TSMS_Form>();
+    }
+
+    void init() {
+        dev = std::make_unique<sim::PtyDevice>();
+        logger = std::make_shared<sim::LoggerDevice>();
+        dev->setPersonality(logger);
+        options = std::make_unique<TOptionForm>();
+        options->Settings.Monitor = false;
+        options->Settings.PortName = dev->slavePath();
+        com = std::make_unique<TCom>(*options);
+        logTab = std::make_unique<QWidget>();
+        alarmTab = std::make_unique<QWidget>();
+        log = std::make_unique<DatalogPage>(logTab.get(), state);
+        log->setCom(com.get());
+        page = std::make_unique<AlarmPage>(alarmTab.get(), *log);
+        log->FillChannelCombos();
+        log->SelectDefaults();
+        log->SelectChannelCombosDefault();
+        page->SetDefaultSimPin("1234");
+        QCOMPARE(com->OpenLink(), 0);
+        env.messages.clear();
+    }
+    void cleanup() {
+        page.reset();
+        log.reset();
+        alarmTab.reset();
+        logTab.reset();
+        com.reset();
+        options.reset();
+        dev.reset();
+    }
+
+    // Set, then get shows what was sent; sending again untouched sends the
+    // same record (the PIN shown as "****" goes back as it was).
+    void setThenGet() {
+        fillPage();
+        page->Btn_SetAlarmClick();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(commands(), (QList<int>{10, 26, 27}));
+        QCOMPARE(ToHex(logger->alarmRecord), ToHex(filledRecord()));
+        QCOMPARE(ToHex(request(26)), ToHex(kWords));
+        QCOMPARE(ToHex(request(27)), ToHex(kTexts));
+
+        clearPage();
+        page->AlarmSettings = logger::AlarmSettings();
+        page->Btn_GetAlarmClick();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(commands().mid(3), (QList<int>{11, 6}));
+        QCOMPARE(log->CB_Alarm[0]->currentIndex(), itemOf(2));
+        QCOMPARE(log->CB_CondA[0]->currentIndex(), 2);
+        QCOMPARE(log->Edt_AlarmVal[0]->text(), QStringLiteral("-15"));
+        QCOMPARE(log->CB_Alarm[1]->currentIndex(), itemOf(7));
+        QCOMPARE(log->CB_CondA[1]->currentText(), QStringLiteral("<>"));
+        QCOMPARE(log->CB_Alarm[2]->currentIndex(), 0);
+        QCOMPARE(page->Ed_TelSMS->text(), QStringLiteral("0171123456"));
+        QCOMPARE(page->Ed_TelSMS2->text(), QStringLiteral("0172987654"));
+        QCOMPARE(page->Ed_Anlage->text(), QStringLiteral("Haus Müller"));
+        QCOMPARE(page->Ed_TelEigen->text(), QStringLiteral("0160555"));
+        QCOMPARE(page->CB_Modems->currentIndex(), 2);
+        QCOMPARE(page->Ed_PIN->text(), QStringLiteral("****"));
+        QCOMPARE(page->CS_Heartbeat->value(), 12);
+        QVERIFY(page->CB_Test->isChecked() && page->CB_Inv->isChecked() && !page->CB_SIMoPIN->isChecked());
+
+        logger->alarmRecord.fill('\0');
+        page->Btn_SetAlarmClick();
+        QCOMPARE(ToHex(logger->alarmRecord), ToHex(filledRecord()));
+    }
+
+    // A get that fails leaves page and record as they were; one answered
+    // within its wait counts.
+    void get_data() {
+        QTest::addColumn<double>("late"); // -1: no answer
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("no answer") << -1.0 << false;
+        QTest::newRow("under the wait") << 4800.0 << true;
+        QTest::newRow("over the wait") << 5800.0 << false;
+    }
+    void get() {
+        QFETCH(double, late);
+        QFETCH(bool, answered);
+        if (late < 0)
+            logger->silent = {11};
+        else
+            logger->lateMs[11] = late;
+        logger->alarmRecord = filledRecord();
+        page->Ed_Anlage->setText(QStringLiteral("vorher"));
+        page->Ed_PIN->setText(QStringLiteral("1111"));
+        const QByteArray before = page->AlarmSettings.toBytes();
+        page->ReadAlarmConfig();
+        if (answered) {
+            QVERIFY(messages().isEmpty());
+            QCOMPARE(page->Ed_Anlage->text(), QStringLiteral("Haus Müller"));
+            QCOMPARE(ToHex(page->AlarmSettings.toBytes()), ToHex(filledRecord()));
+            QVERIFY(!log->LastError);
+        } else {
+            QCOMPARE(messages(), QStringList{QString::fromUtf8("Fehler bei Datenübertragung")});
+            QCOMPARE(page->Ed_Anlage->text(), QStringLiteral("vorher"));
+            QCOMPARE(page->Ed_PIN->text(), QStringLiteral("1111"));
+            QCOMPARE(ToHex(page->AlarmSettings.toBytes()), ToHex(before));
+            QVERIFY(log->LastError);
+        }
+    }
+
+    // A device's record with text fields filled to their last byte and a
+    // modem type the combo lacks: each text read within its own bytes, no
+    // modem item, and a send keeps the type and terminates every text.
+    void faultyRecord() {
+        logger->alarmRecord = sim::LoggerDevice::UnterminatedAlarmRecord();
+        page->Btn_GetAlarmClick();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(page->Ed_TelSMS->text(), QString(19, QLatin1Char('1')));
+        QCOMPARE(page->Ed_Anlage->text(), QStringLiteral("Anlage Sonnenhof 12"));
+        QCOMPARE(page->Ed_TelEigen->text(), QString(19, QLatin1Char('5')));
+        QCOMPARE(page->Ed_TelSMS2->text(), QString(19, QLatin1Char('9')));
+        QCOMPARE(page->CB_Modems->currentIndex(), -1);
+        page->Btn_SetAlarmClick();
+        QVERIFY(messages().isEmpty());
+        const QByteArray r = logger->alarmRecord;
+        QCOMPARE(int(uint8_t(r[76])), 3);
+        QCOMPARE(r.mid(77, 4), QByteArray("2468"));
+        QCOMPARE(r.mid(16, 20), QByteArray(19, '1') + QByteArray(1, '\0'));
+        QCOMPARE(r.mid(36, 20), QByteArray("Anlage Sonnenhof 12") + QByteArray(1, '\0'));
+        QCOMPARE(r.mid(148, 20), QByteArray(19, '9') + QByteArray(1, '\0'));
+    }
+
+    // Start sends the record and texts first; the counters then show the
+    // watching in "Alarmierung aktiv", which a click cannot change.
+    void startAndStop() {
+        fillPage();
+        page->Btn_StartAlarmClick();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(commands(), (QList<int>{10, 26, 27, 25}));
+        log->Btn_GetStatClick();
+        QVERIFY(page->CB_AlarmAkt->isChecked());
+        page->CB_AlarmAkt->click();
+        QVERIFY(page->CB_AlarmAkt->isChecked());
+        page->Btn_StopAlarmClick();
+        QCOMPARE(commands().mid(6), (QList<int>{24}));
+        QVERIFY(page->CB_AlarmAkt->isChecked()); // not until the counters say so
+        page->Btn_GetAlarmClick();
+        QVERIFY(!page->CB_AlarmAkt->isChecked());
+        page->CB_AlarmAkt->click();
+        QVERIFY(!page->CB_AlarmAkt->isChecked());
+        QVERIFY(!log->Busy);
+    }
+
+    // A set whose record is not answered still sends the words and texts,
+    // one message per time-out.
+    void failedSetStillSendsTexts_data() {
+        QTest::addColumn<QList<int>>("silent");
+        QTest::newRow("record") << QList<int>{10};
+        QTest::newRow("record and words") << QList<int>{10, 26};
+        QTest::newRow("all three") << QList<int>{10, 26, 27};
+    }
+    void failedSetStillSendsTexts() {
+        QFETCH(QList<int>, silent);
+        for (int c : silent)
+            logger->silent.insert(uint8_t(c));
+        fillPage();
+        page->Btn_SetAlarmClick();
+        QCOMPARE(commands(), (QList<int>{10, 26, 27}));
+        QCOMPARE(ToHex(request(26)), ToHex(kWords));
+        QCOMPARE(ToHex(request(27)), ToHex(kTexts));
+        QCOMPARE(messages(), QStringList(silent.size(), QString::fromUtf8("Fehler bei Datenübertragung")));
+        QVERIFY(!log->Busy);
+    }
+
+    // Without a default PIN nothing goes out until four digits are typed or
+    // the SIM card has no PIN.
+    void noDefaultPin_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withoutPin");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("nothing typed") << "" << false << false;
+        QTest::newRow("three digits") << "123" << false << false;
+        QTest::newRow("four digits") << "9876" << false << true;
+        QTest::newRow("SIM without PIN") << "" << true << true;
+    }
+    void noDefaultPin() {
+        QFETCH(QString, typed);
+        QFETCH(bool, withoutPin);
+        QFETCH(bool, sent);
+        TSMS_Form *keep = SMS_Form;
+        page->AlarmSettings = logger::AlarmSettings();
+        page->SetDefaultSimPin(QByteArray());
+        page->Ed_PIN->setText(typed);
+        page->CB_SIMoPIN->setChecked(withoutPin);
+        page->Btn_SetAlarmClick();
+        QCOMPARE(SMS_Form, keep);
+        if (sent) {
+            QVERIFY(messages().isEmpty());
+            QCOMPARE(commands(), (QList<int>{10, 26, 27}));
+            QCOMPARE(logger->alarmRecord.mid(77, 4), typed.isEmpty() ? QByteArray(4, '\0') : typed.toLatin1());
+        } else {
+            QCOMPARE(messages(), QStringList{QString::fromUtf8("Ungültiger Wert für PIN")});
+            QVERIFY(commands().isEmpty());
+        }
+    }
+
+    // A value beyond what the record holds is refused before anything goes out.
+    void valueRefused() {
+        fillPage();
+        log->Edt_AlarmVal[0]->setText(QStringLiteral("3277"));
+        page->Btn_SetAlarmClick();
+        QVERIFY(commands().isEmpty());
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().at(0).startsWith(QString::fromUtf8("Ungültiger Wert für")));
+    }
+};
+
+QTEST_MAIN(TestE2eAlarm)
+#include "test_e2e_alarm.moc"
