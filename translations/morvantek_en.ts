@@ -79,6 +79,109 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
 </context>
 <context>
+    <name>AlarmPage</name>
+    <message>
+        <source>Alarmbedingungen</source>
+        <translation>Alarm conditions</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Telefonnummer für Alarmmeldung</source>
+        <translation>Phone number for alarm messages</translation>
+    </message>
+    <message>
+        <source>2. Telefonnummer für Alarmmeldung</source>
+        <translation>2nd phone number for alarm messages</translation>
+    </message>
+    <message>
+        <source>Bezeichnung der Anlage</source>
+        <translation>Name of the plant</translation>
+    </message>
+    <message>
+        <source>Telefonnummer der Anlage</source>
+        <translation>Phone number of the plant</translation>
+    </message>
+    <message>
+        <source>Modemtyp der Anlage</source>
+        <translation>Modem type of the plant</translation>
+    </message>
+    <message>
+        <source>kein Modem</source>
+        <translation>no modem</translation>
+    </message>
+    <message>
+        <source>Siemens TC35 GSM Modem</source>
+        <translation>Siemens TC35 GSM Modem</translation>
+    </message>
+    <message>
+        <source>Cinterion MC55i GSM Modem</source>
+        <translation>Cinterion MC55i GSM Modem</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Routinemeldung alle</source>
+        <translation>Routine message every</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>TestSMS senden</source>
+        <translation>Send test SMS</translation>
+    </message>
+    <message>
+        <source>SIM-Karte ohne PIN</source>
+        <translation>SIM card without PIN</translation>
+    </message>
+    <message>
+        <source>Alarmausgang invertieren</source>
+        <translation>Invert alarm output</translation>
+    </message>
+    <message>
+        <source>Alarmierung aktiv</source>
+        <translation>Alarm active</translation>
+    </message>
+    <message>
+        <source>Alarm-Einstellung &amp;holen</source>
+        <translation>&amp;Get alarm settings</translation>
+    </message>
+    <message>
+        <source>Alarm-Einstellung &amp;setzen</source>
+        <translation>&amp;Set alarm settings</translation>
+    </message>
+    <message>
+        <source>Alarmierung starten</source>
+        <translation>Start alarm</translation>
+    </message>
+    <message>
+        <source>Alarmierung stop&amp;pen</source>
+        <translation>Sto&amp;p alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Ethernet</source>

@@ -9,12 +9,15 @@
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/clock.h"
+#include "platform/localizer.h"
 #include "sim/logger.h"
 #include "sim/ptydevice.h"
 #include "support/bytes.h"
 #include "support/testenv.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -117,6 +120,7 @@ class TestE2eAlarm : public QObject {
 private slots:
     void initTestCase() {
         sim::setTimeScale(kScale);
+        platform::Localizer::instance().setDirectory(QStringLiteral(MV_BUILD_DIR));
         sms = std::make_unique<TSMS_Form>();
     }
 
@@ -315,6 +319,47 @@ private slots:
             QCOMPARE(messages(), QStringList{QString::fromUtf8("Ungültiger Wert für PIN")});
             QVERIFY(commands().isEmpty());
         }
+    }
+
+    // After a language switch the words and texts go out in the new
+    // language, and the modem is still found by its (translated) item.
+    void englishAfterASwitch() {
+        auto &localizer = platform::Localizer::instance();
+        const auto german = qScopeGuard([&] { localizer.SetLanguage(QStringLiteral("de")); });
+        fillPage();
+        page->CB_Modems->setCurrentIndex(0);
+        QVERIFY(localizer.SetLanguage(QStringLiteral("en")));
+        page->retranslate(); // the main window's step for its pages
+        QCOMPARE(page->CB_Modems->currentText(), QStringLiteral("no modem"));
+        page->Btn_SetAlarmClick();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(int(uint8_t(logger->alarmRecord[76])), 0);
+        QCOMPARE(ToHex(request(26)),
+                 ToHex(QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) + field("Auto 3", 8) +
+                       field("Heating", 8) + field("Comfort", 8) + field("Setback", 8) + field("Summer", 8) +
+                       field("Off", 8) + field("Special", 8) + field("Routine message", 24) +
+                       field("System start", 24)));
+        QCOMPARE(ToHex(request(27)), ToHex(QByteArray(1, 27) + field("External alarm", 24) +
+                                           field("No heating controller", 24) + field("BAStk ATRTWW", 16) +
+                                           field("No data received", 24)));
+    }
+
+    // The alarm buttons share the logger's guard: a click of either page
+    // during the get's long wait returns at once.
+    void secondClickDuringAGet() {
+        logger->lateMs[11] = 1000;
+        int inner = -1;
+        QTimer::singleShot(5, page.get(), [&] {
+            const int before = logger->requests().size();
+            page->Btn_SetAlarmClick();
+            page->Btn_StopAlarmClick();
+            log->Btn_GetStatClick();
+            inner = logger->requests().size() - before;
+        });
+        page->Btn_GetAlarmClick();
+        QCOMPARE(inner, 0);
+        QCOMPARE(commands(), (QList<int>{11, 6}));
+        QVERIFY(!log->Busy);
     }
 
     // A value beyond what the record holds is refused before anything goes out.
