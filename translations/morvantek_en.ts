@@ -3436,6 +3436,30 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <source>&gt;</source>
         <translation>&gt;</translation>
     </message>
+    <message>
+        <source>Max.Datensätze :</source>
+        <translation>Max. records :</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Auswählen</source>
+        <translation>&lt;&lt; Select</translation>
+    </message>
+    <message>
+        <source>Abwählen &gt;&gt;</source>
+        <translation>Deselect &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Alle abwählen</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Load</translation>
+    </message>
 </context>
 <context>
     <name>Localizer</name>

@@ -5,18 +5,28 @@
 #include "link/editchecks.h"
 #include "mainwindow/frageform.h"
 #include "mainwindow/logger/logdownload.h"
+#include "mainwindow/logger/loglists.h"
 #include "mainwindow/progressform.h"
 #include "mainwindow/userlevelcontrols.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <memory>
 
 using namespace logger;
 
 namespace {
+QList<int> markedRows(const QListWidget *list) {
+    QList<int> rows;
+    for (const QListWidgetItem *item : list->selectedItems())
+        rows << list->row(item);
+    return rows;
+}
+
 uint32_t be32(const QByteArray &a, int at) {
     return uint32_t(uint8_t(a[at])) << 24 | uint32_t(uint8_t(a[at + 1])) << 16 | uint32_t(uint8_t(a[at + 2])) << 8 |
            uint8_t(a[at + 3]);
@@ -39,6 +49,15 @@ DatalogPage::DatalogPage(QWidget *tab, SharedState &state, QObject *parent)
     connect(Button22, &QPushButton::clicked, this, &DatalogPage::Button22Click);
     connect(Button26, &QPushButton::clicked, this, &DatalogPage::Button26Click);
     connect(Btn_DefFWR, &QPushButton::clicked, this, &DatalogPage::Btn_DefFWRClick);
+    connect(CB_Filter, &QComboBox::currentIndexChanged, this, &DatalogPage::CB_FilterChange);
+    connect(Btn_Select, &QPushButton::clicked, this, &DatalogPage::Btn_SelectClick);
+    connect(Btn_UnSel, &QPushButton::clicked, this, &DatalogPage::Btn_UnSelClick);
+    connect(Btn_Clear, &QPushButton::clicked, this, &DatalogPage::Btn_ClearClick);
+    connect(LB_Unsel, &QListWidget::itemDoubleClicked, this, &DatalogPage::Btn_SelectClick);
+    connect(LB_Sel, &QListWidget::itemDoubleClicked, this, &DatalogPage::Btn_UnSelClick);
+    tab->installEventFilter(this);
+    LB_Unsel->installEventFilter(this);
+    LB_Sel->installEventFilter(this);
     m_names.LoadTexts();
     // The user level offers the level-2 channels by number.
     SetLoggerChannelOffer([](int channel) { OfferChannel(Channels(), channel); });
@@ -119,7 +138,63 @@ void DatalogPage::ComputeChannelMask() {
 
 void DatalogPage::RefreshChannelLists() {
     ComputeChannelMask();
+    const ChannelLists lists = ListChannels(Channels(), CB_Filter->currentIndex());
+    auto fill = [this](QListWidget *box, const QList<int> &channels) {
+        box->clear();
+        for (int c : channels)
+            box->addItem(m_names.LongNames[size_t(c)]);
+    };
+    fill(LB_Sel, lists.selected);
+    fill(LB_Unsel, lists.unselected);
     Lbl_MR->setText(QString::number(RecordCapacity));
+}
+
+void DatalogPage::Btn_SelectClick() {
+    SelectRows(Channels(), CB_Filter->currentIndex(), markedRows(LB_Unsel));
+    RefreshChannelLists();
+}
+
+void DatalogPage::Btn_UnSelClick() {
+    DeselectRows(Channels(), markedRows(LB_Sel));
+    RefreshChannelLists();
+}
+
+void DatalogPage::Btn_ClearClick() {
+    ClearSelection(Channels());
+    RefreshChannelLists();
+}
+
+void DatalogPage::LB_UnselKeyPress(int key) { enterOnRow(LB_Unsel, key); }
+void DatalogPage::LB_SelKeyPress(int key) { enterOnRow(LB_Sel, key); }
+
+void DatalogPage::enterOnRow(QListWidget *box, int key) {
+    const int row = box->currentRow();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || row < 0)
+        return;
+    if (box == LB_Unsel)
+        SelectRows(Channels(), CB_Filter->currentIndex(), {row});
+    else
+        DeselectRows(Channels(), {row});
+    RefreshChannelLists();
+    // The row stays where it was, now on the next channel.
+    if (row < box->count())
+        box->setCurrentRow(row);
+}
+
+bool DatalogPage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_tab && event->type() == QEvent::Show) {
+        Tab_DatalogShow();
+    } else if (event->type() == QEvent::KeyPress && (watched == LB_Unsel || watched == LB_Sel)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == LB_Unsel)
+                LB_UnselKeyPress(key);
+            else
+                LB_SelKeyPress(key);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void DatalogPage::CB_TrigChange(int k) {

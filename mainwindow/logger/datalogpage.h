@@ -44,9 +44,19 @@ public:
     void FillChannelCombos();
     void ClearLoggerBusy() { Busy = false; }
     void FillLoggerChannelNames() { m_names.LoadTexts(); }
-    // The channel lists come with the lists; until then the masks and the
-    // capacity they give.
+    // Masks and capacity from the selection, both lists refilled, the
+    // capacity shown.
     void RefreshChannelLists();
+    void Tab_DatalogShow() { RefreshChannelLists(); }
+    void CB_FilterChange() { RefreshChannelLists(); }
+    // Moving channels between the lists: the marked rows by button or double
+    // click, the current row by Enter (the same row is current again after
+    // the refresh).
+    void Btn_SelectClick();
+    void Btn_UnSelClick();
+    void Btn_ClearClick();
+    void LB_UnselKeyPress(int key);
+    void LB_SelKeyPress(int key);
 
     // Exchanges (each shows its own message on a time-out).
     void ReadLogStatus();
@@ -88,6 +98,10 @@ public:
     std::array<QComboBox *, 4> CB_Cond{};
     std::array<QLineEdit *, 4> Edt_TrigVal{};
 
+protected:
+    // The tab's show and the lists' Enter key.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Runs `steps` unless another handler runs; [9] first, Busy cleared on
     // every way out.
@@ -95,6 +109,7 @@ private:
     bool exchange(const QByteArray &payload, QByteArray *answer, bool setsError);
     void showState();
     void preset(logger::Preset which);
+    void enterOnRow(QListWidget *box, int key);
     void resetTriggerLine(int k);
 
     QWidget *m_tab;
