@@ -3110,6 +3110,21 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SNotbetrieb</comment>
         <translation>Emergency mode</translation>
     </message>
+    <message>
+        <source>Keine KelvoLogging Konfiguration gefunden</source>
+        <comment>_SKeineKelvoLoggingK</comment>
+        <translation>No KelvoLogging configuration found</translation>
+    </message>
+    <message>
+        <source>Keine Alarmeinstellungen gefunden</source>
+        <comment>_SKeineAlarmeinstellu</comment>
+        <translation>No alarm settings found</translation>
+    </message>
+    <message>
+        <source>Fehler im Aufbau des Konfigurationfiles</source>
+        <comment>_SFehlerImAufbauDes1</comment>
+        <translation>Error in the structure of the configuration file</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>
