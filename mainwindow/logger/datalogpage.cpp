@@ -4,7 +4,9 @@
 #include "link/com.h"
 #include "link/editchecks.h"
 #include "mainwindow/frageform.h"
+#include "mainwindow/config/configcontrols.h"
 #include "mainwindow/logger/logdownload.h"
+#include "mainwindow/logger/loggerfiles.h"
 #include "mainwindow/logger/loglists.h"
 #include "mainwindow/progressform.h"
 #include "mainwindow/userlevelcontrols.h"
@@ -55,6 +57,8 @@ DatalogPage::DatalogPage(QWidget *tab, SharedState &state, QObject *parent)
     connect(Btn_Clear, &QPushButton::clicked, this, &DatalogPage::Btn_ClearClick);
     connect(LB_Unsel, &QListWidget::itemDoubleClicked, this, &DatalogPage::Btn_SelectClick);
     connect(LB_Sel, &QListWidget::itemDoubleClicked, this, &DatalogPage::Btn_UnSelClick);
+    connect(Btn_SaveLog, &QPushButton::clicked, this, &DatalogPage::Btn_SaveLogClick);
+    connect(Btn_LoadLog, &QPushButton::clicked, this, &DatalogPage::Btn_LoadLogClick);
     tab->installEventFilter(this);
     LB_Unsel->installEventFilter(this);
     LB_Sel->installEventFilter(this);
@@ -235,6 +239,85 @@ void DatalogPage::preset(Preset which) {
     CB_PostSample->setCurrentIndex(rates.post);
     for (int k = 0; k < 4; ++k)
         resetTriggerLine(k);
+    RefreshChannelLists();
+}
+
+// ---- logging configuration file ----------------------------------------------------
+
+namespace {
+// A control the page does not have yet (the alarm lines before the alarm
+// page exists) is written as nothing selected and left alone by a load.
+int indexOf(const QComboBox *combo) { return combo ? combo->currentIndex() : -1; }
+QString textOf(const QLineEdit *edit) { return edit ? edit->text() : QString(); }
+
+// Sets the index without the change handler, which runs on user choice only.
+void setLoadedIndex(QComboBox *combo, const FileLoad &load, const QString &key, int index) {
+    if (combo && load.keys.contains(key))
+        combo->setCurrentIndex(LoadedComboIndex(index, combo->count()));
+}
+void setLoadedText(QLineEdit *edit, const FileLoad &load, const QString &key, const QString &text) {
+    if (edit && load.keys.contains(key))
+        edit->setText(text);
+}
+QString lineKey(const char *key, int k) { return QLatin1String(key) + QString::number(k + 1); }
+} // namespace
+
+void DatalogPage::Btn_SaveLogClick() {
+    const QString fileName = AskConfigFileToSave(m_tab);
+    if (!fileName.isEmpty())
+        SaveLogFile(fileName);
+}
+
+void DatalogPage::Btn_LoadLogClick() {
+    // A load in the middle of an exchange would change what it is sending.
+    if (Busy)
+        return;
+    const QString fileName = AskConfigFileToOpen(m_tab);
+    if (!fileName.isEmpty())
+        LoadLogFile(fileName);
+}
+
+void DatalogPage::SaveLogFile(const QString &fileName) {
+    LoggingFileValues v;
+    v.PreSample = CB_PreSample->currentIndex();
+    v.PostSample = CB_PostSample->currentIndex();
+    for (size_t k = 0; k < 4; ++k) {
+        v.Trigg[k] = indexOf(CB_Trigg[k]);
+        v.Cond[k] = indexOf(CB_Cond[k]);
+        v.TrigVal[k] = textOf(Edt_TrigVal[k]);
+        v.Alarm[k] = indexOf(CB_Alarm[k]);
+        v.CondA[k] = indexOf(CB_CondA[k]);
+        v.AlarmVal[k] = textOf(Edt_AlarmVal[k]);
+    }
+    for (int c = 0; c < kChannelCount; ++c)
+        v.Sel[size_t(c)] = Channels()[size_t(c)].selection;
+    if (!LoggingFile(v).Save(fileName))
+        ShowConfigSaveError();
+}
+
+void DatalogPage::LoadLogFile(const QString &fileName) {
+    LoggingFileValues v;
+    // A selection line that breaks off keeps the page's selection behind the gap.
+    for (int c = 0; c < kChannelCount; ++c)
+        v.Sel[size_t(c)] = Channels()[size_t(c)].selection;
+    const FileLoad load = LoadLoggingFile(fileName, v);
+    ShowFileLoadMessages(load);
+    if (load.status != ConfigReader::Status::Ok)
+        return;
+    setLoadedIndex(CB_PreSample, load, QStringLiteral("PreSample"), v.PreSample);
+    setLoadedIndex(CB_PostSample, load, QStringLiteral("PostSample"), v.PostSample);
+    for (size_t k = 0; k < 4; ++k) {
+        const int n = int(k);
+        setLoadedIndex(CB_Trigg[k], load, lineKey("Trigg", n), v.Trigg[k]);
+        setLoadedIndex(CB_Cond[k], load, lineKey("Cond", n), v.Cond[k]);
+        setLoadedText(Edt_TrigVal[k], load, lineKey("TrigVal", n), v.TrigVal[k]);
+        setLoadedIndex(CB_Alarm[k], load, lineKey("Alarm", n), v.Alarm[k]);
+        setLoadedIndex(CB_CondA[k], load, lineKey("CondA", n), v.CondA[k]);
+        setLoadedText(Edt_AlarmVal[k], load, lineKey("AlarmVal", n), v.AlarmVal[k]);
+    }
+    if (load.keys.contains(QStringLiteral("Sel")))
+        for (int c = 0; c < kChannelCount; ++c)
+            Channels()[size_t(c)].selection = v.Sel[size_t(c)];
     RefreshChannelLists();
 }
 

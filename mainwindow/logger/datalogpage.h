@@ -58,6 +58,12 @@ public:
     void LB_UnselKeyPress(int key);
     void LB_SelKeyPress(int key);
 
+    // The logging configuration file [KelvoLogging] (dialogs, then the file).
+    void Btn_SaveLogClick();
+    void Btn_LoadLogClick();
+    void SaveLogFile(const QString &fileName);
+    void LoadLogFile(const QString &fileName);
+
     // Exchanges (each shows its own message on a time-out).
     void ReadLogStatus();
     void ReadLogCounters();
@@ -97,6 +103,10 @@ public:
     std::array<QComboBox *, 4> CB_Trigg{};
     std::array<QComboBox *, 4> CB_Cond{};
     std::array<QLineEdit *, 4> Edt_TrigVal{};
+    // The alarm page's four lines, which the logging file carries too.
+    std::array<QComboBox *, 4> CB_Alarm{};
+    std::array<QComboBox *, 4> CB_CondA{};
+    std::array<QLineEdit *, 4> Edt_AlarmVal{};
 
 protected:
     // The tab's show and the lists' Enter key.

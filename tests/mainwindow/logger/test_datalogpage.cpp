@@ -5,7 +5,9 @@
 #include "mainwindow/logger/loglists.h"
 #include "support/testenv.h"
 
+#include <QFile>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -138,6 +140,41 @@ private slots:
                 QVERIFY(box->currentItem()->isSelected());
             }
         }
+    }
+
+    // A load that fails or breaks off: the page keeps what was not read.
+    void loadKeepsWhatIsNotRead_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("preSample");
+        QByteArray fifty = "Sel=";
+        for (int c = 0; c < 50; ++c)
+            fifty += "0;";
+        QTest::newRow("50 selection values") << "[KelvoLogging]\r\nPreSample= 1\r\n" + fifty + "\r\n"
+                                             << "Fehler im Aufbau des Konfigurationfiles" << QList<int>{0, 1, 100} << 1;
+        QTest::newRow("no section") << QByteArray("[KelvoAlarm]\r\nPreSample= 1\r\nSel=0;0;0;\r\n")
+                                    << "Keine KelvoLogging Konfiguration gefunden" << QList<int>{0, 1, 2, 100} << 5;
+        QTest::newRow("rate beyond its list") << QByteArray("[KelvoLogging]\r\nPreSample= 8\r\n") << ""
+                                              << QList<int>{0, 1, 2, 100} << -1;
+    }
+    void loadKeepsWhatIsNotRead() {
+        QFETCH(QByteArray, body);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("logging.cfg"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("// Konfigurationsfile System Kelvo \r\n" + body);
+        f.close();
+        select({2, 100});
+        page->RefreshChannelLists();
+        env.messages.clear();
+        page->LoadLogFile(name);
+        QFETCH(QString, message);
+        QCOMPARE(env.messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QFETCH(QList<int>, selected);
+        QCOMPARE(texts(page->LB_Sel), names(selected));
+        QTEST(page->CB_PreSample->currentIndex(), "preSample");
     }
 
     // More than 64 words: the first channels in channel order stay.
