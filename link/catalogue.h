@@ -638,6 +638,9 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Notbetrieb", "_SNotbetrieb"), 65057},
     {QT_TRANSLATE_NOOP3("Catalogue", "Stoerung Solar", "_SStoerungSolar"), 65058},
     {QT_TRANSLATE_NOOP3("Catalogue", "PIN", "_SPIN"), 65059},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Keine KelvoLogging Konfiguration gefunden", "_SKeineKelvoLoggingK"), 65150},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Keine Alarmeinstellungen gefunden", "_SKeineAlarmeinstellu"), 65151},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Fehler im Aufbau des Konfigurationfiles", "_SFehlerImAufbauDes1"), 65152},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);

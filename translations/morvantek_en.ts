@@ -3219,6 +3219,21 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>Solar fault</translation>
     </message>
     <message>
+        <source>Keine KelvoLogging Konfiguration gefunden</source>
+        <comment>_SKeineKelvoLoggingK</comment>
+        <translation>No KelvoLogging configuration found</translation>
+    </message>
+    <message>
+        <source>Keine Alarmeinstellungen gefunden</source>
+        <comment>_SKeineAlarmeinstellu</comment>
+        <translation>No alarm settings found</translation>
+    </message>
+    <message>
+        <source>Fehler im Aufbau des Konfigurationfiles</source>
+        <comment>_SFehlerImAufbauDes1</comment>
+        <translation>Error in the structure of the configuration file</translation>
+    </message>
+    <message>
         <source>PIN</source>
         <comment>_SPIN</comment>
         <translation>PIN</translation>
@@ -3548,6 +3563,30 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>&gt;</source>
         <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Max.Datensätze :</source>
+        <translation>Max. records :</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Auswählen</source>
+        <translation>&lt;&lt; Select</translation>
+    </message>
+    <message>
+        <source>Abwählen &gt;&gt;</source>
+        <translation>Deselect &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Alle abwählen</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Load</translation>
     </message>
 </context>
 <context>

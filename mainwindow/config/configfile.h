@@ -22,6 +22,8 @@ public:
     void WriteCfgClockProgram(const QString &key, const uint8_t *program);
     // A line of the page's own: "key= value".
     void WriteCfgLine(const QString &key, const QString &value);
+    // A line exactly as given (keys written without the blank after '=').
+    void WriteCfgRawLine(const QString &text) { line(text); }
 
     const QByteArray &bytes() const { return m_bytes; }
     // Writes the file; false when it cannot be created.

@@ -4,7 +4,10 @@
 #include "link/com.h"
 #include "link/editchecks.h"
 #include "mainwindow/frageform.h"
+#include "mainwindow/config/configcontrols.h"
 #include "mainwindow/logger/logdownload.h"
+#include "mainwindow/logger/loggerfiles.h"
+#include "mainwindow/logger/loglists.h"
 #include "ui_alarmpage.h"
 #include "mainwindow/progressform.h"
 #include "mainwindow/userlevelcontrols.h"
@@ -12,12 +15,21 @@
 #include "platform/messages.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <memory>
 
 using namespace logger;
 
 namespace {
+QList<int> markedRows(const QListWidget *list) {
+    QList<int> rows;
+    for (const QListWidgetItem *item : list->selectedItems())
+        rows << list->row(item);
+    return rows;
+}
+
 uint32_t be32(const QByteArray &a, int at) {
     return uint32_t(uint8_t(a[at])) << 24 | uint32_t(uint8_t(a[at + 1])) << 16 | uint32_t(uint8_t(a[at + 2])) << 8 |
            uint8_t(a[at + 3]);
@@ -40,6 +52,17 @@ DatalogPage::DatalogPage(QWidget *tab, SharedState &state, QObject *parent)
     connect(Button22, &QPushButton::clicked, this, &DatalogPage::Button22Click);
     connect(Button26, &QPushButton::clicked, this, &DatalogPage::Button26Click);
     connect(Btn_DefFWR, &QPushButton::clicked, this, &DatalogPage::Btn_DefFWRClick);
+    connect(CB_Filter, &QComboBox::currentIndexChanged, this, &DatalogPage::CB_FilterChange);
+    connect(Btn_Select, &QPushButton::clicked, this, &DatalogPage::Btn_SelectClick);
+    connect(Btn_UnSel, &QPushButton::clicked, this, &DatalogPage::Btn_UnSelClick);
+    connect(Btn_Clear, &QPushButton::clicked, this, &DatalogPage::Btn_ClearClick);
+    connect(LB_Unsel, &QListWidget::itemDoubleClicked, this, &DatalogPage::Btn_SelectClick);
+    connect(LB_Sel, &QListWidget::itemDoubleClicked, this, &DatalogPage::Btn_UnSelClick);
+    connect(Btn_SaveLog, &QPushButton::clicked, this, &DatalogPage::Btn_SaveLogClick);
+    connect(Btn_LoadLog, &QPushButton::clicked, this, &DatalogPage::Btn_LoadLogClick);
+    tab->installEventFilter(this);
+    LB_Unsel->installEventFilter(this);
+    LB_Sel->installEventFilter(this);
     m_names.LoadTexts();
     // The user level offers the level-2 channels by number.
     SetLoggerChannelOffer([](int channel) { OfferChannel(Channels(), channel); });
@@ -134,7 +157,63 @@ void DatalogPage::ComputeChannelMask() {
 
 void DatalogPage::RefreshChannelLists() {
     ComputeChannelMask();
+    const ChannelLists lists = ListChannels(Channels(), CB_Filter->currentIndex());
+    auto fill = [this](QListWidget *box, const QList<int> &channels) {
+        box->clear();
+        for (int c : channels)
+            box->addItem(m_names.LongNames[size_t(c)]);
+    };
+    fill(LB_Sel, lists.selected);
+    fill(LB_Unsel, lists.unselected);
     Lbl_MR->setText(QString::number(RecordCapacity));
+}
+
+void DatalogPage::Btn_SelectClick() {
+    SelectRows(Channels(), CB_Filter->currentIndex(), markedRows(LB_Unsel));
+    RefreshChannelLists();
+}
+
+void DatalogPage::Btn_UnSelClick() {
+    DeselectRows(Channels(), markedRows(LB_Sel));
+    RefreshChannelLists();
+}
+
+void DatalogPage::Btn_ClearClick() {
+    ClearSelection(Channels());
+    RefreshChannelLists();
+}
+
+void DatalogPage::LB_UnselKeyPress(int key) { enterOnRow(LB_Unsel, key); }
+void DatalogPage::LB_SelKeyPress(int key) { enterOnRow(LB_Sel, key); }
+
+void DatalogPage::enterOnRow(QListWidget *box, int key) {
+    const int row = box->currentRow();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || row < 0)
+        return;
+    if (box == LB_Unsel)
+        SelectRows(Channels(), CB_Filter->currentIndex(), {row});
+    else
+        DeselectRows(Channels(), {row});
+    RefreshChannelLists();
+    // The row stays where it was, now on the next channel.
+    if (row < box->count())
+        box->setCurrentRow(row);
+}
+
+bool DatalogPage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_tab && event->type() == QEvent::Show) {
+        Tab_DatalogShow();
+    } else if (event->type() == QEvent::KeyPress && (watched == LB_Unsel || watched == LB_Sel)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == LB_Unsel)
+                LB_UnselKeyPress(key);
+            else
+                LB_SelKeyPress(key);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void DatalogPage::CB_TrigChange(int k) { adaptLine(CB_Trigg[k], CB_Cond[k], Edt_TrigVal[k]); }
@@ -204,6 +283,85 @@ void DatalogPage::preset(Preset which) {
     CB_PostSample->setCurrentIndex(rates.post);
     for (int k = 0; k < 4; ++k)
         resetTriggerLine(k);
+    RefreshChannelLists();
+}
+
+// ---- logging configuration file ----------------------------------------------------
+
+namespace {
+// A control the page does not have yet (the alarm lines before the alarm
+// page exists) is written as nothing selected and left alone by a load.
+int indexOf(const QComboBox *combo) { return combo ? combo->currentIndex() : -1; }
+QString textOf(const QLineEdit *edit) { return edit ? edit->text() : QString(); }
+
+// Sets the index without the change handler, which runs on user choice only.
+void setLoadedIndex(QComboBox *combo, const FileLoad &load, const QString &key, int index) {
+    if (combo && load.keys.contains(key))
+        combo->setCurrentIndex(LoadedComboIndex(index, combo->count()));
+}
+void setLoadedText(QLineEdit *edit, const FileLoad &load, const QString &key, const QString &text) {
+    if (edit && load.keys.contains(key))
+        edit->setText(text);
+}
+QString lineKey(const char *key, int k) { return QLatin1String(key) + QString::number(k + 1); }
+} // namespace
+
+void DatalogPage::Btn_SaveLogClick() {
+    const QString fileName = AskConfigFileToSave(m_tab);
+    if (!fileName.isEmpty())
+        SaveLogFile(fileName);
+}
+
+void DatalogPage::Btn_LoadLogClick() {
+    // A load in the middle of an exchange would change what it is sending.
+    if (Busy)
+        return;
+    const QString fileName = AskConfigFileToOpen(m_tab);
+    if (!fileName.isEmpty())
+        LoadLogFile(fileName);
+}
+
+void DatalogPage::SaveLogFile(const QString &fileName) {
+    LoggingFileValues v;
+    v.PreSample = CB_PreSample->currentIndex();
+    v.PostSample = CB_PostSample->currentIndex();
+    for (size_t k = 0; k < 4; ++k) {
+        v.Trigg[k] = indexOf(CB_Trigg[k]);
+        v.Cond[k] = indexOf(CB_Cond[k]);
+        v.TrigVal[k] = textOf(Edt_TrigVal[k]);
+        v.Alarm[k] = indexOf(CB_Alarm[k]);
+        v.CondA[k] = indexOf(CB_CondA[k]);
+        v.AlarmVal[k] = textOf(Edt_AlarmVal[k]);
+    }
+    for (int c = 0; c < kChannelCount; ++c)
+        v.Sel[size_t(c)] = Channels()[size_t(c)].selection;
+    if (!LoggingFile(v).Save(fileName))
+        ShowConfigSaveError();
+}
+
+void DatalogPage::LoadLogFile(const QString &fileName) {
+    LoggingFileValues v;
+    // A selection line that breaks off keeps the page's selection behind the gap.
+    for (int c = 0; c < kChannelCount; ++c)
+        v.Sel[size_t(c)] = Channels()[size_t(c)].selection;
+    const FileLoad load = LoadLoggingFile(fileName, v);
+    ShowFileLoadMessages(load);
+    if (load.status != ConfigReader::Status::Ok)
+        return;
+    setLoadedIndex(CB_PreSample, load, QStringLiteral("PreSample"), v.PreSample);
+    setLoadedIndex(CB_PostSample, load, QStringLiteral("PostSample"), v.PostSample);
+    for (size_t k = 0; k < 4; ++k) {
+        const int n = int(k);
+        setLoadedIndex(CB_Trigg[k], load, lineKey("Trigg", n), v.Trigg[k]);
+        setLoadedIndex(CB_Cond[k], load, lineKey("Cond", n), v.Cond[k]);
+        setLoadedText(Edt_TrigVal[k], load, lineKey("TrigVal", n), v.TrigVal[k]);
+        setLoadedIndex(CB_Alarm[k], load, lineKey("Alarm", n), v.Alarm[k]);
+        setLoadedIndex(CB_CondA[k], load, lineKey("CondA", n), v.CondA[k]);
+        setLoadedText(Edt_AlarmVal[k], load, lineKey("AlarmVal", n), v.AlarmVal[k]);
+    }
+    if (load.keys.contains(QStringLiteral("Sel")))
+        for (int c = 0; c < kChannelCount; ++c)
+            Channels()[size_t(c)].selection = v.Sel[size_t(c)];
     RefreshChannelLists();
 }
 

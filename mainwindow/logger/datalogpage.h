@@ -49,9 +49,25 @@ public:
     void FillChannelCombos();
     void ClearLoggerBusy() { Busy = false; }
     void FillLoggerChannelNames() { m_names.LoadTexts(); }
-    // The channel lists come with the lists; until then the masks and the
-    // capacity they give.
+    // Masks and capacity from the selection, both lists refilled, the
+    // capacity shown.
     void RefreshChannelLists();
+    void Tab_DatalogShow() { RefreshChannelLists(); }
+    void CB_FilterChange() { RefreshChannelLists(); }
+    // Moving channels between the lists: the marked rows by button or double
+    // click, the current row by Enter (the same row is current again after
+    // the refresh).
+    void Btn_SelectClick();
+    void Btn_UnSelClick();
+    void Btn_ClearClick();
+    void LB_UnselKeyPress(int key);
+    void LB_SelKeyPress(int key);
+
+    // The logging configuration file [KelvoLogging] (dialogs, then the file).
+    void Btn_SaveLogClick();
+    void Btn_LoadLogClick();
+    void SaveLogFile(const QString &fileName);
+    void LoadLogFile(const QString &fileName);
 
     // Exchanges (each shows its own message on a time-out).
     void ReadLogStatus();
@@ -92,6 +108,7 @@ public:
     std::array<QComboBox *, 4> CB_Trigg{};
     std::array<QComboBox *, 4> CB_Cond{};
     std::array<QLineEdit *, 4> Edt_TrigVal{};
+    // The alarm page's four lines, which the logging file carries too.
     std::array<QComboBox *, 4> CB_Alarm{};
     std::array<QComboBox *, 4> CB_CondA{};
     std::array<QLineEdit *, 4> Edt_AlarmVal{};
@@ -101,6 +118,10 @@ public:
     void AttachAlarmPage(Ui::AlarmPage *alarm) { m_alarm = alarm; }
     // A handler's steps under Busy, with [9] first.
     void RunGuarded(const std::function<void()> &steps);
+
+protected:
+    // The tab's show and the lists' Enter key.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class AlarmPage;
@@ -117,6 +138,7 @@ private:
     bool exchange(const QByteArray &payload, QByteArray *answer, bool setsError);
     void showState();
     void preset(logger::Preset which);
+    void enterOnRow(QListWidget *box, int key);
     void resetTriggerLine(int k);
 
     QWidget *m_tab;

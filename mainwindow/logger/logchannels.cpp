@@ -294,10 +294,14 @@ void OfferChannel(ChannelTable &table, int channel) {
         table[channel].selection = kOffered;
 }
 
-PresetRates ApplyPreset(ChannelTable &table, Preset preset, bool factoryChannels) {
+void ClearSelection(ChannelTable &table) {
     for (int c = 2; c < kChannelCount; ++c)
         if (table[c].selection == kSelected)
             table[c].selection = kOffered;
+}
+
+PresetRates ApplyPreset(ChannelTable &table, Preset preset, bool factoryChannels) {
+    ClearSelection(table);
     auto select = [&](std::initializer_list<int> channels) {
         for (int c : channels)
             table[c].selection = kSelected;

@@ -75,6 +75,9 @@ ChannelMasks ComputeChannelMask(ChannelTable &table);
 // listable; one already selected stays selected.
 void OfferChannel(ChannelTable &table, int channel);
 
+// Every selected channel but date and time becomes offered.
+void ClearSelection(ChannelTable &table);
+
 enum class Preset { Solar, Comfort, Compact, Fresh };
 struct PresetRates {
     int pre;

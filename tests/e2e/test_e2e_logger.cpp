@@ -347,6 +347,73 @@ private slots:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("no file");
     }
 
+    // A logging file loaded through the page's dialog, then "Einstellung
+    // setzen": the record sent is the file's. The file deselects date and
+    // time (they stay) and names a trigger item beyond the combo (no trigger).
+    void loadedFileIsSent() {
+        const auto item = [this](int channel) {
+            for (size_t j = 1; j < page->TriggerChannelMap.size(); ++j)
+                if (page->TriggerChannelMap[j] == channel)
+                    return int(j);
+            return -1;
+        };
+        QByteArray sel = "Sel=";
+        for (int c = 0; c < logger::kChannelCount; ++c)
+            sel += logger::InitialChannels()[size_t(c)].selection == logger::kNotOffered ? "-1;"
+                   : c == 2 || c == 41                                                   ? "1;"
+                                                                                           : "0;";
+        const QByteArray file = "// Konfigurationsfile System Kelvo \n[KelvoLogging]\nPreSample= 2\nPostSample= 4\n"
+                                "Trigg1= " + QByteArray::number(item(10)) + "\nCond1= 0\nTrigVal1= 45\n"
+                                "Trigg2= 99\nCond2= 1\nTrigVal2= 5\nTrigg3= 0\n"
+                                "Trigg4= " + QByteArray::number(item(7)) + "\nCond4= -1\nTrigVal4= 0\n" + sel;
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("logging.cfg"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file); // LF line ends, the last line without one
+        f.close();
+        page->CB_Trigg2->setCurrentIndex(1);
+        page->Edt_TrigVal4->setEnabled(true);
+        platform::ScriptedFileDialogs dialogs;
+        dialogs.answers << name;
+        page->Btn_LoadLogClick();
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("*.cfg|Konfigurationsfile|*.cfg")});
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(page->CB_Trigg2->currentIndex(), -1);
+        QVERIFY(page->Edt_TrigVal4->isEnabled()); // no change handler ran
+        QCOMPARE(page->LB_Sel->count(), 4);
+        QCOMPARE(page->Lbl_MR->text(), QStringLiteral("65536"));
+
+        page->Btn_SetLogClick();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(commands(), (QList<int>{3, 1}));
+        const QByteArray r = logger->record;
+        QCOMPARE(r.left(3), QByteArray("\x02\x04\x08", 3));
+        QCOMPARE(r.mid(3, 8), QByteArray("\x00\x00\x00\x07\x00\x00\x06\x00", 8));
+        QCOMPARE(r.mid(11, 4), QByteArray("\x0a\xff\xff\x07", 4));
+        QCOMPARE(r.mid(15, 4), QByteArray("\x00\x00\x00\x03", 4));
+        QCOMPARE(r.mid(19, 8), QByteArray("\x01\xc2\x00\x00\x00\x00\x00\x00", 8));
+        QCOMPARE(r.mid(27, 8), QByteArray(8, '\0'));
+
+        // Saved again: what the page holds now, date and time selected, the
+        // alarm lines empty while the alarm page has none.
+        const QString saved = dir.filePath(QStringLiteral("saved.cfg"));
+        dialogs.answers << saved;
+        page->Btn_SaveLogClick();
+        QFile g(saved);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QByteArray savedSel = sel;
+        savedSel.replace(0, 8, "Sel=1;1;");
+        QCOMPARE(g.readAll(), "// Konfigurationsfile System Kelvo \r\n[KelvoLogging]\r\nPreSample= 2\r\nPostSample= 4\r\n"
+                              "Trigg1= " + QByteArray::number(item(10)) + "\r\nTrigg2= -1\r\nTrigg3= 0\r\n"
+                              "Trigg4= " + QByteArray::number(item(7)) + "\r\n"
+                              "Cond1= 0\r\nCond2= 1\r\nCond3= 0\r\nCond4= -1\r\n" // line 3 as the page left it
+                              "TrigVal1= 45\r\nTrigVal2= 5\r\nTrigVal3= \r\nTrigVal4= 0\r\n"
+                              "Alarm1= -1\r\nAlarm2= -1\r\nAlarm3= -1\r\nAlarm4= -1\r\n"
+                              "CondA1= -1\r\nCondA2= -1\r\nCondA3= -1\r\nCondA4= -1\r\n"
+                              "AlarmVal1= \r\nAlarmVal2= \r\nAlarmVal3= \r\nAlarmVal4= \r\n" + savedSel + "\r\n");
+    }
+
     // The answer to a block repeated a little later is not the next block's.
     void lateDuplicateAnswer() {
         logger->fill(40, 4, [](int r, int k) { return uint16_t(k == 2 ? r : -r); });
