@@ -2,7 +2,9 @@
 
 #include "dialogs/sms/smsform.h"
 #include "link/catalogue.h"
+#include "mainwindow/config/configcontrols.h"
 #include "mainwindow/logger/datalogpage.h"
+#include "mainwindow/logger/loggerfilecontrols.h"
 #include "platform/messages.h"
 
 #include <QCheckBox>
@@ -22,7 +24,8 @@ AlarmPage::AlarmPage(QWidget *tab, DatalogPage &log, QObject *parent) : QObject(
     connect(BitBtn7, &QPushButton::clicked, this, &AlarmPage::Btn_StartAlarmClick);
     connect(BitBtn6, &QPushButton::clicked, this, &AlarmPage::Btn_StopAlarmClick);
     connect(CB_AlarmAkt, &QCheckBox::clicked, this, &AlarmPage::CB_AlarmAktClick);
-    // Btn_LoadAlarm and Btn_SaveAlarm belong to the alarm file.
+    connect(Btn_SaveAlarm, &QPushButton::clicked, this, &AlarmPage::Btn_SaveAlarmClick);
+    connect(Btn_LoadAlarm, &QPushButton::clicked, this, &AlarmPage::Btn_LoadAlarmClick);
 }
 
 void AlarmPage::SetDefaultSimPin(const QByteArray &pin) {
@@ -131,4 +134,62 @@ void AlarmPage::Btn_StartAlarmClick() {
 
 void AlarmPage::Btn_StopAlarmClick() {
     m_log.RunGuarded([this] { StopAlarm(); });
+}
+
+// ---- alarm configuration file ----------------------------------------------------
+
+void AlarmPage::Btn_SaveAlarmClick() {
+    const QString fileName = AskConfigFileToSave(m_tab);
+    if (!fileName.isEmpty())
+        SaveAlarmFile(fileName);
+}
+
+void AlarmPage::Btn_LoadAlarmClick() {
+    // A load in the middle of an exchange would change what it is sending.
+    if (m_log.Busy)
+        return;
+    const QString fileName = AskConfigFileToOpen(m_tab);
+    if (!fileName.isEmpty())
+        LoadAlarmFile(fileName);
+}
+
+void AlarmPage::SaveAlarmFile(const QString &fileName) {
+    AlarmFileValues v;
+    for (size_t k = 0; k < size_t(kAlarmLines); ++k) {
+        v.Alarm[k] = IndexOf(m_log.CB_Alarm[k]);
+        v.CondA[k] = IndexOf(m_log.CB_CondA[k]);
+        v.AlarmVal[k] = TextOf(m_log.Edt_AlarmVal[k]);
+    }
+    v.AlarmTel = Ed_TelSMS->text();
+    v.AlarmBez = Ed_Anlage->text();
+    v.AlarmTelE = Ed_TelEigen->text();
+    v.AlarmModem = CB_Modems->currentIndex();
+    v.Routine = CS_Heartbeat->value();
+    v.AlarmInv = CB_Inv->isChecked();
+    v.AlarmTel2 = Ed_TelSMS2->text();
+    if (!AlarmFile(v).Save(fileName))
+        ShowConfigSaveError();
+}
+
+void AlarmPage::LoadAlarmFile(const QString &fileName) {
+    AlarmFileValues v;
+    const FileLoad load = logger::LoadAlarmFile(fileName, v);
+    ShowFileLoadMessages(load);
+    if (load.status != ConfigReader::Status::Ok)
+        return;
+    for (size_t k = 0; k < size_t(kAlarmLines); ++k) {
+        const int n = int(k);
+        SetLoadedIndex(m_log.CB_Alarm[k], load, LineKey("Alarm", n), v.Alarm[k]);
+        SetLoadedIndex(m_log.CB_CondA[k], load, LineKey("CondA", n), v.CondA[k]);
+        SetLoadedText(m_log.Edt_AlarmVal[k], load, LineKey("AlarmVal", n), v.AlarmVal[k]);
+    }
+    SetLoadedText(Ed_TelSMS, load, QStringLiteral("AlarmTel"), v.AlarmTel);
+    SetLoadedText(Ed_Anlage, load, QStringLiteral("AlarmBez"), v.AlarmBez);
+    SetLoadedText(Ed_TelEigen, load, QStringLiteral("AlarmTelE"), v.AlarmTelE);
+    SetLoadedIndex(CB_Modems, load, QStringLiteral("AlarmModem"), v.AlarmModem);
+    if (load.keys.contains(QStringLiteral("Routine")))
+        CS_Heartbeat->setValue(v.Routine);
+    if (load.keys.contains(QStringLiteral("AlarmInv")))
+        CB_Inv->setChecked(v.AlarmInv);
+    SetLoadedText(Ed_TelSMS2, load, QStringLiteral("AlarmTel2"), v.AlarmTel2);
 }

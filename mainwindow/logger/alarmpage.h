@@ -40,6 +40,12 @@ public:
     void CB_AlarmChange(int line);
     void CB_AlarmAktClick();
 
+    // The alarm configuration file [KelvoAlarm] (dialogs, then the file).
+    void Btn_SaveAlarmClick();
+    void Btn_LoadAlarmClick();
+    void SaveAlarmFile(const QString &fileName);
+    void LoadAlarmFile(const QString &fileName);
+
     logger::AlarmSettings AlarmSettings;
 
 private:

@@ -6,6 +6,7 @@
 #include "mainwindow/frageform.h"
 #include "mainwindow/config/configcontrols.h"
 #include "mainwindow/logger/logdownload.h"
+#include "mainwindow/logger/loggerfilecontrols.h"
 #include "mainwindow/logger/loggerfiles.h"
 #include "mainwindow/logger/loglists.h"
 #include "ui_alarmpage.h"
@@ -288,23 +289,6 @@ void DatalogPage::preset(Preset which) {
 
 // ---- logging configuration file ----------------------------------------------------
 
-namespace {
-// A control the page does not have yet (the alarm lines before the alarm
-// page exists) is written as nothing selected and left alone by a load.
-int indexOf(const QComboBox *combo) { return combo ? combo->currentIndex() : -1; }
-QString textOf(const QLineEdit *edit) { return edit ? edit->text() : QString(); }
-
-// Sets the index without the change handler, which runs on user choice only.
-void setLoadedIndex(QComboBox *combo, const FileLoad &load, const QString &key, int index) {
-    if (combo && load.keys.contains(key))
-        combo->setCurrentIndex(LoadedComboIndex(index, combo->count()));
-}
-void setLoadedText(QLineEdit *edit, const FileLoad &load, const QString &key, const QString &text) {
-    if (edit && load.keys.contains(key))
-        edit->setText(text);
-}
-QString lineKey(const char *key, int k) { return QLatin1String(key) + QString::number(k + 1); }
-} // namespace
 
 void DatalogPage::Btn_SaveLogClick() {
     const QString fileName = AskConfigFileToSave(m_tab);
@@ -326,12 +310,12 @@ void DatalogPage::SaveLogFile(const QString &fileName) {
     v.PreSample = CB_PreSample->currentIndex();
     v.PostSample = CB_PostSample->currentIndex();
     for (size_t k = 0; k < 4; ++k) {
-        v.Trigg[k] = indexOf(CB_Trigg[k]);
-        v.Cond[k] = indexOf(CB_Cond[k]);
-        v.TrigVal[k] = textOf(Edt_TrigVal[k]);
-        v.Alarm[k] = indexOf(CB_Alarm[k]);
-        v.CondA[k] = indexOf(CB_CondA[k]);
-        v.AlarmVal[k] = textOf(Edt_AlarmVal[k]);
+        v.Trigg[k] = IndexOf(CB_Trigg[k]);
+        v.Cond[k] = IndexOf(CB_Cond[k]);
+        v.TrigVal[k] = TextOf(Edt_TrigVal[k]);
+        v.Alarm[k] = IndexOf(CB_Alarm[k]);
+        v.CondA[k] = IndexOf(CB_CondA[k]);
+        v.AlarmVal[k] = TextOf(Edt_AlarmVal[k]);
     }
     for (int c = 0; c < kChannelCount; ++c)
         v.Sel[size_t(c)] = Channels()[size_t(c)].selection;
@@ -348,16 +332,16 @@ void DatalogPage::LoadLogFile(const QString &fileName) {
     ShowFileLoadMessages(load);
     if (load.status != ConfigReader::Status::Ok)
         return;
-    setLoadedIndex(CB_PreSample, load, QStringLiteral("PreSample"), v.PreSample);
-    setLoadedIndex(CB_PostSample, load, QStringLiteral("PostSample"), v.PostSample);
+    SetLoadedIndex(CB_PreSample, load, QStringLiteral("PreSample"), v.PreSample);
+    SetLoadedIndex(CB_PostSample, load, QStringLiteral("PostSample"), v.PostSample);
     for (size_t k = 0; k < 4; ++k) {
         const int n = int(k);
-        setLoadedIndex(CB_Trigg[k], load, lineKey("Trigg", n), v.Trigg[k]);
-        setLoadedIndex(CB_Cond[k], load, lineKey("Cond", n), v.Cond[k]);
-        setLoadedText(Edt_TrigVal[k], load, lineKey("TrigVal", n), v.TrigVal[k]);
-        setLoadedIndex(CB_Alarm[k], load, lineKey("Alarm", n), v.Alarm[k]);
-        setLoadedIndex(CB_CondA[k], load, lineKey("CondA", n), v.CondA[k]);
-        setLoadedText(Edt_AlarmVal[k], load, lineKey("AlarmVal", n), v.AlarmVal[k]);
+        SetLoadedIndex(CB_Trigg[k], load, LineKey("Trigg", n), v.Trigg[k]);
+        SetLoadedIndex(CB_Cond[k], load, LineKey("Cond", n), v.Cond[k]);
+        SetLoadedText(Edt_TrigVal[k], load, LineKey("TrigVal", n), v.TrigVal[k]);
+        SetLoadedIndex(CB_Alarm[k], load, LineKey("Alarm", n), v.Alarm[k]);
+        SetLoadedIndex(CB_CondA[k], load, LineKey("CondA", n), v.CondA[k]);
+        SetLoadedText(Edt_AlarmVal[k], load, LineKey("AlarmVal", n), v.AlarmVal[k]);
     }
     if (load.keys.contains(QStringLiteral("Sel")))
         for (int c = 0; c < kChannelCount; ++c)

@@ -9,6 +9,7 @@
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/clock.h"
+#include "platform/filedialogs.h"
 #include "platform/localizer.h"
 #include "sim/logger.h"
 #include "sim/ptydevice.h"
@@ -16,6 +17,8 @@
 #include "support/testenv.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
@@ -192,6 +195,59 @@ private slots:
 
     // A get that fails leaves page and record as they were; one answered
     // within its wait counts.
+    // An alarm file loaded through the dialog goes out by "Alarm-Einstellung
+    // setzen" as the page would have sent it; saved again, it is the same
+    // file in the program's own line ends. The logging file's alarm lines
+    // land on this page too.
+    void loadedFileIsSent() {
+        clearPage();
+        page->Ed_PIN->setText(QStringLiteral("4711")); // not in the file
+        page->CB_Test->setChecked(true);
+        const QByteArray lines = "Alarm1= " + QByteArray::number(itemOf(2)) + "\r\nAlarm2= " +
+                                 QByteArray::number(itemOf(7)) + "\r\nAlarm3= 0\r\nAlarm4= 0\r\n"
+                                 "CondA1= 2\r\nCondA2= -1\r\nCondA3= -1\r\nCondA4= -1\r\n"
+                                 "AlarmVal1= -15\r\nAlarmVal2= 0\r\nAlarmVal3= \r\nAlarmVal4= \r\n"
+                                 "AlarmTel= 0171123456\r\nAlarmBez= Haus M\xfcller\r\nAlarmTelE= 0160555\r\n"
+                                 "AlarmModem= 2\r\nRoutine=12\r\nAlarmInv= 1\r\nAlarmTel2= 0172987654\r\n";
+        const QByteArray file = "// Konfigurationsfile System Kelvo \r\n[KelvoAlarm]\r\n" + lines;
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("alarm.cfg"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        platform::ScriptedFileDialogs dialogs;
+        dialogs.answers << name;
+        page->Btn_LoadAlarm->click();
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("*.cfg|Konfigurationsfile|*.cfg")});
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(page->Ed_Anlage->text(), QStringLiteral("Haus Müller"));
+        QCOMPARE(page->Ed_TelSMS->text(), QStringLiteral("0171123456"));
+
+        page->Btn_SetAlarm->click();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(ToHex(logger->alarmRecord), ToHex(filledRecord()));
+
+        const QString saved = dir.filePath(QStringLiteral("saved.cfg"));
+        dialogs.answers << saved;
+        page->Btn_SaveAlarm->click();
+        QCOMPARE(dialogs.asked.last(), QStringLiteral("*.cfg|Konfigdatei|*.cfg"));
+        QFile g(saved);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), file);
+
+        const QString logging = dir.filePath(QStringLiteral("logging.cfg"));
+        QFile h(logging);
+        QVERIFY(h.open(QIODevice::WriteOnly));
+        h.write("[KelvoLogging]\nAlarm3= " + QByteArray::number(itemOf(2)) + "\nCondA3= 0\nAlarmVal3= 7\n");
+        h.close();
+        dialogs.answers << logging;
+        log->Btn_LoadLog->click();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(log->CB_Alarm[2]->currentIndex(), itemOf(2));
+        QCOMPARE(log->Edt_AlarmVal[2]->text(), QStringLiteral("7"));
+    }
+
     void get_data() {
         QTest::addColumn<double>("late"); // -1: no answer
         QTest::addColumn<bool>("answered");
