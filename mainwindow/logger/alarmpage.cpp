@@ -61,17 +61,17 @@ AlarmPageState AlarmPage::pageState() const {
     return s;
 }
 
-void AlarmPage::SendAlarmConfig() {
+bool AlarmPage::SendAlarmConfig() {
     const AlarmPageState page = pageState();
     const AlarmEncodeResult r = EncodeAlarmSettings(AlarmSettings, page, m_log.TriggerChannelMap, Channels(),
                                                     {&m_log.m_names.ShortNames, LoadText("_SStoerungSolar")});
     if (r.kind == AlarmEncodeResult::ValueRefused) {
         m_log.refuseLineValue(m_log.Edt_AlarmVal[size_t(r.line)], page.lines[size_t(r.line)].item);
-        return;
+        return false;
     }
     if (r.kind == AlarmEncodeResult::PinRefused) {
         platform::ShowMessage(LoadText("_SUngultigerWertFur1") + LoadText("_SPIN"));
-        return;
+        return false;
     }
     // The texts in the language shown now; the form always exists in the
     // program, a page on its own takes the defaults.
@@ -84,6 +84,7 @@ void AlarmPage::SendAlarmConfig() {
     m_log.exchange(QByteArray(1, char(10)) + AlarmSettings.toBytes(), nullptr, false);
     m_log.exchange(BuildSmsWords(texts), nullptr, false);
     m_log.exchange(BuildSmsTexts(texts), nullptr, false);
+    return true;
 }
 
 void AlarmPage::ReadAlarmConfig() {
@@ -127,8 +128,10 @@ void AlarmPage::Btn_SetAlarmClick() {
 
 void AlarmPage::Btn_StartAlarmClick() {
     m_log.RunGuarded([this] {
-        SendAlarmConfig();
-        StartAlarm();
+        // Watching would start on the device's old settings while the page
+        // says they were refused.
+        if (SendAlarmConfig())
+            StartAlarm();
     });
 }
 

@@ -26,8 +26,9 @@ public:
     // the alarm watching shown as not running.
     void SetDefaultSimPin(const QByteArray &pin);
 
-    // Exchanges (each shows its own message on a time-out).
-    void SendAlarmConfig();
+    // Exchanges (each shows its own message on a time-out). False when the
+    // page was refused before anything went out.
+    bool SendAlarmConfig();
     void ReadAlarmConfig();
     void StartAlarm();
     void StopAlarm();

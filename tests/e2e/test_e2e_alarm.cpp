@@ -374,6 +374,10 @@ private slots:
         } else {
             QCOMPARE(messages(), QStringList{QString::fromUtf8("Ungültiger Wert für PIN")});
             QVERIFY(commands().isEmpty());
+            // Nor does watching start on the device's old settings.
+            page->Btn_StartAlarmClick();
+            QCOMPARE(messages().size(), 2);
+            QVERIFY(commands().isEmpty());
         }
     }
 
