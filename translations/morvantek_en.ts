@@ -4817,7 +4817,7 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
     <message>
         <source>Absenk</source>
-        <translation>Setback</translation>
+        <translation>Set-back</translation>
     </message>
     <message>
         <source>Sommer</source>

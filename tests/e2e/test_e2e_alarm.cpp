@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(int(uint8_t(logger->alarmRecord[76])), 0);
         QCOMPARE(ToHex(request(26)),
                  ToHex(QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) + field("Auto 3", 8) +
-                       field("Heating", 8) + field("Comfort", 8) + field("Setback", 8) + field("Summer", 8) +
+                       field("Heating", 8) + field("Comfort", 8) + field("Set-back", 8) + field("Summer", 8) +
                        field("Off", 8) + field("Special", 8) + field("Routine message", 24) +
                        field("System start", 24)));
         QCOMPARE(ToHex(request(27)), ToHex(QByteArray(1, 27) + field("External alarm", 24) +

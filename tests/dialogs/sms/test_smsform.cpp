@@ -36,7 +36,7 @@ private slots:
         QTest::newRow("English") << "en"
                                  << QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) +
                                         field("Auto 3", 8) + field("Heating", 8) + field("Comfort", 8) +
-                                        field("Setback", 8) + field("Summer", 8) + field("Off", 8) +
+                                        field("Set-back", 8) + field("Summer", 8) + field("Off", 8) +
                                         field("Special", 8) + field("Routine message", 24) +
                                         field("System start", 24)
                                  << QByteArray(1, 27) + field("External alarm", 24) +
