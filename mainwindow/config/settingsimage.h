@@ -59,12 +59,19 @@ public:
     // NUL (a field never set, or padded with NULs), without trailing blanks.
     // NULs shown in an edit would be sent and saved.
     QString text(int offset, int count) const {
+        QString t = terminatedText(offset, count);
+        qsizetype end = t.size();
+        while (end > 0 && t[end - 1] == QLatin1Char(' '))
+            --end;
+        t.truncate(end);
+        return t;
+    }
+    // The text of a NUL-padded field as it stands: up to its first NUL (or
+    // the field's end), blanks kept.
+    QString terminatedText(int offset, int count) const {
         const auto b = bytes(offset, count);
         const auto nul = std::find(b.begin(), b.end(), uint8_t(0));
-        auto end = nul;
-        while (end != b.begin() && *(end - 1) == uint8_t(' '))
-            --end;
-        return platform::FromBytes(reinterpret_cast<const char *>(b.data()), qsizetype(end - b.begin()));
+        return platform::FromBytes(reinterpret_cast<const char *>(b.data()), qsizetype(nul - b.begin()));
     }
     // Stores `text` in a field of `width` bytes: cut to the field, padded
     // with blanks; never beyond it.

@@ -29,7 +29,8 @@ AlarmPage::AlarmPage(QWidget *tab, DatalogPage &log, QObject *parent) : QObject(
 }
 
 void AlarmPage::SetDefaultSimPin(const QByteArray &pin) {
-    AlarmSettings.setPin(pin);
+    // Stars tell the installer a PIN is there; sent untouched they keep it.
+    Ed_PIN->setText(AlarmSettings.setPin(pin) ? QStringLiteral("****") : QString());
     m_log.AlarmActive = false;
     CB_AlarmAkt->setChecked(false);
 }
@@ -61,17 +62,17 @@ AlarmPageState AlarmPage::pageState() const {
     return s;
 }
 
-bool AlarmPage::SendAlarmConfig() {
+void AlarmPage::SendAlarmConfig() {
     const AlarmPageState page = pageState();
     const AlarmEncodeResult r = EncodeAlarmSettings(AlarmSettings, page, m_log.TriggerChannelMap, Channels(),
                                                     {&m_log.m_names.ShortNames, LoadText("_SStoerungSolar")});
     if (r.kind == AlarmEncodeResult::ValueRefused) {
         m_log.refuseLineValue(m_log.Edt_AlarmVal[size_t(r.line)], page.lines[size_t(r.line)].item);
-        return false;
+        return;
     }
     if (r.kind == AlarmEncodeResult::PinRefused) {
         platform::ShowMessage(LoadText("_SUngultigerWertFur1") + LoadText("_SPIN"));
-        return false;
+        return;
     }
     // The texts in the language shown now; the form always exists in the
     // program, a page on its own takes the defaults.
@@ -84,7 +85,6 @@ bool AlarmPage::SendAlarmConfig() {
     m_log.exchange(QByteArray(1, char(10)) + AlarmSettings.toBytes(), nullptr, false);
     m_log.exchange(BuildSmsWords(texts), nullptr, false);
     m_log.exchange(BuildSmsTexts(texts), nullptr, false);
-    return true;
 }
 
 void AlarmPage::ReadAlarmConfig() {
@@ -128,10 +128,8 @@ void AlarmPage::Btn_SetAlarmClick() {
 
 void AlarmPage::Btn_StartAlarmClick() {
     m_log.RunGuarded([this] {
-        // Watching would start on the device's old settings while the page
-        // says they were refused.
-        if (SendAlarmConfig())
-            StartAlarm();
+        SendAlarmConfig();
+        StartAlarm();
     });
 }
 

@@ -22,13 +22,13 @@ public:
 
     void retranslate() { retranslateUi(m_tab); }
 
-    // The default SIM PIN into bytes 77..80 (four digits, else nothing) and
-    // the alarm watching shown as not running.
+    // The default SIM PIN into bytes 77..80 (four digits, else nothing;
+    // `Ed_PIN` then shows "****", never the digits) and the alarm watching
+    // shown as not running.
     void SetDefaultSimPin(const QByteArray &pin);
 
-    // Exchanges (each shows its own message on a time-out). False when the
-    // page was refused before anything went out.
-    bool SendAlarmConfig();
+    // Exchanges (each shows its own message on a time-out).
+    void SendAlarmConfig();
     void ReadAlarmConfig();
     void StartAlarm();
     void StopAlarm();

@@ -20,11 +20,11 @@ int AlarmSettings::textOffset(Text field) {
     return 16;
 }
 
-QString AlarmSettings::text(Text field) const { return view().text(textOffset(field), kTextBytes); }
+QString AlarmSettings::text(Text field) const { return view().terminatedText(textOffset(field), kTextBytes); }
 
 void AlarmSettings::setText(Text field, const QString &text) { putTerminated(textOffset(field), kTextBytes, text); }
 
-QString AlarmSettings::channelName(int line) const { return view().text(83 + kNameBytes * line, kNameBytes); }
+QString AlarmSettings::channelName(int line) const { return view().terminatedText(83 + kNameBytes * line, kNameBytes); }
 
 void AlarmSettings::setChannelName(int line, const QString &name) {
     putTerminated(83 + kNameBytes * line, kNameBytes, name);

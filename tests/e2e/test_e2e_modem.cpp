@@ -10,6 +10,7 @@
 #include "link/optionform.h"
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
+#include "platform/clock.h"
 #include "platform/hayesmodem.h"
 #include "platform/protect.h"
 #include "platform/settings.h"
@@ -19,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QtTest>
 #include <memory>
@@ -389,12 +391,13 @@ private slots:
     }
 
     // The alarm record's get waits 5300 ms, a second more on a modem line: an
-    // answer 5800 ms late counts there (over the serial line it would not),
-    // one 6900 ms late does not.
+    // answer 5650 ms late counts there (over the serial line it would not),
+    // one 6900 ms late does not. The rows lie only half a second off the
+    // limits, so this test runs on a slower clock than the others.
     void alarmGetWaitsLonger_data() {
         QTest::addColumn<double>("late");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("within the longer wait") << 5800.0 << "Anlage am Modem";
+        QTest::newRow("within the longer wait") << 5650.0 << "Anlage am Modem";
         QTest::newRow("beyond it") << 6900.0 << "old";
     }
     void alarmGetWaitsLonger() {
@@ -403,6 +406,13 @@ private slots:
         logger->alarmRecord.replace(36, 15, "Anlage am Modem");
         logger->lateMs[11] = late;
         QVERIFY(dialLogger(logger));
+        constexpr double kSlower = 4.0;
+        platform::SetClockScale(kSlower);
+        sim::setTimeScale(kSlower);
+        const auto back = qScopeGuard([] {
+            platform::SetClockScale(kScale);
+            sim::setTimeScale(kScale);
+        });
         QWidget logTab, alarmTab;
         SharedState state;
         DatalogPage log(&logTab, state);

@@ -192,7 +192,7 @@ private slots:
 
     // The default SIM PIN comes from the protected setting "SimPin" into the
     // alarm record's bytes 77..80 only; a clear value is stored protected at
-    // once; the page never shows it.
+    // once; the page shows stars for it, never the digits.
     void defaultSimPin_data() {
         QTest::addColumn<QString>("stored"); // "-": no setting
         QTest::addColumn<bool>("protect");
@@ -216,7 +216,7 @@ private slots:
         AlarmPage *page = haupt->alarmPage();
         QCOMPARE(page->AlarmSettings.toBytes().mid(77, 4), pin);
         QCOMPARE(page->AlarmSettings.toBytes().left(77), QByteArray(77, '\0'));
-        QVERIFY(page->Ed_PIN->text().isEmpty());
+        QCOMPARE(page->Ed_PIN->text(), pin == QByteArray(4, '\0') ? QString() : QStringLiteral("****"));
         QVERIFY(!page->CB_AlarmAkt->isChecked());
         if (stored != QLatin1String("-")) {
             const QString now = platform::OpenSettings()->value(key).toString();

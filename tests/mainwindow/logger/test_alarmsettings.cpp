@@ -228,6 +228,7 @@ private slots:
         dev.replace(16, 20, QByteArray(20, '1'));                // no terminator: would run into the name
         dev.replace(36, 20, QByteArray("Anlage M\xfc" "de").leftJustified(20, '\0'));
         dev.replace(56, 20, QByteArray(20, '5'));
+        dev.replace(83 + 16, 16, QByteArray("TSA  ").leftJustified(16, '\0')); // NUL-padded: blanks are text
         dev.replace(148, 20, QByteArray(20, '9'));               // the record's end
         dev[76] = 3;
         dev[81] = 7;
@@ -241,6 +242,7 @@ private slots:
         QCOMPARE(v.telEigen, QString(20, QLatin1Char('5')));
         QCOMPARE(v.telSms2, QString(20, QLatin1Char('9')));
         QCOMPARE(r.channelName(0), QString(16, QLatin1Char('N')));
+        QCOMPARE(r.channelName(1), QStringLiteral("TSA  "));
         QCOMPARE(v.modemItem, -1);
         QCOMPARE(v.heartbeat, 7);
         QVERIFY(v.testSms && v.simWithoutPin && v.invert);
