@@ -86,8 +86,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     com.router().setVersionDisplay(m_updatePage.get());
     Haupt = this;
 
+    // The pages built their control arrays with themselves.
     m_datalogPage->SelectDefaults();
-    BuildControlArrays();
     PageControl->setCurrentWidget(Tab_Solar);
     // Fills every catalogue text (CB_Filter gets its items here).
     BeforeLanguageChange();
@@ -261,7 +261,6 @@ void THaupt::RebuildClockEditorTexts() {
         SchaltForm->LoadTexts();
 }
 
-void THaupt::BuildControlArrays() { m_datalogPage->BuildControlArrays(); }
 void THaupt::SelectChannelCombosDefault() { m_datalogPage->SelectChannelCombosDefault(); }
 void THaupt::FillChannelCombos() { m_datalogPage->FillChannelCombos(); }
 

@@ -108,8 +108,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Steps whose tables and pages come with later work.
-    void BuildControlArrays();            // trigger and alarm lines of the logger and alarm pages
+    // Steps of the window's creation and of a language switch.
     void SelectChannelCombosDefault();    // item 0 of every trigger and alarm channel combo
     // Nothing to fill: the default clock programs are constants
     // (dialogs/clock/clockprogram.h), ready before any form exists.

@@ -165,7 +165,7 @@ template <class Image> auto programAt(Image &image, int offset) {
 } // namespace
 
 bool ComfortHasSurplusHeat(uint16_t version, bool comfortII) { return comfortII && version >= 11000; }
-bool ComfortHasExtensionArea(uint16_t version, bool comfortII) { return version > 13319 || comfortII; }
+bool ComfortHasExtensionArea(uint16_t version, bool comfortII) { return kExtensionAreaGate.open(version, comfortII); }
 bool ComfortHasCascadeLines(uint16_t version, bool comfortII) { return version >= 11504 && comfortII; }
 
 std::span<const ComfortFieldGroup> ComfortFieldGroups() { return kGroups; }

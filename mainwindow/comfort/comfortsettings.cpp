@@ -29,7 +29,7 @@ constexpr ComfortBlock gated(uint16_t offset, uint16_t length, ComfortGate gate,
     return {offset, length, gate, isCore};
 }
 
-constexpr ComfortGate kExtension = aboveOrII(13319);
+constexpr ComfortGate kExtension = kExtensionAreaGate;
 constexpr ComfortGate kBoilerType = iiAbove(11200);
 constexpr ComfortGate kCooling = iiAbove(11500);
 constexpr ComfortGate kComfortII = iiAbove(11743);

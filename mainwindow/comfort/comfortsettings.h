@@ -94,6 +94,10 @@ struct ComfortGate {
     bool open(uint16_t version, bool comfortII) const;
 };
 
+// The gate of the extension area: its blocks, its fields and its file lines
+// all open with it.
+inline constexpr ComfortGate kExtensionAreaGate{ComfortGate::Kind::AboveOrII, 13319};
+
 // One step of "Alles Auslesen" / "Alles Setzen": a block of the image, or
 // the switch bits (length 0).
 struct ComfortBlock {

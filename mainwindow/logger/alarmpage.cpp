@@ -91,9 +91,7 @@ void AlarmPage::ReadAlarmConfig() {
     QByteArray a;
     if (!m_log.exchange(QByteArray(1, char(11)), &a, true))
         return;
-    const int n = uint8_t(a[1]);
-    AlarmSettings = AlarmSettings::FromData(reinterpret_cast<const uint8_t *>(a.constData()) + 3,
-                                            std::min(n - 1, int(a.size()) - 3));
+    AlarmSettings = AlarmSettings::FromData(reinterpret_cast<const uint8_t *>(a.constData()), int(a.size()));
     for (int k = 0; k < AlarmSettings::kLines; ++k)
         m_log.showLine(m_log.CB_Alarm[size_t(k)], m_log.CB_CondA[size_t(k)], m_log.Edt_AlarmVal[size_t(k)],
                        AlarmSettings.alarmChannel(k), AlarmSettings.alarmCondition(k), AlarmSettings.alarmValue(k));

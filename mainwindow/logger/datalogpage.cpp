@@ -3,6 +3,7 @@
 #include "link/catalogue.h"
 #include "link/com.h"
 #include "link/editchecks.h"
+#include "link/telegram.h"
 #include "mainwindow/frageform.h"
 #include "mainwindow/config/configcontrols.h"
 #include "mainwindow/logger/logdownload.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <memory>
 
 using namespace logger;
@@ -32,8 +34,7 @@ QList<int> markedRows(const QListWidget *list) {
 }
 
 uint32_t be32(const QByteArray &a, int at) {
-    return uint32_t(uint8_t(a[at])) << 24 | uint32_t(uint8_t(a[at + 1])) << 16 | uint32_t(uint8_t(a[at + 2])) << 8 |
-           uint8_t(a[at + 3]);
+    return telegram::ReadBigEndian32(reinterpret_cast<const uint8_t *>(a.constData()) + at);
 }
 } // namespace
 
@@ -220,10 +221,7 @@ bool DatalogPage::eventFilter(QObject *watched, QEvent *event) {
 void DatalogPage::CB_TrigChange(int k) { adaptLine(CB_Trigg[k], CB_Cond[k], Edt_TrigVal[k]); }
 
 void DatalogPage::adaptLine(QComboBox *channel, QComboBox *condition, QLineEdit *value) {
-    const int item = channel->currentIndex();
-    const bool analog = item > 0 && item < int(TriggerChannelMap.size()) &&
-                        Channels()[TriggerChannelMap[size_t(item)]].triggerKind == 1;
-    if (analog) {
+    if (IsAnalogItem(TriggerChannelMap, Channels(), channel->currentIndex())) {
         value->setText(QString());
         value->setEnabled(true);
         condition->setEditable(false);
@@ -288,7 +286,6 @@ void DatalogPage::preset(Preset which) {
 }
 
 // ---- logging configuration file ----------------------------------------------------
-
 
 void DatalogPage::Btn_SaveLogClick() {
     const QString fileName = AskConfigFileToSave(m_tab);
@@ -369,7 +366,7 @@ void DatalogPage::ReadLogStatus() {
     QByteArray a;
     if (!exchange(QByteArray(1, char(3)), &a, true))
         return;
-    LoggerState = uint8_t(a[3]);
+    LoggerState = uint8_t(a[0]);
     showState();
 }
 
@@ -377,15 +374,15 @@ void DatalogPage::ReadLogCounters() {
     QByteArray a;
     if (!exchange(QByteArray(1, char(6)), &a, true))
         return;
-    RecordsLogged = be32(a, 3);
+    RecordsLogged = be32(a, 0);
     Edt_Anz->setText(QString::number(std::min(RecordCapacity, RecordsLogged)));
     if (LoggerState >= 2) {
-        TriggerRecord = be32(a, 7);
+        TriggerRecord = be32(a, 4);
         Edt_Trigg->setText(QString::number(TriggerRecord));
     } else {
         Edt_Trigg->setText(QStringLiteral("---"));
     }
-    AlarmActive = a[11] != 0;
+    AlarmActive = a[8] != 0;
     if (m_alarm)
         m_alarm->CB_AlarmAkt->setChecked(AlarmActive);
 }
@@ -394,8 +391,7 @@ void DatalogPage::ReadLogConfig() {
     QByteArray a;
     if (!exchange(QByteArray(1, char(2)), &a, true))
         return;
-    const int n = uint8_t(a[1]);
-    LogSettings = LogSettings::FromData(reinterpret_cast<const uint8_t *>(a.constData()) + 3, n - 1);
+    LogSettings = LogSettings::FromData(reinterpret_cast<const uint8_t *>(a.constData()), int(a.size()));
     CB_PreSample->setCurrentIndex(LogSettings.preRate());
     CB_PostSample->setCurrentIndex(LogSettings.postRate());
     ChannelTable &t = Channels();
@@ -513,10 +509,7 @@ template <typename F> void DatalogPage::guarded(F steps) {
     if (Busy)
         return;
     Busy = true;
-    struct Clear {
-        bool &busy;
-        ~Clear() { busy = false; }
-    } clear{Busy};
+    const auto clear = qScopeGuard([this] { Busy = false; });
     if (m_com)
         m_com->StopBusMonitor();
     steps();

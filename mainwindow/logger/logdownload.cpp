@@ -35,7 +35,7 @@ LogDownload::Result LogDownload::Run(QIODevice &file) {
             QByteArray answer;
             if (!m_exchange.Run(QByteArray(read, 3), &answer))
                 return Result::BlockFailed;
-            if (!write(file, m_writer.Block(reinterpret_cast<const uint8_t *>(answer.constData()) + 3)))
+            if (!write(file, m_writer.Block(reinterpret_cast<const uint8_t *>(answer.constData()))))
                 return Result::WriteFailed;
             if (progress)
                 progress(m_writer.RecordCounter);

@@ -18,7 +18,7 @@ bool LoggerExchange::waitForAnswer(const LoggerCommand &command, QByteArray *ans
             const int size = std::min(int(t[1]) + 2, int(ComLink::kAnswerCopySize));
             if (IsAnswerTo(command, t, size)) {
                 if (answer)
-                    *answer = QByteArray(reinterpret_cast<const char *>(t), size);
+                    *answer = QByteArray(reinterpret_cast<const char *>(t) + 3, t[1] - 1);
                 return true;
             }
             // Not the answer to this request: keep waiting for it.

@@ -17,8 +17,9 @@ class LoggerExchange {
 public:
     explicit LoggerExchange(ComLink &link) : m_link(link) {}
 
-    // `payload` starts with the command number. True with the answer
-    // telegram (code, length, payload) in `answer` when one came in time.
+    // `payload` starts with the command number. True with the answer's data
+    // bytes (those behind the echoed command number) in `answer` when one
+    // came in time; the command's table row says how many there are at least.
     bool Run(const QByteArray &payload, QByteArray *answer = nullptr);
 
     // The wait of `command`, longer on a modem line that is up.

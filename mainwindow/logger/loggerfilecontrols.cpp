@@ -16,6 +16,4 @@ void SetLoadedText(QLineEdit *edit, const FileLoad &load, const QString &key, co
         edit->setText(text);
 }
 
-QString LineKey(const char *key, int k) { return QLatin1String(key) + QString::number(k + 1); }
-
 } // namespace logger

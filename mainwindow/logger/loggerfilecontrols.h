@@ -19,7 +19,4 @@ QString TextOf(const QLineEdit *edit);
 void SetLoadedIndex(QComboBox *combo, const FileLoad &load, const QString &key, int index);
 void SetLoadedText(QLineEdit *edit, const FileLoad &load, const QString &key, const QString &text);
 
-// "Trigg1", "AlarmVal4", ...: the key of line k (0-based).
-QString LineKey(const char *key, int k);
-
 } // namespace logger

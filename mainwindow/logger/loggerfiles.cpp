@@ -11,15 +11,13 @@ const QString kAlarmSection = QStringLiteral("KelvoAlarm");
 const QString kSel = QStringLiteral("Sel");
 const QString kRoutine = QStringLiteral("Routine");
 
-QString numbered(const char *key, int k) { return QLatin1String(key) + QString::number(k + 1); }
-
 QString valueText(int index) { return QString::number(index); }
 const QString &valueText(const QString &text) { return text; }
 
 // "key1= " .. "keyN= ", one per line.
 template <typename T, size_t N> void writeNumbered(ConfigWriter &f, const char *key, const std::array<T, N> &v) {
     for (int k = 0; k < int(N); ++k)
-        f.WriteCfgLine(numbered(key, k), valueText(v[size_t(k)]));
+        f.WriteCfgLine(LineKey(key, k), valueText(v[size_t(k)]));
 }
 
 void writeAlarmLines(ConfigWriter &f, const std::array<int, kAlarmLines> &alarm,
@@ -47,7 +45,7 @@ bool readValue(const QString &line, const QString &key, int *out, FileLoad &load
 template <typename T, size_t N>
 bool readNumbered(const QString &line, const char *key, std::array<T, N> &v, FileLoad &load) {
     for (int k = 0; k < int(N); ++k)
-        if (readValue(line, numbered(key, k), &v[size_t(k)], load))
+        if (readValue(line, LineKey(key, k), &v[size_t(k)], load))
             return true;
     return false;
 }
@@ -101,6 +99,8 @@ FileLoad load(const QString &fileName, const QString &section, bool alarmFile, L
     return out;
 }
 } // namespace
+
+QString LineKey(const char *key, int k) { return QLatin1String(key) + QString::number(k + 1); }
 
 ConfigWriter LoggingFile(const LoggingFileValues &v) {
     ConfigWriter f(kLoggingSection);

@@ -45,6 +45,9 @@ struct AlarmFileValues {
     QString AlarmTel2;
 };
 
+// "Trigg1", "AlarmVal4", ...: the key of line k (0-based).
+QString LineKey(const char *key, int k);
+
 ConfigWriter LoggingFile(const LoggingFileValues &values);
 ConfigWriter AlarmFile(const AlarmFileValues &values);
 

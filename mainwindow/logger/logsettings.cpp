@@ -1,5 +1,7 @@
 #include "mainwindow/logger/logsettings.h"
 
+#include "link/telegram.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,8 +12,7 @@ constexpr int kMaskOffset[4] = {3, 7, 27, 31};
 }
 
 uint32_t LogSettings::mask(int k) const {
-    const uint8_t *p = m_bytes.data() + kMaskOffset[k];
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    return telegram::ReadBigEndian32(m_bytes.data() + kMaskOffset[k]);
 }
 
 void LogSettings::setMask(int k, uint32_t v) {

@@ -14,6 +14,13 @@ TriggerChannelMap BuildTriggerChannelMap(const ChannelTable &table) {
     return map;
 }
 
+bool IsAnalogItem(const TriggerChannelMap &map, const ChannelTable &table, int item) {
+    if (item <= 0 || item >= int(map.size()))
+        return false;
+    const uint8_t c = map[size_t(item)];
+    return c < kChannelCount && table[c].triggerKind == 1;
+}
+
 std::optional<TriggerBytes> EncodeTrigger(const TriggerChannelMap &map, const ChannelTable &table, int item,
                                           int conditionItem, const QString &valueText) {
     TriggerBytes out;

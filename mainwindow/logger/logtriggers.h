@@ -18,6 +18,10 @@ using TriggerChannelMap = std::vector<uint8_t>;
 // The offered channels that can trigger, in channel order, behind "Aus".
 TriggerChannelMap BuildTriggerChannelMap(const ChannelTable &table);
 
+// Whether the channel of combo item `item` is analog: a condition and a
+// value go with it (item 0 "Aus" and an item beyond the map are not).
+bool IsAnalogItem(const TriggerChannelMap &map, const ChannelTable &table, int item);
+
 inline constexpr uint8_t kNoTrigger = 255;
 // The largest value a line takes: times ten it must still fit 16 bits.
 inline constexpr int kTriggerValueLimit = 3276;
