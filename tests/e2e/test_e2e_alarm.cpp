@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
@@ -428,6 +429,53 @@ private slots:
         QVERIFY(commands().isEmpty());
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().at(0).startsWith(QString::fromUtf8("Ungültiger Wert für")));
+    }
+
+    // Both files' ways out: a file that cannot be written or opened, one
+    // without its section; the page stays as it was.
+    void fileFailures_data() {
+        QTest::addColumn<bool>("alarmFile");
+        QTest::addColumn<QString>("what"); // "save", "open", "section"
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("caption");
+        for (bool alarm : {false, true}) {
+            const char *file = alarm ? "alarm file: " : "logging file: ";
+            QTest::addRow("%ssave", file) << alarm << "save"
+                                          << QString::fromUtf8("Fehler beim Öffnen des Konfigurationsfiles !")
+                                          << "Dateifehler";
+            QTest::addRow("%sopen", file) << alarm << "open"
+                                          << QString::fromUtf8("Fehler beim Öffnen der Konfiguartionsdatei") << QString();
+            QTest::addRow("%ssection", file) << alarm << "section"
+                                             << (alarm ? "Keine Alarmeinstellungen gefunden"
+                                                       : "Keine KelvoLogging Konfiguration gefunden")
+                                             << QString();
+        }
+    }
+    void fileFailures() {
+        QFETCH(bool, alarmFile);
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        QString name = dir.filePath(QStringLiteral("missing/none.cfg"));
+        if (what == QLatin1String("section")) {
+            name = dir.filePath(QStringLiteral("other.cfg"));
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("// Konfigurationsfile System Kelvo \r\n[KelvoComfort]\r\nAlarmTel= 1\r\nAlarm1= 1\r\n");
+        }
+        page->Ed_TelSMS->setText(QStringLiteral("vorher"));
+        log->CB_Alarm[0]->setCurrentIndex(0);
+        platform::ScriptedFileDialogs dialogs;
+        dialogs.answers << name;
+        QPushButton *button = what == QLatin1String("save") ? (alarmFile ? page->Btn_SaveAlarm : log->Btn_SaveLog)
+                                                            : (alarmFile ? page->Btn_LoadAlarm : log->Btn_LoadLog);
+        button->click();
+        QCOMPARE(dialogs.asked.size(), 1);
+        QCOMPARE(env.messages.entries().size(), qsizetype(1));
+        QTEST(env.messages.entries().at(0).text, "shown");
+        QTEST(env.messages.entries().at(0).caption, "caption");
+        QCOMPARE(page->Ed_TelSMS->text(), QStringLiteral("vorher"));
+        QCOMPARE(log->CB_Alarm[0]->currentIndex(), 0);
+        QVERIFY(!QFile::exists(name) || what == QLatin1String("section"));
     }
 };
 
