@@ -163,21 +163,31 @@ bool TCom::LinkDown() const {
 bool TCom::UdpLink() const { return m_settings.ComPort < 0; }
 
 uint32_t TCom::LineTimeMs(int bytes) const {
-    if (m_settings.ComPort < 0 || bytes <= 0)
+    if (UdpLink() || bytes <= 0)
         return 0;
     return uint32_t(bytes) * kLineBitsPerByte * 1000u / kLineBaud;
 }
 
 // ---- opening and closing ------------------------------------------------------
 
-int TCom::OpenLink() {
+int TCom::OpenLink() { return openLink(nullptr); }
+
+int TCom::openLink(const QList<platform::SerialPortEntry> *ports) {
     m_serialWanted = m_settings.ComPort > 0;
-    const int result = openChosenLink();
+    const int result = openChosenLink(ports);
     updateDevicePoll();
     return result;
 }
 
-int TCom::openChosenLink() {
+// The list is read only when the port is chosen by its number, and only if
+// the caller has not just read it.
+QString TCom::chosenLocation(const QList<platform::SerialPortEntry> *ports) const {
+    if (!m_settings.PortName.isEmpty())
+        return m_settings.PortName;
+    return platform::LocationForComNumber(ports ? *ports : platform::SerialPorts().ports(), m_settings.ComPort);
+}
+
+int TCom::openChosenLink(const QList<platform::SerialPortEntry> *ports) {
     setVisible(m_settings.Monitor);
 
     m_link.ResetReceiveState();
@@ -221,9 +231,7 @@ int TCom::openChosenLink() {
         m_link.ModemDisconnected();
         return 0;
     } else {
-        QString location = m_settings.PortName;
-        if (location.isEmpty())
-            location = platform::LocationForComNumber(platform::SerialPorts().ports(), m_settings.ComPort);
+        QString location = chosenLocation(ports);
 #ifdef Q_OS_WIN
         if (location.isEmpty())
             location = QStringLiteral("COM%1").arg(m_settings.ComPort);
@@ -294,8 +302,10 @@ void TCom::OpenModemConfigDialog(const QString &device) {
     TAPI->ShowConfigDialog();
 }
 
-bool TCom::FindUsbInterfacePort() {
-    for (const auto &p : platform::SerialPorts().ports()) {
+bool TCom::FindUsbInterfacePort() { return findUsbInterfacePort(platform::SerialPorts().ports()); }
+
+bool TCom::findUsbInterfacePort(const QList<platform::SerialPortEntry> &ports) {
+    for (const auto &p : ports) {
         if (!isInterfaceAdapter(p))
             continue;
         if (p.comNumber > 0) {
@@ -311,11 +321,12 @@ bool TCom::FindUsbInterfacePort() {
 }
 
 bool TCom::serialPortListed() const {
-    for (const auto &p : platform::SerialPorts().ports()) {
-        if (!m_settings.PortName.isEmpty() ? p.systemLocation == m_settings.PortName
-                                           : p.comNumber == m_settings.ComPort)
+    const QString location = chosenLocation(&m_ports);
+    if (location.isEmpty())
+        return false;
+    for (const auto &p : m_ports)
+        if (p.systemLocation == location)
             return true;
-    }
     return false;
 }
 
@@ -330,15 +341,15 @@ void TCom::WMDeviceChange(bool arrival) {
         return; // closed on purpose: stays closed
     if (!m_settings.Auto) {
         if (serialPortListed())
-            OpenLink();
-    } else if (FindUsbInterfacePort()) {
-        OpenLink();
+            openLink(&m_ports);
+    } else if (findUsbInterfacePort(m_ports)) {
+        openLink(&m_ports);
     }
 }
 
 void TCom::pollDevices() {
     if (m_portWatch)
-        reopenLostPort(); // the events tell of the list
+        reopenLostPort(false); // the events tell of the list
     else
         checkPortList();
 }
@@ -362,7 +373,7 @@ void TCom::checkPortList() {
     }
     if (arrived)
         WMDeviceChange(true);
-    reopenLostPort();
+    reopenLostPort(true);
     updateDevicePoll();
 }
 
@@ -371,14 +382,13 @@ bool TCom::awaitingPort() const { return m_serialWanted && !Port->isOpen(); }
 // A lost device may come back under its old name without the list showing
 // any change: replugged between two looks, behind a stable link
 // (/dev/serial/by-id/...), or outside the list altogether.
-void TCom::reopenLostPort() {
+// `listFresh`: m_ports was read just now; else the port is opened on the list
+// as it is when the device shows up.
+void TCom::reopenLostPort(bool listFresh) {
     if (!awaitingPort())
         return;
-    const QString location = m_settings.PortName.isEmpty()
-                                 ? platform::LocationForComNumber(m_ports, m_settings.ComPort)
-                                 : m_settings.PortName;
-    if (platform::SerialDevicePresent(m_ports, location))
-        OpenLink();
+    if (platform::SerialDevicePresent(m_ports, chosenLocation(&m_ports)))
+        openLink(listFresh ? &m_ports : nullptr);
 }
 
 // Without device events the list is read every second. With them the lost

@@ -59,7 +59,9 @@ public:
     int OpenLink();
     void CloseLink();
     bool FindUsbInterfacePort() override;
-    // Device arrival (true) or removal (false) of a serial adapter.
+    // Device arrival (true) or removal (false) of a serial adapter. An
+    // arrival is judged on the port list as last read (checkPortList reads
+    // it just before): one plug, one reading of the list.
     void WMDeviceChange(bool arrival);
 
     // Interface commands.
@@ -117,10 +119,16 @@ public:
 private:
     void command(InterfaceCommand cmd);
     void portReadyRead();
-    int openChosenLink();
+    // `ports`: the port list as just read, or null to read it if needed.
+    int openLink(const QList<platform::SerialPortEntry> *ports);
+    int openChosenLink(const QList<platform::SerialPortEntry> *ports);
+    // The device path the settings choose: "PortName", else the device the
+    // list gives the port number.
+    QString chosenLocation(const QList<platform::SerialPortEntry> *ports) const;
+    bool findUsbInterfacePort(const QList<platform::SerialPortEntry> &ports);
     void pollDevices();
     void checkPortList();
-    void reopenLostPort();
+    void reopenLostPort(bool listFresh);
     void updateDevicePoll();
     bool awaitingPort() const;
     void setModemStatus(const QString &text);

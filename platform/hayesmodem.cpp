@@ -1,5 +1,6 @@
 #include "platform/hayesmodem.h"
 
+#include "link/linkconstants.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -74,7 +75,7 @@ bool IsDialableNumber(const QString &number) {
 }
 
 HayesModemLine::HayesModemLine(QObject *parent) : ModemLine(parent), m_port(new QSerialPort(this)) {
-    m_port->setReadBufferSize(4096);
+    m_port->setReadBufferSize(kSerialBufferBytes);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &HayesModemLine::onTimer);
     connect(m_port, &QSerialPort::readyRead, this, &HayesModemLine::onReadyRead);

@@ -127,6 +127,11 @@ Payload Build(uint8_t device, int job, const JobParameters &p) {
 
     // Refusals first, so that a refused request leaves the payload empty.
     switch (row->body) {
+    case ReadBlock:
+        // The answer would have nowhere to go.
+        if (!blockFits(p))
+            return out;
+        break;
     case WriteBlock:
         if (p.count > kMaxBlockData || !blockFits(p))
             return out;

@@ -5,8 +5,6 @@
 // the wait), the expansion stage with all 32 flag bits, and the serial number.
 #include "link/exchange/transferdialog.h"
 
-#include <memory>
-
 class TKommComfortForm : public ControllerTransferDialog {
     Q_OBJECT
 public:

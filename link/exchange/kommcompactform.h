@@ -5,8 +5,6 @@
 // not shorten) and the expansion stage with flag bits 0 to 15.
 #include "link/exchange/transferdialog.h"
 
-#include <memory>
-
 class TKommCompactForm : public ControllerTransferDialog {
     Q_OBJECT
 public:

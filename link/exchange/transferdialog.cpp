@@ -173,12 +173,6 @@ void ControllerTransferDialog::ExecuteJob() {
         findController();
         return;
     }
-    // A block must lie inside the image, or its answer would have nowhere to go.
-    if (row->body == request::Body::ReadBlock && !m_session.BlockInImage(BlockPosition, BlockCount)) {
-        qWarning("transfer dialog: block %u+%u outside the image of %d bytes", unsigned(BlockPosition),
-                 unsigned(BlockCount), ImageSize());
-        return;
-    }
     const request::Payload payload = request::Build(m_traits.device, Job, parameters());
     if (payload.empty()) {
         qWarning("transfer dialog: job %d refused: its parameters do not fit", Job);

@@ -16,8 +16,6 @@ TEthernet_config *Ethernet_config = nullptr;
 
 namespace {
 
-constexpr int kAuthItems = 4;
-
 void ErrorBox(const QString &text) { platform::MessageBox(text, LoadText("_SFehler"), platform::msg::ButtonsOk); }
 
 } // namespace
@@ -48,26 +46,27 @@ TEthernet_config::~TEthernet_config() {
 void TEthernet_config::trackUserChanges() {
     // textEdited, activated and clicked come from the user only, never from
     // what ReadAll puts into the controls.
+    using namespace lan::key;
     const std::pair<QLineEdit *, const char *> edits[] = {
-        {Edt_DNS1, "ENET DNS1"},        {Edt_DNS2, "ENET DNS2"},          {Edt_WEPO_Serv, "WEPO Serv"},
-        {Edt_WEPO_Port, "WEPO Port"},   {Edt_WEPO_CryptKey, "WEPO Crypt key"}, {Edt_WLAN_IP, "WLAN IP"},
-        {Edt_WLAN_Mask, "WLAN Mask"},   {Edt_WLAN_Gateway, "WLAN Gate"},  {Edt_WLAN_DNS1, "WLAN DNS1"},
-        {Edt_WLAN_SSID, "WLAN SSID"},   {Edt_WLAN_Schluessel, "WLAN Key"}, {Edt_GSM_Pin, "GSM PIN"},
-        {Edt_GSM_Puk, "GSM PUK"},       {Edt_GSM_Apn, "GSM APN"},         {Edt_GSM_User, "GSM USER"},
-        {Edt_GSM_Pass, "GSM PASS"}};
+        {Edt_DNS1, kEnetDns1},         {Edt_DNS2, kEnetDns2},           {Edt_WEPO_Serv, kPortalServer},
+        {Edt_WEPO_Port, kPortalPort},  {Edt_WEPO_CryptKey, kCryptKey},  {Edt_WLAN_IP, kWlanIp},
+        {Edt_WLAN_Mask, kWlanMask},    {Edt_WLAN_Gateway, kWlanGate},   {Edt_WLAN_DNS1, kWlanDns1},
+        {Edt_WLAN_SSID, kWlanSsid},    {Edt_WLAN_Schluessel, kWlanKey}, {Edt_GSM_Pin, kGsmPin},
+        {Edt_GSM_Puk, kGsmPuk},        {Edt_GSM_Apn, kGsmApn},          {Edt_GSM_User, kGsmUser},
+        {Edt_GSM_Pass, kGsmPass}};
     for (const auto &[edit, key] : edits)
         connect(edit, &QLineEdit::textEdited, this, [this, key = QString::fromLatin1(key)] { m_known.insert(key); });
     const std::pair<QComboBox *, const char *> combos[] = {
-        {Cmb_WEPO_RateN, "WEPO RateN"}, {Cmb_WEPO_RateF, "WEPO RateF"}, {Cmb_WLAN_AuthMode, "WLAN Auth"}};
+        {Cmb_WEPO_RateN, kRateN}, {Cmb_WEPO_RateF, kRateF}, {Cmb_WLAN_AuthMode, kWlanAuth}};
     for (const auto &[combo, key] : combos)
         connect(combo, &QComboBox::activated, this, [this, key = QString::fromLatin1(key)] { m_known.insert(key); });
     // Switching the portal on or off writes both rates.
     connect(Cb_WEPO_Aktiv, &QCheckBox::clicked, this, [this] {
-        m_known.insert(QStringLiteral("WEPO RateN"));
-        m_known.insert(QStringLiteral("WEPO RateF"));
+        m_known.insert(QString::fromLatin1(kRateN));
+        m_known.insert(QString::fromLatin1(kRateF));
     });
-    connect(Cb_WEPO_Crypt, &QCheckBox::clicked, this, [this] { m_known.insert(QStringLiteral("WEPO Crypt on")); });
-    connect(CB_WLAN_DHCP, &QCheckBox::clicked, this, [this] { m_known.insert(QStringLiteral("WLAN DHCP")); });
+    connect(Cb_WEPO_Crypt, &QCheckBox::clicked, this, [this] { m_known.insert(QString::fromLatin1(kCryptOn)); });
+    connect(CB_WLAN_DHCP, &QCheckBox::clicked, this, [this] { m_known.insert(QString::fromLatin1(kWlanDhcp)); });
 }
 
 int TEthernet_config::userLevel() const { return m_state ? m_state->UserLevel : 0; }
@@ -222,13 +221,13 @@ void TEthernet_config::readAll() {
     CB_DHCP->setChecked(device.DHCP);
     CB_DHCPClick();
 
-    Edt_DNS1->setText(readText(QStringLiteral("ENET DNS1")));
-    Edt_DNS2->setText(readText(QStringLiteral("ENET DNS2")));
+    Edt_DNS1->setText(readText(lan::key::kEnetDns1));
+    Edt_DNS2->setText(readText(lan::key::kEnetDns2));
     m_dnsValid = !lan::IsInvalidIp(Edt_DNS1->text(), true) && !lan::IsInvalidIp(Edt_DNS2->text(), true);
     for (QWidget *w : std::initializer_list<QWidget *>{Lbl_DNS1, Edt_DNS1, Lbl_DNS2, Edt_DNS2})
         w->setVisible(m_dnsValid);
 
-    const lan::Skills skills = lan::DecodeSkills(readText(QStringLiteral("SKILLS")));
+    const lan::Skills skills = lan::DecodeSkills(readText(lan::key::kSkills));
     Pages->setTabVisible(Pages->indexOf(TabSMTP), false);
     Pages->setTabVisible(Pages->indexOf(TabPOP3), false);
     Pages->setTabVisible(Pages->indexOf(TabPortal), skills.portal);
@@ -239,39 +238,37 @@ void TEthernet_config::readAll() {
     for (QWidget *w : std::initializer_list<QWidget *>{Cb_WEPO_Crypt, Edt_WEPO_CryptKey, Lbl_WEPO_CryptKey})
         w->setVisible(skills.portal && skills.crypt);
     if (skills.portal) {
-        Edt_WEPO_Port->setText(readText(QStringLiteral("WEPO Port")));
-        Edt_WEPO_Serv->setText(readText(QStringLiteral("WEPO Serv")));
-        SelectRate(Cmb_WEPO_RateN, readText(QStringLiteral("WEPO RateN")));
-        SelectRate(Cmb_WEPO_RateF, readText(QStringLiteral("WEPO RateF")));
+        Edt_WEPO_Port->setText(readText(lan::key::kPortalPort));
+        Edt_WEPO_Serv->setText(readText(lan::key::kPortalServer));
+        SelectRate(Cmb_WEPO_RateN, readText(lan::key::kRateN));
+        SelectRate(Cmb_WEPO_RateF, readText(lan::key::kRateF));
         Lbl_WepoReset->setVisible(Cb_WEPO_Aktiv->isChecked());
         Btn_WepoReset->setVisible(Cb_WEPO_Aktiv->isChecked());
         if (skills.crypt) {
-            Cb_WEPO_Crypt->setChecked(lan::IsOnAnswer(readText(QStringLiteral("WEPO Crypt on"))));
-            Edt_WEPO_CryptKey->setText(readText(QStringLiteral("WEPO Crypt key")));
+            Cb_WEPO_Crypt->setChecked(lan::IsOnAnswer(readText(lan::key::kCryptOn)));
+            Edt_WEPO_CryptKey->setText(readText(lan::key::kCryptKey));
         }
         Cb_WEPO_AktivClick();
     }
     if (skills.wlan) {
-        Edt_WLAN_IP->setText(readText(QStringLiteral("WLAN IP")));
-        Edt_WLAN_Mask->setText(readText(QStringLiteral("WLAN Mask")));
-        Edt_WLAN_Gateway->setText(readText(QStringLiteral("WLAN Gate")));
-        Edt_WLAN_DNS1->setText(readText(QStringLiteral("WLAN DNS1")));
-        Edt_WLAN_SSID->setText(readText(QStringLiteral("WLAN SSID")));
-        Edt_WLAN_Schluessel->setText(readText(QStringLiteral("WLAN Key")));
-        const QString auth = readText(QStringLiteral("WLAN Auth"));
-        const int item = lan::IsDigits(auth) && auth.size() == 1 ? auth.toInt() : 0;
-        Cmb_WLAN_AuthMode->setCurrentIndex(item < kAuthItems ? item : 0);
+        Edt_WLAN_IP->setText(readText(lan::key::kWlanIp));
+        Edt_WLAN_Mask->setText(readText(lan::key::kWlanMask));
+        Edt_WLAN_Gateway->setText(readText(lan::key::kWlanGate));
+        Edt_WLAN_DNS1->setText(readText(lan::key::kWlanDns1));
+        Edt_WLAN_SSID->setText(readText(lan::key::kWlanSsid));
+        Edt_WLAN_Schluessel->setText(readText(lan::key::kWlanKey));
+        Cmb_WLAN_AuthMode->setCurrentIndex(lan::AuthItem(readText(lan::key::kWlanAuth)));
         Cmb_WLAN_AuthModeChange();
-        CB_WLAN_DHCP->setChecked(lan::IsOnAnswer(readText(QStringLiteral("WLAN DHCP"))));
+        CB_WLAN_DHCP->setChecked(lan::IsOnAnswer(readText(lan::key::kWlanDhcp)));
         CB_WLAN_DHCPClick();
-        Edt_WLAN_MAC->setText(readText(QStringLiteral("WLAN MAC")));
+        Edt_WLAN_MAC->setText(readText(lan::key::kWlanMac));
     }
     if (skills.gsm) {
-        Edt_GSM_Pin->setText(readText(QStringLiteral("GSM PIN")));
-        Edt_GSM_Puk->setText(readText(QStringLiteral("GSM PUK")));
-        Edt_GSM_Apn->setText(readText(QStringLiteral("GSM APN")));
-        Edt_GSM_User->setText(readText(QStringLiteral("GSM USER")));
-        Edt_GSM_Pass->setText(readText(QStringLiteral("GSM PASS")));
+        Edt_GSM_Pin->setText(readText(lan::key::kGsmPin));
+        Edt_GSM_Puk->setText(readText(lan::key::kGsmPuk));
+        Edt_GSM_Apn->setText(readText(lan::key::kGsmApn));
+        Edt_GSM_User->setText(readText(lan::key::kGsmUser));
+        Edt_GSM_Pass->setText(readText(lan::key::kGsmPass));
     }
     Btn_Setzen->setEnabled(true);
 }
@@ -370,14 +367,16 @@ void TEthernet_config::Cb_WEPO_AktivClick() {
     Cmb_WEPO_RateF->setEnabled(e.rates);
     for (QWidget *w : std::initializer_list<QWidget *>{Lbl_WepoReset, Btn_WepoReset, Cb_WEPO_Crypt})
         w->setEnabled(e.resetAndCrypt);
-    Lbl_WEPO_CryptKey->setEnabled(e.cryptKey);
-    Edt_WEPO_CryptKey->setEnabled(e.cryptKey);
+    enableCryptKey(e.cryptKey);
 }
 
 void TEthernet_config::Cb_WEPO_CryptClick() {
-    const bool key = lan::PortalControls(true, Cb_WEPO_Crypt->isChecked(), userLevel()).cryptKey;
-    Lbl_WEPO_CryptKey->setEnabled(key);
-    Edt_WEPO_CryptKey->setEnabled(key);
+    enableCryptKey(lan::PortalControls(true, Cb_WEPO_Crypt->isChecked(), userLevel()).cryptKey);
+}
+
+void TEthernet_config::enableCryptKey(bool enabled) {
+    Lbl_WEPO_CryptKey->setEnabled(enabled);
+    Edt_WEPO_CryptKey->setEnabled(enabled);
 }
 
 void TEthernet_config::Cmb_WLAN_AuthModeChange() {

@@ -60,10 +60,12 @@ protected:
 
 private:
     int userLevel() const;
+    void enableCryptKey(bool enabled);
     // The value of "R key"; none when the device did not answer. An answer
     // makes the key one that may be written back.
     std::optional<QString> read(const QString &key);
-    QString readText(const QString &key) { return read(key).value_or(QString()); }
+    // `key`: one of lan::key.
+    QString readText(const char *key) { return read(QString::fromLatin1(key)).value_or(QString()); }
     void readAll();
     void clearFields();
     void showNotFound();

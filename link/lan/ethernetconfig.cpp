@@ -6,15 +6,6 @@ namespace lan {
 
 namespace {
 
-// The number of a decimal answer; none when it is not one.
-std::optional<qulonglong> Number(const QString &text) {
-    if (!IsDigits(text))
-        return std::nullopt;
-    bool ok = false;
-    const qulonglong v = text.toULongLong(&ok);
-    return ok ? std::optional<qulonglong>(v) : std::nullopt;
-}
-
 struct Check {
     QString ConfigState::*field;
     bool (*applies)(const ConfigState &);
@@ -73,7 +64,7 @@ QStringList RateTexts() {
 }
 
 RateChoice SelectRate(RateCombo combo, const QString &valueText) {
-    const qulonglong value = Number(valueText).value_or(0);
+    const qulonglong value = DecimalNumber(valueText).value_or(0);
     RateChoice choice;
     if (combo == RateCombo::RateN) {
         if (value < kPortalOffBelow) {
@@ -95,7 +86,7 @@ RateChoice SelectRate(RateCombo combo, const QString &valueText) {
 }
 
 Skills DecodeSkills(const QString &answer) {
-    const qulonglong bits = Number(answer).value_or(0);
+    const qulonglong bits = DecimalNumber(answer).value_or(0);
     Skills s;
     s.portal = bits & (1u << 2);
     s.wlan = bits & (1u << 3);
@@ -104,19 +95,24 @@ Skills DecodeSkills(const QString &answer) {
     return s;
 }
 
-bool IsOnAnswer(const QString &answer) { return Number(answer).value_or(0) != 0; }
+bool IsOnAnswer(const QString &answer) { return DecimalNumber(answer).value_or(0) != 0; }
+
+int AuthItem(const QString &answer) {
+    const std::optional<qulonglong> item = answer.size() == 1 ? DecimalNumber(answer) : std::nullopt;
+    return item && *item < kAuthItems ? int(*item) : 0;
+}
 
 std::optional<catalogue::Name> FirstInvalidField(const ConfigState &s) {
     for (const Check &c : kChecks)
         if (c.applies(s) && IsInvalidIp(s.*c.field, c.zeroAllowed(s)))
             return c.message;
     if (s.portalTab && !s.portalPort.isEmpty()) {
-        const auto port = Number(s.portalPort);
+        const auto port = DecimalNumber(s.portalPort);
         if (!port || *port > kHighestPort)
             return catalogue::Name("_SUngultigeWebPortalPort");
     }
     if (s.gsmTab && !s.pin.isEmpty()) {
-        const auto pin = Number(s.pin);
+        const auto pin = DecimalNumber(s.pin);
         if (!pin || *pin < kLowestPin)
             return catalogue::Name("_SUngultigeGSMPin");
     }
@@ -125,7 +121,8 @@ std::optional<catalogue::Name> FirstInvalidField(const ConfigState &s) {
 
 QStringList WriteCommands(const ConfigState &s) {
     QStringList out;
-    auto write = [&](const QString &key, const QString &value) {
+    auto write = [&](const char *keyText, const QString &value) {
+        const QString key = QString::fromLatin1(keyText);
         if (s.known.contains(key))
             out << LanCommand::Write(key, value);
     };
@@ -133,45 +130,45 @@ QStringList WriteCommands(const ConfigState &s) {
         return QString::number(kRateValues[size_t(std::clamp(index, 0, int(kRateValues.size()) - 1))]);
     };
     if (s.dnsValid && !s.dhcp) {
-        write(QStringLiteral("ENET DNS1"), s.dns1);
-        write(QStringLiteral("ENET DNS2"), s.dns2);
+        write(key::kEnetDns1, s.dns1);
+        write(key::kEnetDns2, s.dns2);
     }
     if (s.portalTab) {
-        write(QStringLiteral("WEPO Serv"), s.portalServer);
-        write(QStringLiteral("WEPO Port"), s.portalPort);
+        write(key::kPortalServer, s.portalServer);
+        write(key::kPortalPort, s.portalPort);
         if (s.portalOn) {
-            write(QStringLiteral("WEPO RateN"), rate(s.rateN));
-            write(QStringLiteral("WEPO RateF"), rate(s.rateF));
+            write(key::kRateN, rate(s.rateN));
+            write(key::kRateF, rate(s.rateF));
         } else {
-            write(QStringLiteral("WEPO RateN"), QStringLiteral("0"));
-            write(QStringLiteral("WEPO RateF"), QStringLiteral("1"));
+            write(key::kRateN, QStringLiteral("0"));
+            write(key::kRateF, QStringLiteral("1"));
         }
     }
     if (s.wlanTab) {
-        write(QStringLiteral("WLAN DHCP"), s.wlanDhcp ? QStringLiteral("1") : QStringLiteral("0"));
+        write(key::kWlanDhcp, s.wlanDhcp ? QStringLiteral("1") : QStringLiteral("0"));
         if (!s.wlanDhcp) {
-            write(QStringLiteral("WLAN IP"), s.wlanIp);
-            write(QStringLiteral("WLAN Mask"), s.wlanMask);
-            write(QStringLiteral("WLAN Gate"), s.wlanGate);
-            write(QStringLiteral("WLAN DNS1"), s.wlanDns1);
+            write(key::kWlanIp, s.wlanIp);
+            write(key::kWlanMask, s.wlanMask);
+            write(key::kWlanGate, s.wlanGate);
+            write(key::kWlanDns1, s.wlanDns1);
         }
-        write(QStringLiteral("WLAN SSID"), s.ssid);
-        write(QStringLiteral("WLAN Auth"), QString::number(s.auth));
-        write(QStringLiteral("WLAN Key"), s.wlanKey);
+        write(key::kWlanSsid, s.ssid);
+        write(key::kWlanAuth, QString::number(s.auth));
+        write(key::kWlanKey, s.wlanKey);
     }
     if (s.gsmTab) {
-        write(QStringLiteral("GSM PUK"), s.puk);
-        write(QStringLiteral("GSM PIN"), s.pin);
-        write(QStringLiteral("GSM APN"), s.apn);
-        write(QStringLiteral("GSM USER"), s.user);
-        write(QStringLiteral("GSM PASS"), s.pass);
+        write(key::kGsmPuk, s.puk);
+        write(key::kGsmPin, s.pin);
+        write(key::kGsmApn, s.apn);
+        write(key::kGsmUser, s.user);
+        write(key::kGsmPass, s.pass);
     }
     if (s.cryptVisible) {
         if (s.cryptOn) {
-            write(QStringLiteral("WEPO Crypt on"), QStringLiteral("1"));
-            write(QStringLiteral("WEPO Crypt key"), s.cryptKey);
+            write(key::kCryptOn, QStringLiteral("1"));
+            write(key::kCryptKey, s.cryptKey);
         } else {
-            write(QStringLiteral("WEPO Crypt on"), QStringLiteral("0"));
+            write(key::kCryptOn, QStringLiteral("0"));
         }
     }
     return out;

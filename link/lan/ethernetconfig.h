@@ -15,6 +15,40 @@
 
 namespace lan {
 
+// The device's setting keys, read as "R key" and written as "W key value".
+// The form's change tracking, its reads and the writes name them alike: a
+// key spelt differently in one place would drop a change without a word.
+namespace key {
+inline constexpr char kEnetDns1[] = "ENET DNS1";
+inline constexpr char kEnetDns2[] = "ENET DNS2";
+inline constexpr char kSkills[] = "SKILLS";
+inline constexpr char kPortalServer[] = "WEPO Serv";
+inline constexpr char kPortalPort[] = "WEPO Port";
+inline constexpr char kRateN[] = "WEPO RateN";
+inline constexpr char kRateF[] = "WEPO RateF";
+inline constexpr char kCryptOn[] = "WEPO Crypt on";
+inline constexpr char kCryptKey[] = "WEPO Crypt key";
+inline constexpr char kWlanIp[] = "WLAN IP";
+inline constexpr char kWlanMask[] = "WLAN Mask";
+inline constexpr char kWlanGate[] = "WLAN Gate";
+inline constexpr char kWlanDns1[] = "WLAN DNS1";
+inline constexpr char kWlanSsid[] = "WLAN SSID";
+inline constexpr char kWlanKey[] = "WLAN Key";
+inline constexpr char kWlanAuth[] = "WLAN Auth";
+inline constexpr char kWlanDhcp[] = "WLAN DHCP";
+inline constexpr char kWlanMac[] = "WLAN MAC";
+inline constexpr char kGsmPin[] = "GSM PIN";
+inline constexpr char kGsmPuk[] = "GSM PUK";
+inline constexpr char kGsmApn[] = "GSM APN";
+inline constexpr char kGsmUser[] = "GSM USER";
+inline constexpr char kGsmPass[] = "GSM PASS";
+} // namespace key
+
+// The combo item of a "WLAN Auth" answer: a single digit below
+// kAuthItems, else item 0.
+constexpr int kAuthItems = 4;
+int AuthItem(const QString &answer);
+
 // Portal rates in units of 2 seconds: "WEPO RateN" offers all of them,
 // "WEPO RateF" the first 8.
 constexpr std::array<uint16_t, 11> kRateValues = {5, 15, 30, 150, 300, 450, 900, 1800, 10800, 21600, 43200};

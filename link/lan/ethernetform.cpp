@@ -123,8 +123,6 @@ int TEthernetForm::Execute() {
             rbInternetClick();
         cbTP_BC->setChecked(s.TP_BC);
         cbTP_BCClick();
-        m_vlt = s.Vlt;
-        m_cmf = s.Cmf;
         edtAdresse->setText(s.UdpAdress);
         edtUdpPort->setText(QString::number(s.UdpPort));
         edtPasswort->setText(s.UdpPasswort);
@@ -168,10 +166,14 @@ void TEthernetForm::btnSuchenClick() {
     btnSuchen->setEnabled(false);
     lblAnzahl->setText(LoadText("_SSuche"));
     platform::WaitStep();
+    searchAndList();
+    btnSuchen->setEnabled(true);
+}
+
+void TEthernetForm::searchAndList() {
     m_session->SearchDevices(m_devices);
     fillGrid();
     lblAnzahl->setText(QString::number(m_devices.deviceCount()) + QLatin1Char(' ') + LoadText("_SGerateGefunden"));
-    btnSuchen->setEnabled(true);
 }
 
 void TEthernetForm::setKind(const lan::_Reglerdaten *node) {
@@ -210,7 +212,6 @@ bool TEthernetForm::IPCGridSelectCell(int row) {
     m_session->FlushUdp();
     setKind(&node);
     edtAdresse->setText(node.IP);
-    m_flag = node.flag;
     m_mac = node.MAC;
     m_session->SetDevice(node.MAC, node.IP);
     edtUdpPort->setText(query(QString::fromLatin1(kKeyUdpPort)));
@@ -221,9 +222,7 @@ bool TEthernetForm::IPCGridSelectCell(int row) {
 bool TEthernetForm::DetectDirectDevice() {
     if (!m_session)
         return false;
-    m_session->SearchDevices(m_devices);
-    fillGrid();
-    lblAnzahl->setText(QString::number(m_devices.deviceCount()) + QLatin1Char(' ') + LoadText("_SGerateGefunden"));
+    searchAndList();
     // Devices, not datagrams, decide: a device that answers twice or a
     // stray datagram on the port is still one device on the cable.
     if (m_devices.deviceCount() == 0) {

@@ -57,6 +57,8 @@ protected:
 private:
     void clearList();
     void fillGrid();
+    // Searches, fills the grid and shows how many devices answered.
+    void searchAndList();
     void setKind(const lan::_Reglerdaten *node);
     void clearChoice();
     double scale() const;
@@ -68,9 +70,6 @@ private:
     lan::LanSession *m_session = nullptr; // while Execute runs
     lan::DeviceList m_devices;
     QString m_mac;
-    bool m_flag = false;
-    bool m_vlt = true;
-    bool m_cmf = false;
     bool m_filling = false; // the grid changes by the program, not the user
 };
 

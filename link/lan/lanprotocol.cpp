@@ -33,6 +33,12 @@ struct Kind {
 };
 constexpr Kind kKinds[] = {{"VLT", true, false}, {"KV2", false, true}, {"KP2", false, false}};
 
+// An answer's text ends at its first NUL: the rest of the buffer is filler.
+QByteArray AnswerText(const QByteArray &answer) {
+    const qsizetype textEnd = answer.indexOf('\0');
+    return textEnd < 0 ? answer : answer.left(textEnd);
+}
+
 } // namespace
 
 namespace LanCommand {
@@ -76,15 +82,22 @@ bool IsDigits(const QString &text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+std::optional<qulonglong> DecimalNumber(const QString &text) {
+    if (!IsDigits(text))
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong v = text.toULongLong(&ok);
+    return ok ? std::optional<qulonglong>(v) : std::nullopt;
+}
+
 QString CorrectPortText(const QString &text) {
     if (text.isEmpty())
         return text;
     if (!IsDigits(text))
         return {};
     // Digits only, so the number cannot be negative; many digits overflow.
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok);
-    return !ok || value >= 65536 ? QStringLiteral("65535") : text;
+    const std::optional<qulonglong> value = DecimalNumber(text);
+    return !value || *value >= 65536 ? QStringLiteral("65535") : text;
 }
 
 // The text goes verbatim into the blank-separated IP command, so anything
@@ -173,19 +186,14 @@ std::optional<_Reglerdaten> ParseDiscoveryAnswer(const QByteArray &datagram, con
 }
 
 QString AnswerValue(const QByteArray &answer) {
-    const qsizetype textEnd = answer.indexOf('\0');
-    const QByteArray text = textEnd < 0 ? answer : answer.left(textEnd);
+    const QByteArray text = AnswerText(answer);
     const qsizetype blank = text.indexOf(' ');
     if (blank < 0)
         return {};
     return platform::FromBytes(text.mid(blank + 3));
 }
 
-bool IpCommandAccepted(const QByteArray &answer) {
-    const qsizetype textEnd = answer.indexOf('\0');
-    const QByteArray text = textEnd < 0 ? answer : answer.left(textEnd);
-    return text.endsWith('1');
-}
+bool IpCommandAccepted(const QByteArray &answer) { return AnswerText(answer).endsWith('1'); }
 
 void DeviceList::Take(const QByteArray &datagram, const QString &sender) {
     ++m_datagrams;

@@ -63,6 +63,9 @@ uint8_t HexByte(const char *p, const char *end);
 bool IsInvalidIp(const QString &text, bool zeroAllowed);
 // True when `text` is not empty and holds nothing but the digits 0-9.
 bool IsDigits(const QString &text);
+// The number of a decimal answer or edit text; none when it is not digits
+// only, or too large.
+std::optional<qulonglong> DecimalNumber(const QString &text);
 
 // The port edit's rule: a number of 65536 or more becomes "65535", a text
 // that is not a number becomes empty.

@@ -290,13 +290,19 @@ private slots:
 
     // With device events nothing reads the port list while nothing happens,
     // nor while the lost adapter is awaited; an adapter unplugged or plugged
-    // in is seen at its event.
+    // in is seen at its event, at the cost of one reading of the list.
+    void deviceEventsInsteadOfPolling_data() {
+        QTest::addColumn<bool>("autoPort");
+        QTest::newRow("chosen port") << false;
+        QTest::newRow("adapter found by its maker") << true;
+    }
     void deviceEventsInsteadOfPolling() {
+        QFETCH(bool, autoPort);
         sim::PtyDevice dev;
         ports.announcesChanges = true;
         ports.list = {adapter(dev.slavePath(), 7)};
         makeForms();
-        options->Settings.Auto = false;
+        options->Settings.Auto = autoPort;
         options->Settings.ComPort = 7;
         QCOMPARE(com->OpenLink(), 0);
         int reads = ports.enumerations;
@@ -313,7 +319,9 @@ private slots:
         QVERIFY(!com->serialOpen());
 
         ports.list = {adapter(dev.slavePath(), 7)};
+        reads = ports.enumerations;
         ports.announceChange();
+        QCOMPARE(ports.enumerations, reads + 1);
         QVERIFY(serialLinkCarries(dev));
     }
 

@@ -120,6 +120,9 @@ class TestControllerRequest : public QObject {
             auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s %s", name, what); };
             row("1 read block") << dev << 1 << block(0x0E10, 119) << Hex("1c") + d + Hex("030e1077");
             row("1 read block at position 0") << dev << 1 << block(0, 0) << Hex("1c") + d + Hex("03000000");
+            row("1 read block ending at the image's end")
+                << dev << 1 << block(3722 - 119, 119) << Hex("1c") + d + Hex("030e1377");
+            row("1 read block past the image's end") << dev << 1 << block(3720, 4) << nothing;
             row("2 write block") << dev << 2 << block(0x0102, 4)
                                  << Hex("1d") + d + Hex("11") + "SET" + Hex("010204") + imageBytes(0x102, 4);
             row("2 write block ending at the image's end")
@@ -154,6 +157,7 @@ class TestControllerRequest : public QObject {
         auto noImage = block(0, 4);
         noImage.image = nullptr;
         QTest::newRow("Comfort 2 write block without an image") << 12 << 2 << noImage << QByteArray();
+        QTest::newRow("Comfort 1 read block without an image") << 12 << 1 << noImage << QByteArray();
 
         // Solar
         QTest::newRow("Solar 2 read settings") << 11 << 2 << none << Hex("1c0b02");

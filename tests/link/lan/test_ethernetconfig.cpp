@@ -108,6 +108,23 @@ private slots:
         QTEST(tabs, "tabs");
     }
 
+    // "WLAN Auth" selects its combo item only as a single digit the combo has.
+    void authItem_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("item");
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("3, the last item") << "3" << 3;
+        QTest::newRow("4, past the items") << "4" << 0;
+        QTest::newRow("two digits") << "02" << 0;
+        QTest::newRow("not a number") << "x" << 0;
+        QTest::newRow("with a blank") << " 1" << 0;
+        QTest::newRow("no answer") << "" << 0;
+    }
+    void authItem() {
+        QFETCH(QString, answer);
+        QTEST(lan::AuthItem(answer), "item");
+    }
+
     void validation_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
