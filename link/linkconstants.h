@@ -10,8 +10,9 @@ constexpr uint16_t kUdpBufferLength = 8192;
 // How often the UDP component's receive thread looks (ms).
 constexpr uint16_t kUdpThreadInterval = 10;
 
-// The serial port's and the modem line's driver buffers, and the piece the
-// serial port hands over at a time, as the driver's buffer would.
+// The serial port's driver buffer (the modem line below the link layer keeps
+// the same size of its own), and the piece the serial port hands over at a
+// time, as the driver's buffer would.
 constexpr int kSerialBufferBytes = 4096;
 constexpr int kSerialReadChunk = 1024;
 

@@ -1,6 +1,5 @@
 #include "platform/hayesmodem.h"
 
-#include "link/linkconstants.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -75,7 +74,8 @@ bool IsDialableNumber(const QString &number) {
 }
 
 HayesModemLine::HayesModemLine(QObject *parent) : ModemLine(parent), m_port(new QSerialPort(this)) {
-    m_port->setReadBufferSize(kSerialBufferBytes);
+    // The driver buffer the serial link has too (the platform layer sits below it).
+    m_port->setReadBufferSize(4096);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &HayesModemLine::onTimer);
     connect(m_port, &QSerialPort::readyRead, this, &HayesModemLine::onReadyRead);
