@@ -2,14 +2,12 @@
 
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/monitors/comforttexts.h"
-#include "dialogs/monitors/monicomfortform.h"
 #include "link/catalogue.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/comfortdialoglines.h"
 #include "dialogs/comfort/kesselform.h"
-#include "link/exchange/kommcompactform.h"
 #include "link/lan/ethernet_config.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
@@ -65,8 +63,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         KesselForm->SetShared(&m_state.Versions, &m_state.Role);
     if (AnlageForm) {
         AnlageForm->SetShared(&m_state.Versions);
-        AnlageForm->SetBitsBlocks(m_comfortTransfer->BitsBlock(),
-                                  KommCompactForm ? KommCompactForm->BitsBlock.data() : nullptr);
+        // The Compact's bits stay those of the program's Compact dialog.
+        AnlageForm->SetBitsBlocks(m_comfortTransfer->BitsBlock(), nullptr);
     }
 
     Timer1 = new QTimer(this);
@@ -271,12 +269,7 @@ void THaupt::SetDefaultSimPin() {
 
 void THaupt::RebuildSolarMonitorTexts() { SolarTables().LoadTexts(); }
 
-void THaupt::RebuildComfortMonitorTables() {
-    if (MoniComfortForm)
-        MoniComfortForm->LoadTexts();
-    else
-        ComfortTables().LoadTexts();
-}
+void THaupt::RebuildComfortMonitorTables() { ComfortTables().LoadTexts(); }
 
 void THaupt::RefillModeCombos() {
     // The combos of the dialogs still to come join them.

@@ -7,12 +7,8 @@ namespace {
 // The Comfort's circuits have no Compact image to go with them.
 SettingsView noCompact() { return SettingsView(std::span<uint8_t>(), ByteOrder::Big); }
 
-struct PlantLine {
-    const char *key;
-    int circuit;
-};
-constexpr PlantLine kCircuits[] = {{"AnlHK1", 0}, {"AnlHK2", 1}};
-constexpr PlantLine kCircuit3[] = {{"AnlHK3", 2}};
+constexpr int kCircuits[] = {0, 1};
+constexpr int kCircuit3[] = {2};
 } // namespace
 
 ComfortDialogLines::ComfortDialogLines(ComfortSettings &image, TKesselForm *kessel, TAnlageForm *anlage)
@@ -24,10 +20,10 @@ TAnlageForm *ComfortDialogLines::anlage() const { return m_anlage ? m_anlage : A
 // The dialog of a slot, with each of its lines' circuit.
 template <class Boiler, class Plant>
 void ComfortDialogLines::dispatch(Slot slot, const Boiler &boiler, const Plant &plant) {
-    const auto circuits = [&](std::span<const PlantLine> lines) {
+    const auto circuits = [&](std::span<const int> lines) {
         if (TAnlageForm *f = anlage())
-            for (const PlantLine &l : lines)
-                plant(*f, QString::fromLatin1(l.key), l.circuit);
+            for (int circuit : lines)
+                plant(*f, anlage::LineKey(anlage::CircuitOf(circuit, true)), circuit);
     };
     switch (slot) {
     case Slot::Boiler:

@@ -61,7 +61,7 @@ void TDisplayer::SetWert(float x) {
 }
 
 void TDisplayer::SetUnit(const QString &text) {
-    m_unit = CutText(text, TDispIni::kUnitLength);
+    m_unit = text.left(TDispIni::kUnitLength);
     update();
 }
 
@@ -82,12 +82,12 @@ void TDisplayer::SetIcon(bool icon) {
 
 void TDisplayer::SetConfig(const TDispIni &ini) {
     setShrunk(false);
-    setWindowTitle(CutText(ini.title, TDispIni::kTitleLength));
+    setWindowTitle(ini.title.left(TDispIni::kTitleLength));
     if (ini.colour.isValid())
         m_farbe = ini.colour;
     m_komma = ClampKomma(ini.decimals);
     m_factor = ini.factor;
-    m_unit = CutText(ini.unit, TDispIni::kUnitLength);
+    m_unit = ini.unit.left(TDispIni::kUnitLength);
     setGeometry(ini.left, ini.top, ini.size, ini.size);
     SizeIt();
     setVisible(ini.visible);
@@ -96,13 +96,13 @@ void TDisplayer::SetConfig(const TDispIni &ini) {
 }
 
 void TDisplayer::GetConfig(TDispIni &ini) const {
-    ini.title = CutText(windowTitle(), TDispIni::kTitleLength);
+    ini.title = windowTitle().left(TDispIni::kTitleLength);
     ini.left = x();
     ini.top = y();
     ini.size = m_icon ? m_normalSize.width() : width();
     ini.shrunk = m_icon;
     ini.visible = parentWidget() ? isVisibleTo(parentWidget()) : isVisible();
-    ini.unit = CutText(m_unit, TDispIni::kUnitLength);
+    ini.unit = m_unit.left(TDispIni::kUnitLength);
     ini.decimals = m_komma;
     ini.factor = m_factor;
     ini.colour = m_farbe;

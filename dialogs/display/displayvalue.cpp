@@ -87,6 +87,4 @@ QString ShrunkText(float value, int komma, const QString &unit) {
     return Fixed(double(value), komma).rightJustified(width, QLatin1Char(' ')) + QLatin1Char(' ') + unit;
 }
 
-QString CutText(const QString &text, int length) { return text.left(length); }
-
 } // namespace display

@@ -42,7 +42,4 @@ uint8_t SegmentCode(int cell);
 // a decimal point, whatever the locale or the program's separator.
 QString ShrunkText(float value, int komma, const QString &unit);
 
-// The first `length` characters of `text`.
-QString CutText(const QString &text, int length);
-
 } // namespace display

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
+#include <span>
 
 namespace {
 
@@ -83,12 +85,16 @@ ComfortLayout AdaptComfortLayout(uint32_t flags, uint8_t boilerCount, float scal
     put({"Lbl_SKes", "Lbl_Std", "Lbl_Starts", "CB_B1", "CB_LON", "CB_OT"}, !kas);
 
     const GeneratorVisibility g = GeneratorsVisible(kas, boilerCount);
-    put({"Lbl_PsollWEZ3", "Lbl_FA_TV_WEZ3", "Lbl_StoerungKessel3"}, g.third, x);
-    put({"CB_B3K"}, g.third, x + 70);
-    put({"Lbl_StoerungKessel3_Val"}, g.third, x + 8);
-    put({"Lbl_PsollWEZ4", "Lbl_FA_TV_WEZ4", "Lbl_StoerungKessel4"}, g.fourth, x);
-    put({"CB_B4K"}, g.fourth, x + 70);
-    put({"Lbl_StoerungKessel4_Val"}, g.fourth, x + 8);
+    // The check box and the fault value sit indented in the generator's column.
+    constexpr int kIndent[] = {0, 0, 70, 0, 8}; // by position in the generator arrays
+    static_assert(std::size(kIndent) == std::size(kGenerator3Controls) &&
+                  std::size(kIndent) == std::size(kGenerator4Controls));
+    auto generator = [&](std::span<const char *const> controls, bool visible) {
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            put({controls[i]}, visible, x + kIndent[i]);
+    };
+    generator(kGenerator3Controls, g.third);
+    generator(kGenerator4Controls, g.fourth);
 
     put({"Lbl_Si_Kas"}, store, x);
     put({"Lbl_TK", "Lbl_PsollKas", "Lbl_PsollWEZ1", "Lbl_PsollWEZ2", "Lbl_FA_TV_WEZ1", "Lbl_FA_TV_WEZ2",

@@ -37,6 +37,7 @@ ComfortLayout AdaptComfortLayout(uint32_t flags, uint8_t boilerCount, float scal
 
 // The generator 3 and 4 controls follow the cascade and the number of
 // generators; live-value page 7 sets them again while the window is open.
+// The layout indents each control by its position in these arrays.
 struct GeneratorVisibility {
     bool third;
     bool fourth;

@@ -25,8 +25,6 @@ struct TextRow {
     const char *control;
 };
 
-enum class TableStyle { Plain, OwnEquals, AddEquals };
-
 class Page {
 public:
     Page(const LiveTelegram &t, LiveControls &c) : t(t), c(c) {}
@@ -38,25 +36,22 @@ public:
                                                      r.rule ? std::optional<int>(kComfortPlaceholder) : std::nullopt));
     }
 
-    // The table's entry, or "unbekannt" beyond the last one.
+    // The table's entry, or "unbekannt" beyond the last one; without a style
+    // the entry stands alone.
     template <std::size_t N>
-    void tableText(int at, const char *control, const std::array<QString, N> &table, TableStyle style,
+    void tableText(int at, const char *control, const std::array<QString, N> &table, std::optional<LabelStyle> style,
                    std::optional<Name> label = std::nullopt, Name unknown = "_SUnbekannt",
                    std::size_t bound = N - 1) const {
         const auto v = t.u8(at);
         if (!v)
             return;
         const QString entry = *v <= bound ? table[*v] : LoadText(unknown);
-        switch (style) {
-        case TableStyle::Plain: c.setText(control, entry); break;
-        case TableStyle::OwnEquals: c.setText(control, LoadText(*label) + QLatin1Char(' ') + entry); break;
-        case TableStyle::AddEquals: c.setText(control, LoadText(*label) + QStringLiteral(" = ") + entry); break;
-        }
+        c.setText(control, style ? LabeledText(LoadText(*label), *style, entry) : entry);
     }
 
     void number(int at, const char *control, Name label) const {
         if (const auto v = t.u8(at))
-            c.setText(control, LoadText(label) + QLatin1Char(' ') + QString::number(*v));
+            c.setText(control, LabeledText(LoadText(label), LabelStyle::OwnEquals, QString::number(*v)));
     }
 
     // A fault code: "---" for the "none" value, else the number.
@@ -137,13 +132,13 @@ void page1(const Page &p) {
     const bool states = n > 32;
     if (states) {
         cooling = n > 39 && t.u8(36) == 18; // 18: "Kühlbetrieb"
-        p.tableText(34, "Lbl_Status_Kessel_Val", tables().BoilerStateTexts, TableStyle::Plain);
-        p.tableText(35, "Lbl_Status_Zirk_Val", tables().CirculationStateTexts, TableStyle::Plain);
+        p.tableText(34, "Lbl_Status_Kessel_Val", tables().BoilerStateTexts, std::nullopt);
+        p.tableText(35, "Lbl_Status_Zirk_Val", tables().CirculationStateTexts, std::nullopt);
         if (cooling) {
-            p.tableText(41, "Lbl_Status_HK1_Val", tables().CircuitStateTexts, TableStyle::Plain);
-            p.tableText(42, "Lbl_HK1_Nv", tables().ComfortLevelTexts, TableStyle::OwnEquals, Name("_SNiveauS"));
+            p.tableText(41, "Lbl_Status_HK1_Val", tables().CircuitStateTexts, std::nullopt);
+            p.tableText(42, "Lbl_HK1_Nv", tables().ComfortLevelTexts, LabelStyle::OwnEquals, Name("_SNiveauS"));
         } else {
-            p.tableText(36, "Lbl_Status_HK1_Val", tables().CircuitStateTexts, TableStyle::Plain);
+            p.tableText(36, "Lbl_Status_HK1_Val", tables().CircuitStateTexts, std::nullopt);
         }
     }
     p.show({"Lbl_Status_Kessel", "Lbl_Status_Kessel_Val", "Lbl_Status_Zirk", "Lbl_Status_Zirk_Val", "Lbl_Status_HK1",
@@ -183,7 +178,7 @@ void boilerFault(const Page &p) {
         else if (*v == 0)
             text = p.c.isChecked("CB_OT") ? LoadText("_SKesselKeinOTBus") : LoadText("_SKesselKeinLONBu");
         else
-            text = LoadText("_SKesselD") + QLatin1Char(' ') + QString::number(*v);
+            text = LabeledText(LoadText("_SKesselD"), LabelStyle::OwnEquals, QString::number(*v));
         p.c.setText("Lbl_SKes", text);
     } else {
         p.fault("Lbl_StoerungKessel1_Val", *v, -1);
@@ -195,14 +190,15 @@ void page2(const Page &p) {
     p.temperatures(kPage2, LabelStyle::OwnEquals);
     // The counters are shown as signed numbers, as the controller's tools always have.
     if (const auto hours = t.u32(18))
-        p.c.setText("Lbl_Std", LoadText("_SBetriebsstundenKess") + QLatin1Char(' ') + QString::number(int32_t(*hours)) +
-                                   QStringLiteral(" h"));
+        p.c.setText("Lbl_Std", LabeledText(LoadText("_SBetriebsstundenKess"), LabelStyle::OwnEquals,
+                                           QString::number(int32_t(*hours)) + QStringLiteral(" h")));
     if (const auto starts = t.u32(22))
-        p.c.setText("Lbl_Starts", LoadText("_SKesselstartsD") + QLatin1Char(' ') + QString::number(int32_t(*starts)));
+        p.c.setText("Lbl_Starts", LabeledText(LoadText("_SKesselstartsD"), LabelStyle::OwnEquals,
+                                              QString::number(int32_t(*starts))));
     boilerFault(p);
     p.number(28, "Lbl_SFue", "_SFuhlerD");
-    p.tableText(29, "Lbl_HK1_BA", tables().ComfortModeTexts, TableStyle::OwnEquals, Name("_SBAS"));
-    p.tableText(31, "Lbl_HK2_BA", tables().ComfortModeTexts, TableStyle::OwnEquals, Name("_SBAS"));
+    p.tableText(29, "Lbl_HK1_BA", tables().ComfortModeTexts, LabelStyle::OwnEquals, Name("_SBAS"));
+    p.tableText(31, "Lbl_HK2_BA", tables().ComfortModeTexts, LabelStyle::OwnEquals, Name("_SBAS"));
     if (const auto pk = t.u8(35))
         p.c.setText("Lbl_PK", PercentText(LoadText("_SPK1"), *pk, LabelStyle::OwnEquals));
     const auto outputs = t.u16(16);
@@ -221,8 +217,8 @@ void page2(const Page &p) {
             p.c.setText("Lbl_PHK2", PercentText(LoadText(cooling ? Name("_SPKK2") : Name("_SPHK1")), *v,
                                                 LabelStyle::OwnEquals));
         if (!cooling) {
-            p.tableText(30, "Lbl_HK1_Nv", tables().ComfortLevelTexts, TableStyle::OwnEquals, Name("_SNiveauS"));
-            p.tableText(32, "Lbl_HK2_Nv", tables().ComfortLevelTexts, TableStyle::OwnEquals, Name("_SNiveauS"));
+            p.tableText(30, "Lbl_HK1_Nv", tables().ComfortLevelTexts, LabelStyle::OwnEquals, Name("_SNiveauS"));
+            p.tableText(32, "Lbl_HK2_Nv", tables().ComfortLevelTexts, LabelStyle::OwnEquals, Name("_SNiveauS"));
             if (p.c.text("Lbl_PHK3").contains(LoadText("_SPKK1")))
                 p.c.setText("Lbl_PHK3", LoadText("_SPHK31"));
         } else if (p.c.text("Lbl_PHK3").contains(LoadText("_SPHK4"))) {
@@ -234,10 +230,10 @@ void page2(const Page &p) {
     p.show({"Lbl_Status_HK2", "Lbl_Status_HK2_Val"}, state);
     if (state && outputs) {
         if (!(*outputs & kCoolingBit)) {
-            p.tableText(36, "Lbl_Status_HK2_Val", tables().CircuitStateTexts, TableStyle::Plain);
+            p.tableText(36, "Lbl_Status_HK2_Val", tables().CircuitStateTexts, std::nullopt);
         } else {
-            p.tableText(41, "Lbl_Status_HK2_Val", tables().CircuitStateTexts, TableStyle::Plain);
-            p.tableText(42, "Lbl_HK2_Nv", tables().ComfortLevelTexts, TableStyle::OwnEquals, Name("_SNiveauS"));
+            p.tableText(41, "Lbl_Status_HK2_Val", tables().CircuitStateTexts, std::nullopt);
+            p.tableText(42, "Lbl_HK2_Nv", tables().ComfortLevelTexts, LabelStyle::OwnEquals, Name("_SNiveauS"));
         }
     }
 }
@@ -253,7 +249,7 @@ void page3(const Page &p) {
     p.bit("CB_ULVKH", bits, 0x01);
     p.bit("CB_LED", bits, 0x02);
     p.pump(10, "CB_PKH", "Lbl_PKH", "_SPKH");
-    p.tableText(11, "Lbl_Status_Holz_Val", tables().WoodBoilerStateTexts, TableStyle::Plain);
+    p.tableText(11, "Lbl_Status_Holz_Val", tables().WoodBoilerStateTexts, std::nullopt);
 }
 
 // ---- page 4: heating circuit 3 (or cooling circuit 3)
@@ -266,16 +262,16 @@ constexpr TemperatureRow kPage4[] = {
 void page4(const Page &p) {
     const LiveTelegram &t = p.t;
     p.temperatures(kPage4, LabelStyle::AddEquals);
-    p.tableText(12, "Lbl_BA3", tables().ComfortModeTexts, TableStyle::AddEquals, Name("_SBA"));
+    p.tableText(12, "Lbl_BA3", tables().ComfortModeTexts, LabelStyle::AddEquals, Name("_SBA"));
     const auto mixer = t.u8(14);
     p.bit("CB_M3auf", mixer, 0x01);
     p.bit("CB_M3zu", mixer, 0x02);
 
     const bool cooling = t.n() > 14 && t.u8(15) == 18;
-    p.tableText(cooling ? 16 : 15, "Lbl_Status_HK3_Val", tables().CircuitStateTexts, TableStyle::Plain);
+    p.tableText(cooling ? 16 : 15, "Lbl_Status_HK3_Val", tables().CircuitStateTexts, std::nullopt);
     p.headings(cooling);
     p.pump(14, "CB_PHK3", "Lbl_PHK3", cooling ? Name("_SPKK31") : Name("_SPHK3"));
-    p.tableText(cooling ? 17 : 13, "Lbl_Niveau3", tables().ComfortLevelTexts, TableStyle::AddEquals, Name("_SNiveau"));
+    p.tableText(cooling ? 17 : 13, "Lbl_Niveau3", tables().ComfortLevelTexts, LabelStyle::AddEquals, Name("_SNiveau"));
     p.relabelPumps(cooling, false);
 }
 
@@ -295,17 +291,17 @@ void page5(const Page &p) {
         const QString text = *mode <= 5    ? tables().ProgramTexts[*mode]
                              : *mode <= 18 ? tables().ComfortModeTexts[*mode]
                                            : LoadText("_SUnbekannt");
-        p.c.setText("Lbl_BASB", LoadText("_SBA") + QStringLiteral(" = ") + text);
+        p.c.setText("Lbl_BASB", LabeledText(LoadText("_SBA"), LabelStyle::AddEquals, text));
     }
-    p.tableText(15, "Lbl_NiveauSB", tables().ComfortLevelTexts, TableStyle::AddEquals, Name("_SNiveau"));
+    p.tableText(15, "Lbl_NiveauSB", tables().ComfortLevelTexts, LabelStyle::AddEquals, Name("_SNiveau"));
     if (const auto up = t.u8(16))
-        p.c.setText("Lbl_UP", LoadText("_SUP") + QStringLiteral(" = ") +
-                                  LoadText(*up & 0x01 ? Name("_SEin1") : Name("_SAus2")));
+        p.c.setText("Lbl_UP", LabeledText(LoadText("_SUP"), LabelStyle::AddEquals,
+                                          LoadText(*up & 0x01 ? Name("_SEin1") : Name("_SAus2"))));
     const auto mixer = t.u8(17);
     p.bit("CB_MSBauf", mixer, 0x01);
     p.bit("CB_MSBzu", mixer, 0x02);
     p.pump(17, "CB_PHKSB", "Lbl_PHKSB", "_SPHKSB1");
-    p.tableText(18, "Lbl_Status_SB_Val", tables().CircuitStateTexts, TableStyle::Plain);
+    p.tableText(18, "Lbl_Status_SB_Val", tables().CircuitStateTexts, std::nullopt);
 }
 
 // ---- page 6: pellet stove
@@ -339,15 +335,15 @@ void page6(const Page &p) {
     if (mode && value)
         p.c.setText("Lbl_Modus", PelletModeText(*mode, *value));
     if (const auto hours = t.u32(25))
-        p.c.setText("Lbl_BHOfen",
-                    LoadText("_SOfen") + QStringLiteral(" = ") + QString::number(int32_t(*hours)) + QStringLiteral(" h"));
+        p.c.setText("Lbl_BHOfen", LabeledText(LoadText("_SOfen"), LabelStyle::AddEquals,
+                                              QString::number(int32_t(*hours)) + QStringLiteral(" h")));
     const auto faults = t.u32(29);
     const auto moreFaults = t.u16(33);
     if (faults && moreFaults)
         p.c.setText("Lbl_StoerungOfen", QString::asprintf("%08x %04x", unsigned(*faults), unsigned(*moreFaults)));
-    p.tableText(35, "Lbl_Meldung", tables().StoveMessageTexts, TableStyle::Plain, std::nullopt, "_SUnbekannt1");
+    p.tableText(35, "Lbl_Meldung", tables().StoveMessageTexts, std::nullopt, std::nullopt, "_SUnbekannt1");
     // Entry 8 ("unbekannt") of the state table is never selected here.
-    p.tableText(36, "Lbl_Status_Pellet_Val", tables().PelletStateTexts, TableStyle::Plain, std::nullopt,
+    p.tableText(36, "Lbl_Status_Pellet_Val", tables().PelletStateTexts, std::nullopt, std::nullopt,
                 "_SUnbekannt1", 7);
 }
 
@@ -368,8 +364,9 @@ constexpr TemperatureRow kPage7Long[] = {
 void power(const Page &p, int at, const char *control, Name label, bool valid) {
     if (const auto v = p.t.s16(at)) {
         const QString l = LoadText(label);
-        p.c.setText(control, valid && !ShowsPlaceholder(*v, kComfortPlaceholder) ? TenthsText(l, *v, "kW")
-                                                                                 : l + QStringLiteral(" = --.- kW"));
+        const bool shown = valid && !ShowsPlaceholder(*v, kComfortPlaceholder);
+        p.c.setText(control, shown ? TenthsText(l, *v, "kW")
+                                   : LabeledText(l, LabelStyle::AddEquals, QStringLiteral("--.- kW")));
     }
 }
 
@@ -386,7 +383,7 @@ void page7Generators(const Page &p, uint8_t &boilerCount) {
 void page7(const Page &p) {
     const LiveTelegram &t = p.t;
     p.temperatures(kPage7, LabelStyle::AddEquals);
-    p.tableText(16, "Lbl_Status_SI_Val", tables().StoreStateTexts, TableStyle::Plain);
+    p.tableText(16, "Lbl_Status_SI_Val", tables().StoreStateTexts, std::nullopt);
     const auto store = t.u8(17);
     p.bit("CB_LP", store, 0x01);
     p.bit("CB_B1K", store, 0x02);

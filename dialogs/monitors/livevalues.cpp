@@ -34,24 +34,22 @@ std::optional<uint32_t> LiveTelegram::u32(int k) const {
     return uint32_t(m_bytes[k]) << 24 | uint32_t(m_bytes[k + 1]) << 16 | uint32_t(m_bytes[k + 2]) << 8 | m_bytes[k + 3];
 }
 
-namespace {
-QString joined(const QString &label, LabelStyle style, const QString &value) {
+QString LabeledText(const QString &label, LabelStyle style, const QString &value) {
     return label + (style == LabelStyle::AddEquals ? QStringLiteral(" = ") : QStringLiteral(" ")) + value;
 }
-} // namespace
 
 QString TemperatureText(const QString &label, int16_t tenths, LabelStyle style, std::optional<int> highestPlaceholder) {
     const QString number = highestPlaceholder && ShowsPlaceholder(tenths, *highestPlaceholder)
                                ? QStringLiteral("--.-")
                                : platform::FormatFixedPoint(tenths * 0.1, 1);
-    return joined(label, style, number + QStringLiteral(" °C"));
+    return LabeledText(label, style, number + QStringLiteral(" °C"));
 }
 
 QString TenthsText(const QString &label, int16_t tenths, const char *unit) {
-    return joined(label, LabelStyle::AddEquals,
-                  platform::FormatFixedPoint(tenths * 0.1, 1) + QLatin1Char(' ') + QString::fromUtf8(unit));
+    return LabeledText(label, LabelStyle::AddEquals,
+                       platform::FormatFixedPoint(tenths * 0.1, 1) + QLatin1Char(' ') + QString::fromUtf8(unit));
 }
 
 QString PercentText(const QString &label, int percent, LabelStyle style) {
-    return joined(label, style, QString::number(percent) + QStringLiteral(" %"));
+    return LabeledText(label, style, QString::number(percent) + QStringLiteral(" %"));
 }

@@ -50,6 +50,8 @@ inline constexpr int kComfortPlaceholder = -250;
 // "label 21.5 °C" (the label ends in "=") or "label = 21.5 °C"; with a
 // placeholder limit a missing sensor reads "--.-".
 enum class LabelStyle { OwnEquals, AddEquals };
+// "label value" or "label = value".
+QString LabeledText(const QString &label, LabelStyle style, const QString &value);
 QString TemperatureText(const QString &label, int16_t tenths, LabelStyle style,
                         std::optional<int> highestPlaceholder = std::nullopt);
 // "label = 12.5 unit" from tenths.

@@ -2,7 +2,6 @@
 
 #include "dialogs/monitors/comfortlayout.h"
 #include "dialogs/monitors/comfortlivepages.h"
-#include "dialogs/monitors/comforttexts.h"
 #include "link/com.h"
 #include "platform/clock.h"
 
@@ -38,9 +37,6 @@ TMoniComfortForm::TMoniComfortForm(TCom *com, QWidget *parent)
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
     connect(Btn_Abbruch, &QPushButton::clicked, this, &QDialog::reject);
 
-    Scale = 1.0f;
-    BoilerCount = 2;
-    LoadTexts();
     if (m_com)
         m_com->router().setLiveValues(TelegramRouter::LiveComfort, this);
     MoniComfortForm = this;
@@ -53,10 +49,6 @@ TMoniComfortForm::~TMoniComfortForm() {
     if (MoniComfortForm == this)
         MoniComfortForm = nullptr;
 }
-
-void TMoniComfortForm::LoadTexts() { ComfortTables().LoadTexts(); }
-
-QString TMoniComfortForm::PelletModeText(int16_t mode, int16_t value) { return ::PelletModeText(mode, value); }
 
 void TMoniComfortForm::AdaptLayout(uint32_t flags) {
     const ComfortLayout layout = AdaptComfortLayout(flags, BoilerCount, Scale);

@@ -35,11 +35,8 @@ public:
     // Heat generators of the cascade, as the last page 7 reported.
     uint8_t BoilerCount = 2;
 
-    // The program's text tables anew in the current language.
-    void LoadTexts();
     // Width, columns and heading for the controller's expansion flags.
     void AdaptLayout(uint32_t flags);
-    static QString PelletModeText(int16_t mode, int16_t value);
     // Shows the window modally; returns when it is closed.
     int ShowModal();
 

@@ -443,14 +443,14 @@ private slots:
         QTranslator english;
         QVERIFY(english.load(QStringLiteral(MV_BUILD_DIR "/morvantek_en.qm")));
         QCoreApplication::installTranslator(&english);
-        w.form->LoadTexts();
+        ComfortTables().LoadTexts();
         w.feed(Page(1, 35, {{8, W(215)}, {34, B(1)}, {36, B(18)}}));
         QCOMPARE(w.text("Lbl_Status_Kessel_Val"), QStringLiteral("On"));
         QCOMPARE(w.text("Lbl_Status_HK1_Val"), QStringLiteral("Cooling mode"));
         QCOMPARE(w.text("Lbl_TA"), QString::fromUtf8("TA  = 21.5 °C"));
         QCOMPARE(ComfortTables().ComfortModeTexts[5], QStringLiteral("Set-back"));
         QCoreApplication::removeTranslator(&english);
-        w.form->LoadTexts();
+        ComfortTables().LoadTexts();
         QCOMPARE(ComfortTables().ComfortModeTexts[5], QStringLiteral("Absenken"));
     }
 };
