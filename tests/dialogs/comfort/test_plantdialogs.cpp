@@ -11,9 +11,7 @@
 #include "support/testenv.h"
 #include "support/whenshown.h"
 
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <vector>
 
 using Slot = ComfortConfigLines::Slot;
