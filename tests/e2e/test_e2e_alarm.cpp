@@ -14,7 +14,9 @@
 #include "sim/logger.h"
 #include "sim/ptydevice.h"
 #include "support/bytes.h"
+#include "support/smsblocks.h"
 #include "support/testenv.h"
+#include "support/triggeritems.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -32,14 +34,9 @@ namespace {
 // margin of 50 ms real time on either side of the answers below.
 constexpr double kScale = 10.0;
 
-QByteArray field(const char *text, int n) { return QByteArray(text).leftJustified(n, '\0', true); }
-
-const QByteArray kWords = QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) + field("Auto 3", 8) +
-                          field("Heizen", 8) + field("Komfort", 8) + field("Absenk", 8) + field("Sommer", 8) +
-                          field("Aus", 8) + field("Sonder", 8) + field("Routinemeldung", 24) +
-                          field("Systemstart", 24);
-const QByteArray kTexts = QByteArray(1, 27) + field("Externer Alarm", 24) + field("Kein Heizungsregler", 24) +
-                          field("BAStk ATRTWW", 16) + field("Keine Daten empfangen", 24);
+using smsblocks::field;
+using smsblocks::kGermanTexts;
+using smsblocks::kGermanWords;
 } // namespace
 
 class TestE2eAlarm : public QObject {
@@ -55,7 +52,7 @@ class TestE2eAlarm : public QObject {
     std::unique_ptr<DatalogPage> log;
     std::unique_ptr<AlarmPage> page;
 
-    QStringList messages() const { return MessageTexts(env.messages); }
+    QStringList messages() const { return env.messages.texts(); }
     QList<int> commands() { return LoggerCommands(*logger); }
     QByteArray request(int command) {
         for (const QByteArray &p : logger->requests())
@@ -63,12 +60,7 @@ class TestE2eAlarm : public QObject {
                 return p;
         return {};
     }
-    int itemOf(int channel) const {
-        for (size_t j = 1; j < log->TriggerChannelMap.size(); ++j)
-            if (log->TriggerChannelMap[j] == channel)
-                return int(j);
-        return -1;
-    }
+    int itemOf(int channel) const { return TriggerItemOf(log->TriggerChannelMap, channel); }
     void selectLine(int k, int channel) {
         log->CB_Alarm[size_t(k)]->setCurrentIndex(itemOf(channel));
         page->CB_AlarmChange(k);
@@ -166,8 +158,8 @@ private slots:
         QVERIFY(messages().isEmpty());
         QCOMPARE(commands(), (QList<int>{10, 26, 27}));
         QCOMPARE(ToHex(logger->alarmRecord), ToHex(filledRecord()));
-        QCOMPARE(ToHex(request(26)), ToHex(kWords));
-        QCOMPARE(ToHex(request(27)), ToHex(kTexts));
+        QCOMPARE(ToHex(request(26)), ToHex(kGermanWords));
+        QCOMPARE(ToHex(request(27)), ToHex(kGermanTexts));
 
         clearPage();
         page->AlarmSettings = logger::AlarmSettings();
@@ -342,8 +334,8 @@ private slots:
         fillPage();
         page->Btn_SetAlarmClick();
         QCOMPARE(commands(), (QList<int>{10, 26, 27}));
-        QCOMPARE(ToHex(request(26)), ToHex(kWords));
-        QCOMPARE(ToHex(request(27)), ToHex(kTexts));
+        QCOMPARE(ToHex(request(26)), ToHex(kGermanWords));
+        QCOMPARE(ToHex(request(27)), ToHex(kGermanTexts));
         QCOMPARE(messages(), QStringList(silent.size(), QString::fromUtf8("Fehler bei Datenübertragung")));
         QVERIFY(!log->Busy);
     }

@@ -15,6 +15,7 @@
 #include "sim/ptydevice.h"
 #include "support/expectedlog.h"
 #include "support/testenv.h"
+#include "support/triggeritems.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -38,7 +39,7 @@ class TestE2eLogger : public QObject {
     SharedState state;
     std::unique_ptr<DatalogPage> page;
 
-    QStringList messages() const { return MessageTexts(env.messages); }
+    QStringList messages() const { return env.messages.texts(); }
     // The logger commands the page sent (first payload byte of each).
     QList<int> commands() { return LoggerCommands(*logger); }
 
@@ -351,12 +352,7 @@ private slots:
     // setzen": the record sent is the file's. The file deselects date and
     // time (they stay) and names a trigger item beyond the combo (no trigger).
     void loadedFileIsSent() {
-        const auto item = [this](int channel) {
-            for (size_t j = 1; j < page->TriggerChannelMap.size(); ++j)
-                if (page->TriggerChannelMap[j] == channel)
-                    return int(j);
-            return -1;
-        };
+        const auto item = [this](int channel) { return TriggerItemOf(page->TriggerChannelMap, channel); };
         QByteArray sel = "Sel=";
         for (int c = 0; c < logger::kChannelCount; ++c)
             sel += logger::InitialChannels()[size_t(c)].selection == logger::kNotOffered ? "-1;"

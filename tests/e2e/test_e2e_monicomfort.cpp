@@ -7,6 +7,7 @@
 #include "e2e.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
+#include "support/livepages.h"
 #include "support/testenv.h"
 #include "support/whenshown.h"
 
@@ -25,22 +26,8 @@ namespace {
 constexpr double kScale = 50.0;
 using LivePage = sim::ControllerModel::LivePage;
 
-// Device 12, the page, n - 2 value bytes (zeros but for `fields` at their Tk).
-QByteArray Payload(int page, int n, std::initializer_list<std::pair<int, QByteArray>> fields = {}) {
-    QByteArray p(n, '\0');
-    p[0] = char(12);
-    p[1] = char(page);
-    for (const auto &f : fields)
-        for (int i = 0; i < f.second.size() && f.first - 2 + i < n; ++i)
-            p[f.first - 2 + i] = f.second[i];
-    return p;
-}
-QByteArray W(int v) {
-    QByteArray b;
-    b.append(char((v >> 8) & 0xFF)).append(char(v & 0xFF));
-    return b;
-}
-
+using testbytes::LivePayload;
+using testbytes::W;
 
 } // namespace
 
@@ -119,13 +106,13 @@ private slots:
         QVERIFY(rig->dialog->RunJob(QStringLiteral("Ausbaustufe"), 7));
         QCOMPARE(rig->dialog->ExpansionFlags, uint32_t(0x180800));
         model->setLivePages({
-            {Payload(1, 41, {{8, W(215)}, {34, QByteArray(1, 1)}})},
-            {Payload(3, 10, {{4, W(300)}}), 50, true}, // bad checksum
-            {Payload(0, 20, {{8, W(999)}})},
-            {Payload(8, 20, {{8, W(999)}})},
-            {Payload(2, 41, {{18, W(0) + W(300)}})},
-            {Payload(6, 35, {{21, W(70)}, {23, W(125)}})},
-            {Payload(7, 46, {{31, QByteArray(1, 1)}, {33, QByteArray(1, 4)}, {25, W(100)}})},
+            {LivePayload(1, 41, {{8, W(215)}, {34, QByteArray(1, 1)}})},
+            {LivePayload(3, 10, {{4, W(300)}}), 50, true}, // bad checksum
+            {LivePayload(0, 20, {{8, W(999)}})},
+            {LivePayload(8, 20, {{8, W(999)}})},
+            {LivePayload(2, 41, {{18, W(0) + W(300)}})},
+            {LivePayload(6, 35, {{21, W(70)}, {23, W(125)}})},
+            {LivePayload(7, 46, {{31, QByteArray(1, 1)}, {33, QByteArray(1, 4)}, {25, W(100)}})},
         });
 
         open([&] {
@@ -172,7 +159,7 @@ private slots:
     // An interface that acknowledges nothing: the window still opens and closes.
     void silentInterface() {
         attach({{20, -1.0}, {21, -1.0}});
-        model->setLivePages({{Payload(1, 41, {{8, W(215)}})}});
+        model->setLivePages({{LivePayload(1, 41, {{8, W(215)}})}});
         open([&] {
             QVERIFY(waitUntil([&] { return !liveCommands().isEmpty(); }, 5000));
             platform::WaitFor(500);
@@ -189,7 +176,7 @@ private slots:
         attach();
         model->setExpansion(0x100000, 32);
         QVERIFY(rig->dialog->RunJob(QStringLiteral("Ausbaustufe"), 7));
-        dev->inject(sim::ControllerModel::liveTelegram(Payload(7, 32, {{33, QByteArray(1, 3)}, {4, W(100)}})));
+        dev->inject(sim::ControllerModel::liveTelegram(LivePayload(7, 32, {{33, QByteArray(1, 3)}, {4, W(100)}})));
         QVERIFY(waitUntil([&] { return moni->BoilerCount == 3; }, 5000));
         QCOMPARE(moni->Lbl_TWE->text(), QStringLiteral("TWE"));
         open([&] {

@@ -10,11 +10,11 @@
 #include "sim/ptydevice.h"
 #include "support/plausiblecomfort.h"
 #include "support/testenv.h"
+#include "support/whenshown.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -119,8 +119,7 @@ private slots:
         QCOMPARE(env.messages.texts(), QStringList());
 
         QDialog *form = dialog < 0 ? static_cast<QDialog *>(kessel.get()) : anlage.get();
-        QTimer::singleShot(0, form, [&] {
-            QTRY_VERIFY(form->isVisible());
+        whenShown(form, [&] {
             QWidget *w = form->findChild<QWidget *>(control);
             QVERIFY(w && w->isVisible() && w->isEnabled());
             if (auto *e = qobject_cast<QLineEdit *>(w))

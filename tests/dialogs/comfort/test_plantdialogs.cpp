@@ -9,10 +9,9 @@
 #include "plantfixture.h"
 #include "platform/numbers.h"
 #include "support/testenv.h"
+#include "support/whenshown.h"
 
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <vector>
 
 using Slot = ComfortConfigLines::Slot;
@@ -28,14 +27,6 @@ const QString kHK1 = QStringLiteral("AnlHK1= 2;-0,5;120;18;10;30;1,3;65;2;5;30;5
 
 QByteArray bytesAt(const uint8_t *data, int offset, int count) {
     return QByteArray(reinterpret_cast<const char *>(data + offset), count);
-}
-
-// Runs `action` once the modal dialog is up.
-void whenShown(QDialog *dialog, std::function<void()> action) {
-    QTimer::singleShot(0, dialog, [dialog, action] {
-        QTRY_VERIFY(dialog->isVisible());
-        action();
-    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "dialogs/monitors/monicomfortform.h"
 #include "platform/numbers.h"
 #include "support/bytes.h"
+#include "support/livepages.h"
 #include "support/recordedcommands.h"
 #include "support/testenv.h"
 
@@ -21,26 +22,13 @@
 
 namespace {
 
-using Field = std::pair<int, QByteArray>;
+using testbytes::W;
 
-// A live-value page of the Comfort with payload length n: device 12, the
-// page, zeros, and `fields` at their byte numbers Tk.
-QByteArray Page(int page, int n, std::initializer_list<Field> fields = {}) {
-    QByteArray payload(n, '\0');
-    payload[0] = char(12);
-    payload[1] = char(page);
-    for (const Field &f : fields)
-        for (int i = 0; i < f.second.size(); ++i)
-            if (f.first - 2 + i < n)
-                payload[f.first - 2 + i] = f.second[i];
-    return testbytes::Telegram(0xFC, payload);
+// A live-value page of the Comfort as a telegram.
+QByteArray Page(int page, int n, std::initializer_list<testbytes::LiveField> fields = {}) {
+    return testbytes::Telegram(0xFC, testbytes::LivePayload(page, n, fields));
 }
 
-QByteArray W(int v) {
-    QByteArray b;
-    b.append(char((v >> 8) & 0xFF)).append(char(v & 0xFF));
-    return b;
-}
 QByteArray B(int v) { return QByteArray(1, char(v)); }
 QByteArray H(const char *hex) { return testbytes::Hex(hex); }
 

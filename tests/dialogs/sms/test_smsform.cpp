@@ -3,6 +3,7 @@
 #include "dialogs/sms/smsform.h"
 #include "platform/localizer.h"
 #include "support/bytes.h"
+#include "support/smsblocks.h"
 #include "support/testenv.h"
 
 #include <QScopeGuard>
@@ -10,9 +11,7 @@
 
 using testbytes::ToHex;
 
-namespace {
-QByteArray field(const char *text, int n) { return QByteArray(text).leftJustified(n, '\0', true); }
-} // namespace
+using smsblocks::field;
 
 class TestSmsForm : public QObject {
     Q_OBJECT
@@ -25,14 +24,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("words");
         QTest::addColumn<QByteArray>("texts");
-        QTest::newRow("German") << "de"
-                                << QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) + field("Auto 3", 8) +
-                                       field("Heizen", 8) + field("Komfort", 8) + field("Absenk", 8) +
-                                       field("Sommer", 8) + field("Aus", 8) + field("Sonder", 8) +
-                                       field("Routinemeldung", 24) + field("Systemstart", 24)
-                                << QByteArray(1, 27) + field("Externer Alarm", 24) +
-                                       field("Kein Heizungsregler", 24) + field("BAStk ATRTWW", 16) +
-                                       field("Keine Daten empfangen", 24);
+        QTest::newRow("German") << "de" << smsblocks::kGermanWords << smsblocks::kGermanTexts;
         QTest::newRow("English") << "en"
                                  << QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) +
                                         field("Auto 3", 8) + field("Heating", 8) + field("Comfort", 8) +

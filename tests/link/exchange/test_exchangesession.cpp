@@ -5,6 +5,7 @@
 #include "link/exchange/exchangesession.h"
 #include "platform/clock.h"
 #include "support/bytes.h"
+#include "support/recordedcommands.h"
 #include "support/testenv.h"
 
 #include <QTimer>
@@ -100,19 +101,6 @@ private:
     QTimer m_pump;
 };
 
-class RecordingCommands : public InterfaceCommands {
-public:
-    QStringList calls;
-    void StartBusMonitor() override { calls << "8"; }
-    void StopBusMonitor() override { calls << "9"; }
-    void RequestInterfaceVersion() override { calls << "18"; }
-    void StartLiveValues() override { calls << "20"; }
-    void StopLiveValues() override { calls << "21"; }
-    void StartVersionPolling() override { calls << "22"; }
-    void StopVersionPolling() override { calls << "23"; }
-    void PrepareLanDownload() override { calls << "30"; }
-};
-
 using Arrivals = QList<QPair<int, QByteArray>>; // (ms after the request, telegram), all for one request
 
 // One session of a Comfort-like device (its rules as the dialog adds them)
@@ -161,7 +149,7 @@ struct Fixture {
         return session.Write(p);
     }
 
-    RecordingCommands commands;
+    RecordedCommands commands;
     ScriptedLink link;
     exchange::ExchangeSession session;
     QByteArray image;
@@ -428,9 +416,9 @@ private slots:
         QTest::addColumn<QString>("event"); // "answer", "cancel", "down" or "" (silent)
         QTest::addColumn<bool>("cancelEnds");
         QTest::addColumn<bool>("found");
-        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QList<int>>("calls");
         QTest::addColumn<QStringList>("messages");
-        const QStringList on{"22"}, onOff{"22", "23"};
+        const QList<int> on{22}, onOff{22, 23};
         QTest::newRow("answered") << "answer" << true << true << onOff << QStringList();
         QTest::newRow("silent") << "" << true << false << on << QStringList{kNotFound};
         QTest::newRow("cancel ends it") << "cancel" << true << false << on << QStringList();
@@ -441,7 +429,7 @@ private slots:
         QFETCH(QString, event);
         QFETCH(bool, cancelEnds);
         QFETCH(bool, found);
-        QFETCH(QStringList, calls);
+        QFETCH(QList<int>, calls);
         QFETCH(QStringList, messages);
         Fixture f;
         uint16_t version = 11111;
@@ -461,7 +449,7 @@ private slots:
         QCOMPARE(f.session.FindController(version, requested, kNotFound, cancelEnds), found);
         QCOMPARE(versionDuring, uint16_t(0));
         QVERIFY(requestedDuring);
-        QCOMPARE(f.commands.calls, calls);
+        QCOMPARE(f.commands.sent, calls);
         QCOMPARE(env.messages.texts(), messages);
         QVERIFY(f.link.sent.isEmpty());
     }

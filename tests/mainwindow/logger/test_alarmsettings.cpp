@@ -3,6 +3,7 @@
 #include "mainwindow/logger/alarmsettings.h"
 #include "support/bytes.h"
 #include "support/testenv.h"
+#include "support/triggeritems.h"
 
 #include <QtTest>
 
@@ -48,13 +49,6 @@ QString hexText(const char *text, int field) {
     QByteArray b(text);
     b = b.leftJustified(field, '\0', true);
     return QString::fromLatin1(ToHex(b));
-}
-
-int itemOf(const TriggerChannelMap &map, int channel) {
-    for (size_t j = 1; j < map.size(); ++j)
-        if (map[j] == channel)
-            return int(j);
-    return -1;
 }
 
 } // namespace
@@ -144,7 +138,7 @@ private slots:
             localNames.ShortNames[size_t(channel)] = shortName;
         AlarmPageState p = basePage();
         if (channel >= 0)
-            p.lines[0] = {item == -2 ? itemOf(map, channel) : item, condition, value};
+            p.lines[0] = {item == -2 ? TriggerItemOf(map, channel) : item, condition, value};
         p.anlage = anlage;
         p.modemText = modem;
         p.heartbeat = heartbeat;
@@ -171,7 +165,7 @@ private slots:
         QFETCH(QString, value);
         AlarmPageState p = basePage();
         p.anlage = QStringLiteral("Neu");
-        p.lines[2] = {itemOf(map, 2), 0, value};
+        p.lines[2] = {TriggerItemOf(map, 2), 0, value};
         const QByteArray dev = deviceRecord();
         AlarmSettings r = AlarmSettings::FromData(testbytes::Data(dev), int(dev.size()));
         const AlarmEncodeResult result = EncodeAlarmSettings(r, p, map, InitialChannels(), alarmNames());

@@ -17,9 +17,7 @@ namespace {
 // A table with nothing selected but date and time.
 ChannelTable bare() {
     ChannelTable t = InitialChannels();
-    for (int c = 2; c < kChannelCount; ++c)
-        if (t[c].selection == kSelected)
-            t[c].selection = kOffered;
+    ClearSelection(t);
     return t;
 }
 QList<int> oneWordChannels(int n) {
