@@ -34,7 +34,6 @@ namespace {
 // margin of 50 ms real time on either side of the answers below.
 constexpr double kScale = 10.0;
 
-using smsblocks::field;
 using smsblocks::kGermanTexts;
 using smsblocks::kGermanWords;
 } // namespace
@@ -385,14 +384,8 @@ private slots:
         page->Btn_SetAlarmClick();
         QVERIFY(messages().isEmpty());
         QCOMPARE(int(uint8_t(logger->alarmRecord[76])), 0);
-        QCOMPARE(ToHex(request(26)),
-                 ToHex(QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) + field("Auto 3", 8) +
-                       field("Heating", 8) + field("Comfort", 8) + field("Set-back", 8) + field("Summer", 8) +
-                       field("Off", 8) + field("Special", 8) + field("Routine message", 24) +
-                       field("System start", 24)));
-        QCOMPARE(ToHex(request(27)), ToHex(QByteArray(1, 27) + field("External alarm", 24) +
-                                           field("No heating controller", 24) + field("BAStk ATRTWW", 16) +
-                                           field("No data received", 24)));
+        QCOMPARE(ToHex(request(26)), ToHex(smsblocks::kEnglishWords));
+        QCOMPARE(ToHex(request(27)), ToHex(smsblocks::kEnglishTexts));
     }
 
     // The alarm buttons share the logger's guard: a click of either page

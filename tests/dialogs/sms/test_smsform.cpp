@@ -11,7 +11,6 @@
 
 using testbytes::ToHex;
 
-using smsblocks::field;
 
 class TestSmsForm : public QObject {
     Q_OBJECT
@@ -25,15 +24,7 @@ private slots:
         QTest::addColumn<QByteArray>("words");
         QTest::addColumn<QByteArray>("texts");
         QTest::newRow("German") << "de" << smsblocks::kGermanWords << smsblocks::kGermanTexts;
-        QTest::newRow("English") << "en"
-                                 << QByteArray(1, 26) + field("Auto 1", 8) + field("Auto 2", 8) +
-                                        field("Auto 3", 8) + field("Heating", 8) + field("Comfort", 8) +
-                                        field("Set-back", 8) + field("Summer", 8) + field("Off", 8) +
-                                        field("Special", 8) + field("Routine message", 24) +
-                                        field("System start", 24)
-                                 << QByteArray(1, 27) + field("External alarm", 24) +
-                                        field("No heating controller", 24) + field("BAStk ATRTWW", 16) +
-                                        field("No data received", 24);
+        QTest::newRow("English") << "en" << smsblocks::kEnglishWords << smsblocks::kEnglishTexts;
     }
     void captionsInEitherLanguage() {
         QFETCH(QString, language);
