@@ -1,6 +1,7 @@
 #include "firmware/downloadengine.h"
 
 #include "link/comlink.h"
+#include "link/devicecodes.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 
@@ -56,15 +57,19 @@ const StartVariant kStartVariants[] = {
 constexpr uint16_t kVariant4Address = 0x2100;
 constexpr uint8_t kVariant4Head[] = {0x02, 0x21, 0x03, 0x75, 0x9D, 0xC0, 0xC2, 0x35, 0x22};
 
+// A module answers under its own address: the module rows whose device
+// code is their target.
 bool isModuleAddress(uint8_t b) {
-    switch (b) {
-    case 14: case 18: case 19: case 21: case 22: case 35: case 38: return true;
-    default: return false;
-    }
+    for (const DeviceRow &row : kDeviceRows)
+        if (row.procedure == Procedure::Module && row.code == row.target && row.code == b)
+            return true;
+    return false;
 }
 
 // The devices that sit behind a bus master and are entered through it.
-bool entersBehindMaster(int code) { return code == 11 || code == 20 || code == 36 || code == 255; }
+bool entersBehindMaster(int code) {
+    return code == device::Solar || code == device::Fresh || code == device::Solar2 || code == 255;
+}
 
 QString ok() { return LoadText("_SOK"); }
 QString failed() { return LoadText("_SFehler"); }
@@ -122,7 +127,6 @@ void DownloadEngine::Begin(const QString &fileName, int deviceCode) {
     ComfortVariant = CompactVariant = SolarVariant = 0;
     Aborted = false;
     AwaitingStart = false;
-    PausedMaster = 0;
     PausedMasters.clear();
     ResumeAcknowledged = false;
     m_answered.clear();
@@ -244,7 +248,6 @@ void DownloadEngine::serviceEntry() {
 }
 
 void DownloadEngine::pause(uint8_t master, int times) {
-    PausedMaster = master;
     if (std::find(PausedMasters.begin(), PausedMasters.end(), master) == PausedMasters.end())
         PausedMasters.push_back(master);
     for (int i = 0; i < times; ++i) {
@@ -400,14 +403,10 @@ DownloadEngine::Outcome DownloadEngine::transfer(const BootloaderTarget &target)
     FirmwareImage &img = *Image;
     uint32_t keepAliveAt = platform::TickCount();
 
-    setLabel(3, LoadText("_SFlashLoschen"));
-    EraseAcknowledged = false;
-    sendBoot(Command(target, {boot::Erase}));
-    if (!await([this] { return EraseAcknowledged; }, kEraseLimitMs)) {
-        append(3, failed());
+    if (const int line = erase(target)) {
+        append(line, failed());
         return Outcome::StepFailed;
     }
-    append(3, ok());
 
     // An end on a 256-byte boundary grows by a full 256 bytes, as the
     // bootloaders expect.
@@ -489,25 +488,39 @@ DownloadEngine::Outcome DownloadEngine::transfer(const BootloaderTarget &target)
     }
     setLabel(5, QStringLiteral("%1 %2").arg(j).arg(LoadText("_SBytesUbertragen")));
 
+    if (const int line = checkWriteStart(target, kAfterStartMs)) {
+        append(line, failed());
+        return Outcome::StepFailed;
+    }
+    return Outcome::Done;
+}
+
+int DownloadEngine::erase(const BootloaderTarget &target) {
+    setLabel(3, LoadText("_SFlashLoschen"));
+    EraseAcknowledged = false;
+    sendBoot(Command(target, {boot::Erase}));
+    if (!await([this] { return EraseAcknowledged; }, kEraseLimitMs))
+        return 3;
+    append(3, ok());
+    return 0;
+}
+
+int DownloadEngine::checkWriteStart(const BootloaderTarget &target, uint32_t afterStartMs) {
     CheckResult = 0;
     sendBoot(Command(target, {boot::Check}));
     setLabel(6, LoadText("_SPrufenDerChecksumme"));
-    if (!await([this] { return CheckResult != 0; }, kCheckLimitMs)) {
-        append(6, failed());
-        return Outcome::StepFailed;
-    }
+    if (!await([this] { return CheckResult != 0; }, kCheckLimitMs))
+        return 6;
     append(6, ok());
     setLabel(7, LoadText("_SChecksummeSchreiben"));
     WriteResult = 0;
     sendBoot(Command(target, {boot::Write}));
-    if (!await([this] { return WriteResult != 0; }, kWriteLimitMs)) {
-        append(7, failed());
-        return Outcome::StepFailed;
-    }
+    if (!await([this] { return WriteResult != 0; }, kWriteLimitMs))
+        return 7;
     append(7, ok());
     sendBoot(Command(target, {boot::StartApplication}));
-    platform::WaitFor(kAfterStartMs);
-    return Outcome::Done;
+    platform::WaitFor(afterStartMs);
+    return 0;
 }
 
 bool DownloadEngine::WriteComfortVariant4Block() {
@@ -518,12 +531,8 @@ bool DownloadEngine::WriteComfortVariant4Block() {
         m_host.Commands().StopVersionPolling();
         return true;
     };
-    setLabel(3, LoadText("_SFlashLoschen"));
-    EraseAcknowledged = false;
-    sendBoot(Command(target, {boot::Erase}));
-    if (!await([this] { return EraseAcknowledged; }, kEraseLimitMs))
-        return fail(3);
-    append(3, ok());
+    if (const int line = erase(target))
+        return fail(line);
 
     // A buffer of its own: the image and its spare bytes stay the file's.
     uint8_t block[128] = {};
@@ -543,20 +552,8 @@ bool DownloadEngine::WriteComfortVariant4Block() {
     awaitBlockAnswer(kBlockLimitMs);
     setLabel(5, QStringLiteral("%1 %2").arg(128).arg(LoadText("_SBytesUbertragen")));
 
-    CheckResult = 0;
-    sendBoot(Command(target, {boot::Check}));
-    setLabel(6, LoadText("_SPrufenDerChecksumme"));
-    if (!await([this] { return CheckResult != 0; }, kCheckLimitMs))
-        return fail(6);
-    append(6, ok());
-    setLabel(7, LoadText("_SChecksummeSchreiben"));
-    WriteResult = 0;
-    sendBoot(Command(target, {boot::Write}));
-    if (!await([this] { return WriteResult != 0; }, kWriteLimitMs))
-        return fail(7);
-    append(7, ok());
-    sendBoot(Command(target, {boot::StartApplication}));
-    platform::WaitFor(kAfterVariant4StartMs);
+    if (const int line = checkWriteStart(target, kAfterVariant4StartMs))
+        return fail(line);
     return false;
 }
 
@@ -629,14 +626,14 @@ void DownloadEngine::OnVersionAnswer(const uint8_t *fromLength, int count) {
         return;
     const uint8_t b0 = fromLength[1];
     const uint8_t b1 = fromLength[2];
-    if (b0 != 0xAA)
+    if (b0 != code::kVersionMark)
         return;
     if (AwaitingStart) {
         bool acts = b1 == TargetAddress;
         if (!acts && !moduleDownload())
-            acts = entersBehindMaster(DeviceCode) && (b1 == 12 || b1 == 13);
+            acts = entersBehindMaster(DeviceCode) && (b1 == device::Comfort || b1 == device::Compact);
         else if (!acts)
-            acts = b1 == 12 || b1 == 13 || (DeviceCode == 35 && b1 == 36);
+            acts = b1 == device::Comfort || b1 == device::Compact || (DeviceCode == 35 && b1 == device::Solar2);
         // Each device once in the queue: polling may repeat its answer
         // before the loop has acted on the first.
         if (acts && std::find(m_answered.begin(), m_answered.end(), b1) == m_answered.end())
@@ -655,7 +652,7 @@ void DownloadEngine::OnModuleTelegram(const ReceivedTelegram &t) {
         return;
     const uint8_t *p = t.bytes + 2;
     // The ready telegram is read from these bytes: it must carry them.
-    const bool rev2 = DeviceCode >= 251 && DeviceCode <= 254;
+    const bool rev2 = IsModuleRev2(DeviceCode);
     const int lead = rev2 ? 2 : 0;
     if (n < lead + 4)
         return;

@@ -19,6 +19,7 @@
 // resumed on every way out.
 #include "firmware/firmwareimage.h"
 #include "link/catalogue.h"
+#include "link/devicecodes.h"
 #include "link/interfacecommands.h"
 
 #include <QString>
@@ -75,7 +76,7 @@ BootloaderTarget TargetFor(int deviceCode, int targetAddress, int solarVariant);
 
 // The bootloader's command bytes (telegram code 0xFE both ways).
 namespace boot {
-constexpr uint8_t Code = 0xFE;
+constexpr uint8_t Code = code::Bootloader;
 constexpr uint8_t Erase = 0xAB;
 constexpr uint8_t EraseAnswer = 0xBA;
 constexpr uint8_t Header = 0xBC;
@@ -159,9 +160,7 @@ public:
     int ComfortVariant = 0;
     int CompactVariant = 0;
     int SolarVariant = 0;
-    // The bus master paused last (never the target itself); every master
-    // paused is in `PausedMasters` until it is resumed.
-    uint8_t PausedMaster = 0;
+    // Every bus master paused (never the target itself), until it is resumed.
     std::vector<uint8_t> PausedMasters;
     bool ResumeAcknowledged = false;
 
@@ -191,6 +190,13 @@ private:
     void resumePaused();
 
     Outcome transfer(const BootloaderTarget &target);
+    // The steps both writes share, each with its progress line; they return
+    // the line that failed (0: all well) and leave the failure ending to the
+    // caller.
+    int erase(const BootloaderTarget &target);
+    // Checksum check, checksum write, start of the application, then the
+    // wait `afterStartMs` that follows the start.
+    int checkWriteStart(const BootloaderTarget &target, uint32_t afterStartMs);
 
     DownloadHost &m_host;
     bool m_running = false;

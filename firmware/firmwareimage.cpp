@@ -1,6 +1,7 @@
 #include "firmware/firmwareimage.h"
 
 #include "link/catalogue.h"
+#include "link/devicecodes.h"
 #include "platform/messages.h"
 #include "platform/text.h"
 
@@ -17,11 +18,9 @@ void refuse(const QString &text) { platform::MessageBox(text, LoadText("_SFehler
 
 void formatError() { refuse(LoadText("_SFehlerImAufbauDes")); }
 
-bool isModuleRev2(int code) { return code >= 251 && code <= 254; }
-
 // The devices whose files may carry the header: their first bytes are read
 // as one before anything else.
-bool mayBeHeaded(int code) { return code == 11 || code == 36 || code == 255 || isModuleRev2(code); }
+bool mayBeHeaded(int code) { return code == 11 || code == 36 || code == 255 || IsModuleRev2(code); }
 
 // The identification bytes behind the header, and the refusal of a headed
 // file that lacks them.
@@ -240,7 +239,7 @@ bool LoadFirmwareFile(FirmwareImage &image, const QString &fileName) {
         }
         if (head.startsWith(kHeaderMark))
             return loadHeaded(image, file, head);
-        if (isModuleRev2(code)) {
+        if (IsModuleRev2(code)) {
             refuse(LoadText("_SHexfilePasstNichtZum1"));
             return false;
         }
@@ -317,7 +316,9 @@ bool rowHolds(const CheckRow &row, const FirmwareImage &image, int variant) {
 } // namespace
 
 CheckTime CheckTimeFor(int deviceCode) {
-    return deviceCode == 11 || deviceCode == 12 || deviceCode == 13 ? CheckTime::AfterStart : CheckTime::AfterLoad;
+    return deviceCode == device::Solar || deviceCode == device::Comfort || deviceCode == device::Compact
+               ? CheckTime::AfterStart
+               : CheckTime::AfterLoad;
 }
 
 CheckFailure CheckImage(const FirmwareImage &image, int deviceCode, int variant) {

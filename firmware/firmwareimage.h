@@ -44,6 +44,10 @@ struct FirmwareImage {
 // name that reads differently; this one is the firmware file's.)
 uint8_t HexByte(const char *text);
 
+// The second revision of the extension modules (device codes 251 to 254):
+// headed files only, and a ready telegram with two bytes in front of "exit".
+constexpr bool IsModuleRev2(int deviceCode) { return deviceCode >= 251 && deviceCode <= 254; }
+
 // Fills `image` from `fileName` for `image.deviceCode`; false after the
 // message box of the refusal.
 bool LoadFirmwareFile(FirmwareImage &image, const QString &fileName);
