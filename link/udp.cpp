@@ -329,7 +329,10 @@ int TUDP::ReceiveBuffer(void *buffer, int size, QString *fromIp, int *port) {
         const int index = (m_roundRobin + i) % total;
         QUdpSocket *socket = m_sockets[size_t(index)].get();
         // A time-out of 0 would mean "wait for ever" to a socket; here it is the shortest wait.
-        if (!socket->hasPendingDatagrams() && !socket->waitForReadyRead(platform::RealInterval(m_receiveTimeout))) {
+        const bool ready = platform::WaitBlocking([socket] { return socket->hasPendingDatagrams(); },
+                                                  [socket](int ms) { return socket->waitForReadyRead(ms); },
+                                                  uint32_t(std::max(0, m_receiveTimeout)));
+        if (!ready) {
             reportError(socket);
         } else {
             QHostAddress from;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <atomic>
+#include <cmath>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -34,15 +36,32 @@ ClockState &state() {
     return s;
 }
 
+std::atomic<ClockDriver *> g_driver{nullptr};
+
+// The deadline of a wait that started at `start` and may last `ms`, on the driver's scale.
+double DeadlineOf(ClockDriver &d, uint32_t start, uint32_t ms) {
+    const double now = d.Now();
+    return std::floor(now) - double(uint32_t(uint32_t(uint64_t(now)) - start)) + double(ms);
+}
+
 } // namespace
 
+void SetClockDriver(ClockDriver *driver) { g_driver = driver; }
+ClockDriver *CurrentClockDriver() { return g_driver; }
+
 uint32_t TickCount() {
+    if (ClockDriver *d = g_driver)
+        return uint32_t(uint64_t(d->Now()) & 0xFFFFFFFFu);
     auto &s = state();
     std::lock_guard lock(s.mutex);
     return uint32_t(uint64_t(s.nowLocked()) & 0xFFFFFFFFu);
 }
 
 void Sleep(uint32_t ms) {
+    if (ClockDriver *d = g_driver) {
+        d->Pause(d->Now() + ms, [] { return false; });
+        return;
+    }
     double scale = ClockScale();
     auto us = std::chrono::microseconds(int64_t(double(ms) * 1000.0 / scale));
     if (us.count() > 0)
@@ -59,38 +78,65 @@ void SetClockScale(double scale) {
 }
 
 double ClockScale() {
+    if (g_driver)
+        return 1.0; // the driver's time is the clock's, whatever a test asks for
     auto &s = state();
     std::lock_guard lock(s.mutex);
     return s.scale;
 }
 
 void AdvanceClock(uint32_t ms) {
+    if (ClockDriver *d = g_driver) {
+        d->Set(d->Now() + ms);
+        return;
+    }
     auto &s = state();
     std::lock_guard lock(s.mutex);
     s.rebaseLocked(s.nowLocked() + ms);
 }
 
 void SetTickCount(uint32_t now) {
+    if (ClockDriver *d = g_driver) {
+        d->Set(double(now));
+        return;
+    }
     auto &s = state();
     std::lock_guard lock(s.mutex);
     s.rebaseLocked(double(now));
 }
 
 int RealInterval(int clockMs) {
+    if (g_driver)
+        return clockMs < 1 ? 1 : clockMs;
     double real = double(clockMs) / ClockScale();
     return real < 1.0 ? 1 : int(real);
 }
 
 void WaitStep() {
+    if (ClockDriver *d = g_driver) {
+        d->Step(std::floor(d->Now()) + 1);
+        return;
+    }
     Sleep(1);
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+namespace {
+// One step of a wait that ends `ms` after `start` at the latest: on a test
+// clock time may jump to that end, not just one tick.
+void StepToward(uint32_t start, uint32_t ms) {
+    if (ClockDriver *d = g_driver)
+        d->Step(DeadlineOf(*d, start, ms));
+    else
+        WaitStep();
+}
+} // namespace
+
 bool WaitWhile(const bool &flag, uint32_t limitMs) {
     const uint32_t start = TickCount();
     while (flag && TicksSince(start) <= limitMs)
-        WaitStep();
+        StepToward(start, limitMs + 1);
     return !flag;
 }
 
@@ -99,7 +145,7 @@ bool WaitUntil(const std::function<bool()> &done, uint32_t limitMs) {
     while (!done()) {
         if (TicksSince(start) > limitMs)
             return false;
-        WaitStep();
+        StepToward(start, limitMs + 1);
     }
     return true;
 }
@@ -107,7 +153,15 @@ bool WaitUntil(const std::function<bool()> &done, uint32_t limitMs) {
 void WaitFor(uint32_t ms) {
     const uint32_t start = TickCount();
     while (TicksSince(start) < ms)
-        WaitStep();
+        StepToward(start, ms);
+}
+
+bool WaitBlocking(const std::function<bool()> &done, const std::function<bool(int)> &realWait, uint32_t limitMs) {
+    if (done())
+        return true;
+    if (ClockDriver *d = g_driver)
+        return d->Pause(d->Now() + limitMs + 1, done);
+    return realWait(RealInterval(int(limitMs))) || done();
 }
 
 } // namespace platform

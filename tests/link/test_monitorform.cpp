@@ -91,7 +91,7 @@ private slots:
         QVERIFY(m.form->log().isOpen());
 
         QSignalSpy keepAlive(m.form->Timer, &QTimer::timeout);
-        QVERIFY(keepAlive.wait(10000));
+        QVERIFY(keepAlive.wait(50000 + 1000));
         QCOMPARE(m.commands.sent, (QList<int>{8, 8}));
 
         m.form->close();

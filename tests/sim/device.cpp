@@ -1,6 +1,7 @@
 #include "sim/device.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -25,13 +26,30 @@ SimClock &simClock() {
     return c;
 }
 
+std::atomic<ClockSource *> g_source{nullptr};
+
 // A partly received telegram older than this is given up, as a device's
 // receiver does after a pause in the middle of a telegram.
 constexpr double kStaleInputMs = 1000.0;
 
 void setNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
+RealClock::duration toReal(double clockMs) {
+    const double realMs = std::max(0.0, clockMs) / timeScale();
+    return std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double, std::milli>(realMs));
+}
+
+bool lineReadable(int fd) {
+    if (fd < 0)
+        return false;
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+}
+
 } // namespace
+
+void setClockSource(ClockSource *source) { g_source = source; }
+ClockSource *clockSource() { return g_source; }
 
 void setTimeScale(double scale) {
     auto &c = simClock();
@@ -48,20 +66,11 @@ double timeScale() {
 }
 
 double clockNow() {
+    if (ClockSource *source = g_source)
+        return source->now();
     auto &c = simClock();
     std::lock_guard lock(c.mutex);
     return c.nowLocked();
-}
-
-double clockAt(RealClock::time_point t) {
-    auto &c = simClock();
-    std::lock_guard lock(c.mutex);
-    return c.base + std::chrono::duration<double, std::milli>(t - c.since).count() * c.scale;
-}
-
-RealClock::duration toReal(double clockMs) {
-    const double realMs = std::max(0.0, clockMs) / timeScale();
-    return std::chrono::duration_cast<RealClock::duration>(std::chrono::duration<double, std::milli>(realMs));
 }
 
 // ---- interface device --------------------------------------------------------
@@ -106,8 +115,16 @@ Device::~Device() {
 }
 
 void Device::startLoop() {
-    if (!m_thread.joinable())
-        m_thread = std::thread([this] { loop(); });
+    if (m_thread.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_running = true;
+        m_source = g_source;
+    }
+    if (m_source)
+        m_source->attach(this);
+    m_thread = std::thread([this] { loop(); });
 }
 
 void Device::stopLoop() {
@@ -118,7 +135,30 @@ void Device::stopLoop() {
     wake();
     if (m_thread.joinable())
         m_thread.join();
+    ClockSource *source = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        m_running = false;
+        std::swap(source, m_source);
+    }
+    if (source)
+        source->detach(this);
 }
+
+bool Device::quiet(std::optional<double> &next) {
+    std::lock_guard lock(m_mutex);
+    if (!m_running) {
+        next.reset();
+        return true;
+    }
+    // Bytes the program wrote but the loop has not read yet keep it busy.
+    if (!m_waiting || lineReadable(ioFd()))
+        return false;
+    next = m_next;
+    return true;
+}
+
+void Device::due() { wake(); }
 
 void Device::setRequiredPrefix(std::optional<QByteArray> prefix) {
     std::lock_guard lock(m_mutex);
@@ -126,6 +166,11 @@ void Device::setRequiredPrefix(std::optional<QByteArray> prefix) {
 }
 
 void Device::wake() {
+    {
+        // Busy from now until the loop has looked at what woke it.
+        std::lock_guard lock(m_mutex);
+        m_waiting = false;
+    }
     const char b = 1;
     if (m_wake[1] >= 0 && ::write(m_wake[1], &b, 1) < 0) {
         // The pipe is full: the loop has a wake-up pending anyway.
@@ -157,7 +202,7 @@ void Device::inject(const Reply &r) { inject(QList<Reply>{r}); }
 void Device::inject(const QList<Reply> &replies) {
     {
         std::lock_guard lock(m_mutex);
-        const auto now = RealClock::now();
+        const double now = clockNow();
         for (const Reply &r : replies)
             scheduleLocked(r, now, m_lastPeer);
     }
@@ -190,16 +235,23 @@ void Device::clearRecord() {
     m_raw.clear();
 }
 
-bool Device::waitForReceived(int count, int realTimeoutMs) const {
+bool Device::waitFor(int timeoutMs, const std::function<bool()> &done) const {
+    if (ClockSource *source = g_source) {
+        return source->block(timeoutMs, [&] {
+            std::lock_guard lock(m_mutex);
+            return done();
+        });
+    }
     std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
-                              [&] { return m_received.size() >= count; });
+    return m_changed.wait_for(lock, toReal(timeoutMs), done);
 }
 
-bool Device::waitUntilSent(int realTimeoutMs) const {
-    std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(realTimeoutMs),
-                              [&] { return m_arriving.isEmpty() && m_queue.empty() && !m_sending; });
+bool Device::waitForReceived(int count, int timeoutMs) const {
+    return waitFor(timeoutMs, [&] { return m_received.size() >= count; });
+}
+
+bool Device::waitUntilSent(int timeoutMs) const {
+    return waitFor(timeoutMs, [&] { return m_arriving.isEmpty() && m_queue.empty() && !m_sending; });
 }
 
 qint64 Device::sentBytes() const {
@@ -212,16 +264,14 @@ int Device::lostChunks() const {
     return m_lost;
 }
 
-RealClock::duration Device::byteTimeLocked() const {
-    return m_baud > 0 ? toReal(10000.0 / m_baud) : RealClock::duration::zero();
-}
+double Device::byteTimeLocked() const { return m_baud > 0 ? 10000.0 / m_baud : 0.0; }
 
-void Device::enqueueLocked(RealClock::time_point due, const QByteArray &bytes, const Peer &to,
+void Device::enqueueLocked(double due, const QByteArray &bytes, const Peer &to,
                            std::optional<uint32_t> timestamp, const std::function<bool()> &wanted) {
     m_queue.emplace(due, Outgoing{bytes, to, timestamp, wanted});
 }
 
-void Device::scheduleLocked(const Reply &r, RealClock::time_point base, const Peer &to) {
+void Device::scheduleLocked(const Reply &r, double base, const Peer &to) {
     QList<int> cuts = r.cuts;
     std::sort(cuts.begin(), cuts.end());
     QList<QByteArray> chunks;
@@ -233,13 +283,13 @@ void Device::scheduleLocked(const Reply &r, RealClock::time_point base, const Pe
     }
     chunks.append(r.bytes.mid(from));
 
-    const auto first = base + toReal(r.delayMs);
-    const auto byteTime = byteTimeLocked();
+    const double first = base + r.delayMs;
+    const double byteTime = byteTimeLocked();
     for (int i = 0; i < chunks.size(); ++i) {
         const QByteArray &chunk = chunks[i];
         if (chunk.isEmpty() && !m_datagrams)
             continue;
-        auto at = first + toReal(r.gapMs * i);
+        double at = first + r.gapMs * i;
         if (m_baud <= 0) {
             enqueueLocked(at, chunk, to, r.timestamp, r.wanted);
             continue;
@@ -252,8 +302,9 @@ void Device::scheduleLocked(const Reply &r, RealClock::time_point base, const Pe
             enqueueLocked(at, chunk, to, r.timestamp, r.wanted);
             m_lineFree = at;
         } else {
+            // A byte is there once its stop bit is: the first one a byte time after the line is free.
             for (int k = 0; k < chunk.size(); ++k)
-                enqueueLocked(at + byteTime * k, chunk.mid(k, 1), to, r.timestamp, r.wanted);
+                enqueueLocked(at + byteTime * (k + 1), chunk.mid(k, 1), to, r.timestamp, r.wanted);
             m_lineFree = at + byteTime * chunk.size();
         }
     }
@@ -275,18 +326,18 @@ QList<Reply> Device::repliesLocked(const Received &t) {
 void Device::input(const QByteArray &data, const Peer &from) {
     {
         std::lock_guard lock(m_mutex);
-        const auto now = RealClock::now();
-        const double nowMs = clockNow();
+        const double now = clockNow();
+        const double nowMs = now;
         m_raw.append(data);
         if (from.valid())
             m_lastPeer = from;
 
         // On a paced line the bytes come in one after the other from the
         // moment the line is free; a datagram is in with its last byte.
-        const auto byteTime = byteTimeLocked();
-        const auto lineStart = std::max(now, m_inputFree);
+        const double byteTime = byteTimeLocked();
+        const double lineStart = std::max(now, m_inputFree);
         const qsizetype carried = m_datagrams ? std::max<qsizetype>(0, data.size() - 4) : data.size();
-        const auto lineEnd = lineStart + byteTime * carried;
+        const double lineEnd = lineStart + byteTime * double(carried);
         m_inputFree = lineEnd;
 
         QList<Reply> replies;
@@ -306,7 +357,7 @@ void Device::input(const QByteArray &data, const Peer &from) {
             // Byte by byte, so that each telegram is in with its own last byte.
             for (qsizetype i = 0; i < data.size(); ++i)
                 for (const QByteArray &bytes : m_deframer.push(data.mid(i, 1)))
-                    m_arriving.append({bytes, {}, from, lineStart + byteTime * (i + 1)});
+                    m_arriving.append({bytes, {}, from, lineStart + byteTime * double(i + 1)});
             m_lastInputMs = nowMs;
         }
         arriveDueLocked();
@@ -316,11 +367,11 @@ void Device::input(const QByteArray &data, const Peer &from) {
 }
 
 void Device::arriveDueLocked() {
-    const auto now = RealClock::now();
+    const double now = clockNow();
     while (!m_arriving.isEmpty() && m_arriving.front().at <= now) {
         const Arriving a = m_arriving.takeFirst();
         const bool passwordOk = !m_datagrams || !m_requiredPrefix || a.prefix == *m_requiredPrefix;
-        Received t{a.bytes, a.prefix, clockAt(a.at), sumIsZero(a.bytes), passwordOk};
+        Received t{a.bytes, a.prefix, a.at, sumIsZero(a.bytes), passwordOk};
         m_received.append(t);
         if (m_observer)
             m_observer(t);
@@ -333,15 +384,16 @@ void Device::arriveDueLocked() {
 void Device::loop() {
     std::unique_lock lock(m_mutex);
     std::optional<Outgoing> inFlight; // the rest of a chunk the line did not take at once
+    bool hungUp = false;
     while (!m_stopping) {
-        if (!m_arriving.isEmpty() && m_arriving.front().at <= RealClock::now()) {
+        if (!m_arriving.isEmpty() && m_arriving.front().at <= clockNow()) {
             arriveDueLocked();
             m_changed.notify_all();
         }
         bool lineFull = false;
         for (;;) {
             if (!inFlight) {
-                if (m_queue.empty() || m_queue.begin()->first > RealClock::now())
+                if (m_queue.empty() || m_queue.begin()->first > clockNow())
                     break;
                 inFlight = m_queue.begin()->second;
                 m_queue.erase(m_queue.begin());
@@ -371,33 +423,54 @@ void Device::loop() {
             m_changed.notify_all();
         }
 
-        std::optional<RealClock::time_point> next;
+        std::optional<double> next;
         if (!lineFull && !m_queue.empty())
             next = m_queue.begin()->first;
         if (!m_arriving.isEmpty())
             next = next ? std::min(*next, m_arriving.front().at) : m_arriving.front().at;
+        ClockSource *const source = m_source;
         timespec timeout{};
         timespec *wait = nullptr;
-        if (next) {
-            const auto left = std::max(RealClock::duration::zero(), *next - RealClock::now());
+        auto waitAtMost = [&](RealClock::duration left) {
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
             timeout.tv_sec = time_t(ns / 1000000000);
             timeout.tv_nsec = long(ns % 1000000000);
             wait = &timeout;
+        };
+        if (source) {
+            // Time stands still until every party waits: say when this one has
+            // something due, and let the source wake it then.
+            m_waiting = true;
+            m_next = next;
+        } else if (next) {
+            waitAtMost(toReal(*next - clockNow()));
         }
+        // Nobody on the line: look again now and then rather than spin on the hang-up.
+        if (hungUp)
+            waitAtMost(std::chrono::milliseconds(5));
+        const int fdCount = hungUp ? 1 : 2;
         pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {ioFd(), short(POLLIN | (lineFull ? POLLOUT : 0)), 0}};
         lock.unlock();
-        const int ready = ::ppoll(fds, 2, wait, nullptr);
+        if (source)
+            source->waiting();
+        const int ready = ::ppoll(fds, nfds_t(fdCount), wait, nullptr);
+        // Busy before the bytes that woke it are read: read but not yet
+        // handled, they are on no line a quiet check could see.
+        lock.lock();
+        m_waiting = false;
+        lock.unlock();
         if (ready > 0 && (fds[0].revents & POLLIN)) {
             char sink[64];
             while (::read(m_wake[0], sink, sizeof sink) > 0) {
             }
         }
-        if (ready > 0 && (fds[1].revents & POLLIN))
+        hungUp = false;
+        if (ready > 0 && fdCount == 2 && (fds[1].revents & POLLIN))
             readable();
-        else if (ready > 0 && (fds[1].revents & (POLLHUP | POLLERR)))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // nobody on the line: do not spin
+        else if (ready > 0 && fdCount == 2 && (fds[1].revents & (POLLHUP | POLLERR)))
+            hungUp = true;
         lock.lock();
+        m_waiting = false;
     }
 }
 

@@ -6,8 +6,10 @@
 // recorded with its arrival time.
 //
 // The device runs its own thread; every public operation may be called from
-// any thread. Delays are program-clock milliseconds: set the simulator's
-// time scale equal to the program's clock scale.
+// any thread. Delays are program-clock milliseconds: share the program's
+// clock (setClockSource), or set the simulator's time scale equal to the
+// program's clock scale.
+#include "sim/clocksource.h"
 #include "sim/codec.h"
 
 #include <QByteArray>
@@ -31,9 +33,6 @@ void setTimeScale(double scale);
 double timeScale();
 // Milliseconds on the simulator's clock (process-wide, arbitrary origin).
 double clockNow();
-// The simulator's clock at a real time point (since the last scale change).
-double clockAt(RealClock::time_point t);
-RealClock::duration toReal(double clockMs);
 
 struct Received {
     QByteArray bytes;  // code, n, payload, checksum as they arrived
@@ -133,7 +132,7 @@ public:
     QList<Reply> monitorTraffic;
 };
 
-class Device {
+class Device : public ClockParticipant {
 public:
     Device(const Device &) = delete;
     Device &operator=(const Device &) = delete;
@@ -165,9 +164,14 @@ public:
     // Everything that arrived, unframed (datagrams whole, prefix included).
     QByteArray receivedBytes() const;
     void clearRecord();
-    // Real-time waits, for callers that do not need their own event loop.
-    bool waitForReceived(int count, int realTimeoutMs) const;
-    bool waitUntilSent(int realTimeoutMs) const;
+    // Waits of the calling thread that process no messages of its own (on a
+    // shared clock time passes for the devices meanwhile).
+    bool waitForReceived(int count, int timeoutMs) const;
+    bool waitUntilSent(int timeoutMs) const;
+
+    // ---- shared clock
+    bool quiet(std::optional<double> &next) override;
+    void due() override;
     // Bytes the transport has taken so far.
     qint64 sentBytes() const;
     // Chunks that could not be sent (no peer yet, socket error).
@@ -207,10 +211,11 @@ protected:
 private:
     void loop();
     void wake();
-    void scheduleLocked(const Reply &r, RealClock::time_point base, const Peer &to);
-    RealClock::duration byteTimeLocked() const;
+    bool waitFor(int timeoutMs, const std::function<bool()> &done) const;
+    void scheduleLocked(const Reply &r, double base, const Peer &to);
+    double byteTimeLocked() const;
     void arriveDueLocked();
-    void enqueueLocked(RealClock::time_point due, const QByteArray &bytes, const Peer &to,
+    void enqueueLocked(double due, const QByteArray &bytes, const Peer &to,
                        std::optional<uint32_t> timestamp, const std::function<bool()> &wanted = {});
     QList<Reply> repliesLocked(const Received &t);
 
@@ -226,24 +231,29 @@ private:
     std::thread m_thread;
     int m_wake[2] = {-1, -1};
     bool m_stopping = false;
+    // On a shared clock: the loop waits (and until when it has nothing due).
+    bool m_running = false;
+    bool m_waiting = false;
+    std::optional<double> m_next;
+    ClockSource *m_source = nullptr;
 
     QList<Rule> m_rules;
     std::shared_ptr<Personality> m_personality;
     std::function<void(const Received &)> m_observer;
     int m_baud = 0;
-    RealClock::time_point m_lineFree{};   // sending
-    RealClock::time_point m_inputFree{};  // receiving
+    double m_lineFree = 0;   // sending
+    double m_inputFree = 0;  // receiving
 
     // Telegrams framed but still on the paced line, in arrival order.
     struct Arriving {
         QByteArray bytes;
         QByteArray prefix;
         Peer from;
-        RealClock::time_point at;
+        double at = 0;
     };
     QList<Arriving> m_arriving;
 
-    std::multimap<RealClock::time_point, Outgoing> m_queue;
+    std::multimap<double, Outgoing> m_queue;
     bool m_sending = false; // a chunk is half written
     int m_lost = 0;
     qint64 m_sentBytes = 0;

@@ -57,18 +57,22 @@ public:
         std::function<void()> action;
     };
 
-    explicit ScriptedLink(std::function<void(const ReceivedTelegram &)> deliver) : m_deliver(std::move(deliver)) {
-        m_pump.setInterval(0);
-        connect(&m_pump, &QTimer::timeout, this, [this] { pump(); });
-        m_pump.start();
-    }
+    explicit ScriptedLink(std::function<void(const ReceivedTelegram &)> deliver) : m_deliver(std::move(deliver)) {}
 
     void SendRequest(const uint8_t *payload, int length) override {
         sent.append(QByteArray(reinterpret_cast<const char *>(payload), length));
-        m_sentAt.append(platform::TickCount());
-        for (Arrival &a : script)
-            if (a.send == int(sent.size()) - 1 && a.atMs < 0)
-                fire(a);
+        const int send = int(sent.size()) - 1;
+        for (int i = 0; i < script.size(); ++i) {
+            if (script[i].send != send)
+                continue;
+            if (script[i].atMs < 0)
+                fire(script[i]);
+            else
+                QTimer::singleShot(script[i].atMs, this, [this, i] {
+                    if (i < script.size() && script[i].send >= 0)
+                        fire(script[i]);
+                });
+        }
     }
     bool LinkDown() const override { return down; }
     uint32_t LineTimeMs(int) const override { return lineMs; }
@@ -89,16 +93,7 @@ private:
         const QByteArray copy = a.telegram;
         m_deliver(ReceivedTelegram{reinterpret_cast<const uint8_t *>(copy.constData()), int(copy.size()), 0});
     }
-    void pump() {
-        for (Arrival &a : script)
-            if (a.send >= 0 && a.send < m_sentAt.size() && a.atMs >= 0 &&
-                platform::TicksSince(m_sentAt[a.send]) >= uint32_t(a.atMs))
-                fire(a);
-    }
-
     std::function<void(const ReceivedTelegram &)> m_deliver;
-    QList<uint32_t> m_sentAt;
-    QTimer m_pump;
 };
 
 using Arrivals = QList<QPair<int, QByteArray>>; // (ms after the request, telegram), all for one request

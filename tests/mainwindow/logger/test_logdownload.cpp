@@ -29,7 +29,7 @@ struct FakeLogger : ByteLink {
     int losePage = -1, losePageCount = 0;
     bool duplicate = false, stray = false;
     int answerDelayMs = 0;
-    int lateBlock = -1, lateMs = 0; // the first answer to this block comes after so many real ms
+    int lateBlock = -1, lateMs = 0; // the first answer to this block comes after so many ms
 
     bool isOpen() const override { return true; }
     void write(const uint8_t *data, int n) override {
@@ -210,20 +210,18 @@ private slots:
     // The answer to a block's first request comes after the second request
     // went out: it is dropped, not taken for the next block's.
     void lateAnswerIsDropped() {
-        platform::SetClockScale(20.0); // a 2000 ms wait is 100 ms of real time
         Line line(settings);
         ComLink &link = line.link;
         FakeLogger &device = line.device;
         device.memory = memoryOf(48);
         device.lateBlock = 128;
-        device.lateMs = 110; // inside the second wait, before its own answer
-        device.answerDelayMs = 20;
+        device.lateMs = 2200; // inside the second wait, before its own answer
+        device.answerDelayMs = 400;
         LoggerExchange exchange(link);
         LogDownload download(exchange, tsaTse(), InitialChannels(), 48);
         QBuffer file;
         file.open(QIODevice::WriteOnly);
         QCOMPARE(download.Run(file), LogDownload::Result::Done);
-        platform::SetClockScale(200.0);
         QCOMPARE(file.data(), ExpectedTsaTseLog(48));
         QCOMPARE(device.requests.count(QByteArray("\x11\x00\x80", 3)), 2);
     }
