@@ -10,6 +10,7 @@
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
 #include "platform/serialports.h"
+#include <QSerialPort>
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
 #include "support/plausiblecomfort.h"
@@ -285,9 +286,12 @@ private:
         model->polledVersions.clear();
         dev->clearScript();
         if (fault.startsWith("unplugged")) {
+            // The program has given the lost port up, and opens the one
+            // plugged in by itself, as an installer replugging expects.
+            QVERIFY(!rig->com->Port->isOpen());
             plugIn();
             rig->options->Settings.PortName = dev->slavePath();
-            QCOMPARE(rig->com->OpenLink(), 0);
+            QVERIFY(waitUntil([&] { return rig->com->Port->isOpen(); }, 3000));
         }
         const QStringList faultedRun = asked;
         dev->clearRecord();

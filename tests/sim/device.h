@@ -147,7 +147,8 @@ public:
     void clearScript();
     void setPersonality(std::shared_ptr<Personality> p);
     // Sends and receives at the pace of a line of this many baud (10 bits a
-    // byte); 0 as fast as the transport carries the bytes. A paced telegram
+    // byte; 9600, the interface's, until set); 0 as fast as the transport
+    // carries the bytes. A paced telegram
     // counts as arrived (recorded, observed, answered) only once the line
     // would have carried its last byte: the transport hands the program's
     // bytes over at once, a real line does not.
@@ -240,7 +241,7 @@ private:
     QList<Rule> m_rules;
     std::shared_ptr<Personality> m_personality;
     std::function<void(const Received &)> m_observer;
-    int m_baud = 0;
+    int m_baud = 9600;
     double m_lineFree = 0;   // sending
     double m_inputFree = 0;  // receiving
 

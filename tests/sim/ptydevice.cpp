@@ -51,9 +51,12 @@ void PtyDevice::unplug() {
     if (m_master < 0)
         return;
     stopLoop();
+    // The device node goes with the master; the slave kept open holds the
+    // terminal's number, which another test running beside would otherwise
+    // get for its own simulator, and the program, looking for its lost
+    // device under that name, would open.
     ::close(m_master);
-    ::close(m_slave);
-    m_master = m_slave = -1;
+    m_master = -1;
 }
 
 void PtyDevice::readable() {
