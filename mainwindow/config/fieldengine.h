@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <vector>
 
 class ConfigWriter;
 
@@ -73,7 +75,9 @@ struct Field {
     const char *control; // object name; a variant appends its suffix
     int offset = 0;      // from the record's base
     Conversion conversion;
-    int width = 2;       // bytes: 1 or 2; a text's field width
+    // Bytes: 1 or 2 (0: a word of two); a text's or a name's field width,
+    // which such a row must give.
+    int width = 0;
     bool isSigned = false;
     double minimum = 0, maximum = 0;
     // In entered units (20 for 20,0 °C); converted as an entry would be.
@@ -123,7 +127,49 @@ struct Variant {
     int index = 0;           // picks the label
 };
 
-using Table = std::span<const Field>;
+// Why a row cannot be, for the check of a table: each rule throws, so that
+// the compiler's message points at the rule's line.
+constexpr bool CheckRow(const Field &f) {
+    switch (f.conversion) {
+    case Conversion::Text:
+    case Conversion::Name:
+        if (f.width <= 0)
+            throw "a text or name row gives its field's width";
+        return true;
+    case Conversion::FileOnly: return true;
+    case Conversion::Date:
+    case Conversion::MonthYear:
+        if (f.width != 0 && f.width != 2)
+            throw "a date or month count is a word of two bytes";
+        return true;
+    case Conversion::Bit:
+        if (f.width != 1)
+            throw "a bit row addresses one byte";
+        return true;
+    default:
+        if (f.width != 0 && f.width != 1 && f.width != 2)
+            throw "a number's width is 1 or 2 bytes";
+        return true;
+    }
+}
+template <class Rows> constexpr bool CheckRows(const Rows &rows) {
+    for (const Field &f : rows)
+        CheckRow(f);
+    return true;
+}
+
+// The rows of a page or dialog. A table of constant rows is checked when
+// it is compiled, so a row the engine cannot convert never builds; rows
+// made at run time (a circuit's rows from its layout) are checked by their
+// maker with static_assert(CheckRows(...)).
+class Table : public std::span<const Field> {
+public:
+    template <size_t N> consteval Table(const Field (&rows)[N]) : std::span<const Field>(rows) { CheckRows(rows); }
+    template <class Row, size_t Extent>
+        requires std::is_same_v<std::remove_const_t<Row>, Field>
+    constexpr Table(std::span<Row, Extent> rows) : std::span<const Field>(rows) {}
+    constexpr Table(const std::vector<Field> &rows) : std::span<const Field>(rows) {}
+};
 
 // The text of one row from the image, as the page or dialog shows it.
 QString ShownText(const Field &f, const SettingsView &image, const Variant &v = {});

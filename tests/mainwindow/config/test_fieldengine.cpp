@@ -288,7 +288,7 @@ private slots:
     // One message per bad field, in table order, and the fields around it
     // are stored as entered; a refusing row stops the store where it stands.
     void storeValuesInTableOrder() {
-        const Field table[] = {
+        static constexpr Field table[] = {
             {"Ed_A", 0, C::Tenths, 2, false, 5, 50, 20, kRoom},
             {"Ed_M", 2, C::Index, 1, false, 0, 255, 0, kMode, OnBad::Refuse},
             {"Ed_B", 3, C::Tenths, 2, false, 5, 50, 15, Label{"_SAbsenktemperaturHK1"}},
@@ -343,7 +343,7 @@ private slots:
     // without one is not in the line; the store after a complete line takes
     // it from its control as it stands.
     void fileOrder() {
-        const Field table[] = {
+        static constexpr Field table[] = {
             {.control = "Ed_A", .offset = 0, .conversion = C::Whole, .width = 1, .maximum = 255, .file = 1},
             {.control = "Ed_B", .offset = 1, .conversion = C::Whole, .width = 1, .maximum = 255, .file = 0},
             {.control = "Ed_C", .offset = 2, .conversion = C::Whole, .width = 1, .maximum = 255},
