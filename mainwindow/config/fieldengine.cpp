@@ -32,17 +32,21 @@ Place placeOf(const Field &f, const Bytes &bytes, const Variant &v) {
     return f.inBits ? Place{bytes.bits, f.offset} : Place{bytes.image, v.base + f.offset};
 }
 
-int32_t raw(const Field &f, const SettingsView &image, int at) {
-    if (f.width == 1)
-        return f.isSigned ? int32_t(int8_t(image.u8(at))) : int32_t(image.u8(at));
-    return f.isSigned ? int32_t(int16_t(image.u16(at))) : int32_t(image.u16(at));
+int64_t raw(const Field &f, const SettingsView &image, int at) {
+    switch (f.width) {
+    case 1: return f.isSigned ? int64_t(image.s8(at)) : int64_t(image.u8(at));
+    case 4: return f.isSigned ? int64_t(image.s32(at)) : int64_t(image.u32(at));
+    default: return f.isSigned ? int64_t(image.s16(at)) : int64_t(image.u16(at));
+    }
 }
 
-void putRaw(const Field &f, SettingsView &image, int at, int32_t value) {
-    if (f.width == 1)
-        image.putU8(at, uint8_t(value));
-    else
-        image.putU16(at, uint16_t(value));
+// The value's low bytes: a value the width cannot hold wraps.
+void putRaw(const Field &f, SettingsView &image, int at, int64_t value) {
+    switch (f.width) {
+    case 1: image.putU8(at, uint8_t(value)); break;
+    case 4: image.putU32(at, uint32_t(value)); break;
+    default: image.putU16(at, uint16_t(value)); break;
+    }
 }
 
 // "mm/jjjj": two digits, '/', four digits, a year from 2000 on. The month is
@@ -75,13 +79,18 @@ bool parseMonthYear(const QString &text, int32_t *months) {
 // A refusing row has a message of its own: the check stays silent.
 bool reportsBadEntry(const Field &f) { return f.label && f.onBad != OnBad::Refuse; }
 
-bool checkedInt(const Field &f, const QString &text, int32_t *value, const Variant &v) {
-    const auto minimum = int32_t(f.minimum), maximum = int32_t(f.maximum);
+void reportBadEntry(const Field &f, const Variant &v) {
     if (reportsBadEntry(f))
-        return CheckIntText(text, value, minimum, maximum, labelText(f, v));
-    int32_t parsed = 0;
-    if (!platform::ParseInt(text, &parsed) || parsed < minimum || parsed > maximum)
+        platform::ShowMessage(LoadText("_SUngultigerWertFur1") + labelText(f, v));
+}
+
+// In 64 bits, so that the whole range of a 32-bit field can be typed.
+bool checkedInt(const Field &f, const QString &text, int64_t *value, const Variant &v) {
+    int64_t parsed = 0;
+    if (!platform::ParseInt(text, &parsed) || parsed < int64_t(f.minimum) || parsed > int64_t(f.maximum)) {
+        reportBadEntry(f, v);
         return false;
+    }
     *value = parsed;
     return true;
 }
@@ -97,7 +106,7 @@ bool checkedFloat(const Field &f, const QString &text, float *value, const Varia
 }
 
 // The stored value of an entry that passed, or of the fallback.
-int32_t storedWhole(Conversion c, int32_t v) {
+int64_t storedWhole(Conversion c, int64_t v) {
     switch (c) {
     case Conversion::TimesTen: return v * 10;
     case Conversion::Fives: return v / 5 * 5;
@@ -121,7 +130,7 @@ int32_t storedFraction(Conversion c, float v) {
 
 // The image's value of a row in the units of an entry (32,5 for a stored
 // 325 of a field entered in whole degrees).
-double enteredValue(const Field &f, int32_t value) {
+double enteredValue(const Field &f, int64_t value) {
     switch (f.conversion) {
     case Conversion::TimesTen:
     case Conversion::Tenths:
@@ -276,13 +285,13 @@ bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant 
     case Conversion::Fives:
     case Conversion::Half:
     case Conversion::Index: {
-        int32_t value = 0;
+        int64_t value = 0;
         if (!checkedInt(f, text, &value, v)) {
             if (f.onBad == OnBad::Refuse)
                 return refuse(f, v);
             if (f.onBad == OnBad::Keep)
                 return true;
-            value = int32_t(f.fallback);
+            value = int64_t(f.fallback);
         }
         putRaw(f, image, at, storedWhole(f.conversion, value));
         return true;
@@ -320,8 +329,7 @@ bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant 
         if (!parseMonthYear(text, &months)) {
             if (f.onBad == OnBad::Refuse)
                 return refuse(f, v);
-            if (f.label)
-                platform::ShowMessage(LoadText("_SUngultigerWertFur1") + labelText(f, v));
+            reportBadEntry(f, v);
             if (f.onBad == OnBad::Keep)
                 return true;
             months = int32_t(f.fallback);
@@ -354,7 +362,7 @@ void ShowValues(Table table, const Bytes &bytes, FieldTexts &texts, const Varian
             continue;
         if (f.conversion == Conversion::Choice) {
             const Place p = placeOf(f, bytes, v);
-            SetChoice(f, texts, raw(f, p.view, p.at), v);
+            SetChoice(f, texts, int(raw(f, p.view, p.at)), v);
             continue;
         }
         texts.setText(controlName(f, v), ShownText(f, bytes, v));

@@ -75,7 +75,7 @@ struct Field {
     const char *control; // object name; a variant appends its suffix
     int offset = 0;      // from the record's base
     Conversion conversion;
-    // Bytes: 1 or 2 (0: a word of two); a text's or a name's field width,
+    // Bytes: 1, 2 or 4 (0: a word of two); a text's or a name's field width,
     // which such a row must give.
     int width = 0;
     bool isSigned = false;
@@ -147,8 +147,8 @@ constexpr bool CheckRow(const Field &f) {
             throw "a bit row addresses one byte";
         return true;
     default:
-        if (f.width != 0 && f.width != 1 && f.width != 2)
-            throw "a number's width is 1 or 2 bytes";
+        if (f.width != 0 && f.width != 1 && f.width != 2 && f.width != 4)
+            throw "a number's width is 1, 2 or 4 bytes";
         return true;
     }
 }

@@ -110,6 +110,21 @@ private slots:
         add("whole s16 big-endian", C::Whole, 2, true, -100, 100, 0, false, "-2", "fffe", none);
         add("whole s16 little-endian", C::Whole, 2, true, -100, 100, 0, true, "-2", "feff", none);
         add("whole: letters fall back", C::Whole, 2, false, 0, 100, 42, true, "4x", "2a00", bad);
+        add("whole u32 big-endian at its limit", C::Whole, 4, false, 0, 4294967295.0, 7, false, "4294967295",
+            "ffffffff", none);
+        add("whole u32 little-endian", C::Whole, 4, false, 0, 4294967295.0, 7, true, "305419896", "78563412", none);
+        add("whole u32 beyond its limit: fallback", C::Whole, 4, false, 0, 4294967295.0, 7, false, "4294967296",
+            "00000007", bad);
+        add("whole s32 big-endian lowest", C::Whole, 4, true, -2147483648.0, 2147483647, 0, false, "-2147483648",
+            "80000000", none);
+        add("whole s32 little-endian lowest", C::Whole, 4, true, -2147483648.0, 2147483647, 0, true, "-2147483648",
+            "00000080", none);
+        add("whole s32 big-endian highest", C::Whole, 4, true, -2147483648.0, 2147483647, 0, false, "2147483647",
+            "7fffffff", none);
+        add("whole s32 little-endian highest", C::Whole, 4, true, -2147483648.0, 2147483647, 0, true, "2147483647",
+            "ffffff7f", none);
+        add("whole s32 little-endian -2", C::Whole, 4, true, -10, 10, 0, true, "-2", "feffffff", none);
+        add("times ten 32 bits", C::TimesTen, 4, false, 0, 1000000, 0, false, "100000", "000f4240", none);
         // Single precision: 4,6 * 10 is 46 as a float product, 45 in double.
         add("tenths 4,6", C::Tenths, 2, false, 0, 100, 0, false, "4,6", "002e", none);
         add("tenths 72,1", C::Tenths, 2, false, 0, 100, 0, false, "72,1", "02d1", none);
@@ -196,6 +211,14 @@ private slots:
         add("whole u16 little-endian", C::Whole, 2, false, true, "1234", "13330");
         add("whole s8", C::Whole, 1, true, false, "fb", "-5");
         add("whole u8", C::Whole, 1, false, false, "fb", "251");
+        // Two words, not the first of them.
+        add("whole u32 big-endian", C::Whole, 4, false, false, "00010002", "65538");
+        add("whole u32 little-endian", C::Whole, 4, false, true, "02000100", "65538");
+        add("whole u32 highest", C::Whole, 4, false, true, "ffffffff", "4294967295");
+        add("whole s32 big-endian lowest", C::Whole, 4, true, false, "80000000", "-2147483648");
+        add("whole s32 little-endian lowest", C::Whole, 4, true, true, "00000080", "-2147483648");
+        add("whole s32 little-endian highest", C::Whole, 4, true, true, "ffffff7f", "2147483647");
+        add("whole s32 -1", C::Whole, 4, true, false, "ffffffff", "-1");
         add("tenths with decimal comma", C::Tenths, 2, false, false, "00cb", "20,3");
         add("tenths whole", C::Tenths, 2, false, false, "0064", "10");
         add("tenths signed", C::Tenths, 2, true, true, "a1ff", "-9,5");
@@ -258,6 +281,8 @@ private slots:
         QTest::newRow("halves") << int(C::Halves) << 2 << false << 0 << 2000 << 5;
         QTest::newRow("times ten") << int(C::TimesTen) << 2 << false << 0 << 2000 << 10;
         QTest::newRow("fives") << int(C::Fives) << 1 << false << 0 << 255 << 5;
+        QTest::newRow("whole 32 bits signed") << int(C::Whole) << 4 << true << -1000 << 1000 << 1;
+        QTest::newRow("tenths 32 bits") << int(C::Tenths) << 4 << false << 0 << 2000 << 1;
     }
     void shownValuesStoredUnchanged() {
         QFETCH(int, conversion);
@@ -273,11 +298,13 @@ private slots:
             for (int raw = from; raw <= to; raw += step) {
                 if (width == 1)
                     image.putU8(0, uint8_t(raw));
+                else if (width == 4)
+                    image.putU32(0, uint32_t(raw));
                 else
                     image.putU16(0, uint16_t(raw));
                 const QByteArray before = head(image, width);
                 const QString text = ShownText(f, image);
-                image.putU16(0, 0x5555);
+                image.putU32(0, 0x55555555);
                 QVERIFY(StoreText(f, text, image));
                 QVERIFY2(head(image, width) == before, qPrintable(text));
             }
