@@ -5,7 +5,10 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace fields {
@@ -95,10 +98,12 @@ bool checkedInt(const Field &f, const QString &text, int64_t *value, const Varia
     return true;
 }
 
-bool checkedFloat(const Field &f, const QString &text, double *value, const Variant &v) {
+// Checked in the precision the value is stored from: single for the tenths
+// (20,3 is 203 only as a float product), double for a row with decimals,
+// whose 32-bit counts a float cannot tell apart.
+template <class Real> bool checkedReal(const Field &f, const QString &text, double *value, const Variant &v) {
     double parsed = 0;
-    // Checked in single precision, as the tenths are stored.
-    if (!platform::ParseFloat(text, &parsed) || float(parsed) < float(f.minimum) || float(parsed) > float(f.maximum)) {
+    if (!platform::ParseFloat(text, &parsed) || Real(parsed) < Real(f.minimum) || Real(parsed) > Real(f.maximum)) {
         reportBadEntry(f, v);
         return false;
     }
@@ -117,6 +122,11 @@ bool refuse(const Field &f, const Variant &v) {
 // a typed text and the value an entry (or the fallback) stores.
 
 QString plainText(const Field &, int64_t raw) { return QString::number(raw); }
+QString wholeText(const Field &f, int64_t raw) {
+    if (f.decimals > 0)
+        return platform::FormatFixed(double(raw) / f.divisor, f.decimals);
+    return QString::number(raw / f.divisor);
+}
 QString tenthsText(const Field &, int64_t raw) { return platform::FormatGeneral(raw / 10.0); }
 QString timesTenText(const Field &, int64_t raw) { return QString::number(raw / 10); }
 QString doubledText(const Field &, int64_t raw) { return QString::number(raw * 2); }
@@ -131,6 +141,9 @@ bool typedWhole(const Field &f, const QString &text, double *value, const Varian
     *value = double(whole);
     return true;
 }
+bool typedWholeRow(const Field &f, const QString &text, double *value, const Variant &v) {
+    return f.decimals > 0 ? checkedReal<double>(f, text, value, v) : typedWhole(f, text, value, v);
+}
 bool typedMonthYear(const Field &f, const QString &text, double *value, const Variant &v) {
     int32_t months = 0;
     if (!parseMonthYear(text, &months)) {
@@ -141,7 +154,43 @@ bool typedMonthYear(const Field &f, const QString &text, double *value, const Va
     return true;
 }
 
+// value × divisor to the nearest whole number, a half away from zero,
+// computed on the value's decimal digits: a typed 1,005 is a double just
+// below 1.005 and would round down. Twelve significant digits hold every
+// entry a field can take.
+int64_t roundedProduct(double value, int64_t divisor) {
+    char text[32];
+    const char *end =
+        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 11).ptr;
+    int64_t product = 0; // "d.ddddddddddde±xx" without its point
+    const char *p = text;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.')
+            product = product * 10 + (*p - '0');
+    int exponent = 0;
+    // The exponent is always signed; from_chars takes no '+'.
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    product *= divisor;
+    const int shift = exponent - 11;
+    if (shift >= 0) {
+        // At least 10^11: beyond every field; only kept from overflowing.
+        for (int i = 0; i < shift && product < std::numeric_limits<int64_t>::max() / 10; ++i)
+            product *= 10;
+    } else if (shift < -18) {
+        product = 0;
+    } else {
+        int64_t scale = 1;
+        for (int i = 0; i < -shift; ++i)
+            scale *= 10;
+        product = (product + scale / 2) / scale;
+    }
+    return value < 0 ? -product : product;
+}
+
 int64_t storedPlain(const Field &, double v) { return int64_t(v); }
+int64_t storedWhole(const Field &f, double v) {
+    return f.decimals > 0 ? roundedProduct(v, f.divisor) : int64_t(v) * f.divisor;
+}
 int64_t storedTimesTen(const Field &, double v) { return int64_t(v) * 10; }
 int64_t storedFives(const Field &, double v) { return int64_t(v) / 5 * 5; }
 int64_t storedHalved(const Field &, double v) { return int64_t(v) / 2; }
@@ -154,7 +203,10 @@ int64_t storedRoundedTenths(const Field &, double v) {
 }
 int64_t storedHalves(const Field &, double v) { return TruncatedProduct(float(v), 2.0f) * 5; }
 
-double enteredPlain(const Field &f, int64_t raw) { return f.shown == Shown::Tenths ? raw / 10.0 : double(raw); }
+// Only a whole number row has a divisor other than 1.
+double enteredPlain(const Field &f, int64_t raw) {
+    return f.shown == Shown::Tenths ? raw / 10.0 : double(raw) / f.divisor;
+}
 double enteredTenths(const Field &, int64_t raw) { return raw / 10.0; }
 double enteredDoubled(const Field &, int64_t raw) { return raw * 2.0; }
 
@@ -267,12 +319,12 @@ struct Converter {
 
 // In the order of Conversion.
 constexpr Converter kConverters[] = {
-    {Conversion::Whole, showNumber<plainText>, storeNumber<typedWhole, storedPlain>, enteredPlain},
-    {Conversion::Tenths, showNumber<tenthsText>, storeNumber<checkedFloat, storedTenths>, enteredTenths},
-    {Conversion::RoundedTenths, showNumber<tenthsText>, storeNumber<checkedFloat, storedRoundedTenths>,
+    {Conversion::Whole, showNumber<wholeText>, storeNumber<typedWholeRow, storedWhole>, enteredPlain},
+    {Conversion::Tenths, showNumber<tenthsText>, storeNumber<checkedReal<float>, storedTenths>, enteredTenths},
+    {Conversion::RoundedTenths, showNumber<tenthsText>, storeNumber<checkedReal<float>, storedRoundedTenths>,
      enteredTenths},
     {Conversion::TimesTen, showNumber<timesTenText>, storeNumber<typedWhole, storedTimesTen>, enteredTenths},
-    {Conversion::Halves, showNumber<tenthsText>, storeNumber<checkedFloat, storedHalves>, enteredTenths},
+    {Conversion::Halves, showNumber<tenthsText>, storeNumber<checkedReal<float>, storedHalves>, enteredTenths},
     {Conversion::Fives, showNumber<plainText>, storeNumber<typedWhole, storedFives>, enteredPlain},
     {Conversion::Index, showNumber<plainText>, storeNumber<typedWhole, storedPlain>, enteredPlain},
     {Conversion::Date, showDate, storeDate, enteredPlain},
@@ -366,7 +418,7 @@ bool StoreText(const Field &f, const QString &text, SettingsView &image, const V
 
 bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant &v) {
     Place p = placeOf(f, bytes, v);
-    if (keepsImage(f, text, bytes, v))
+    if (f.readOnly || keepsImage(f, text, bytes, v))
         return true;
     return converterOf(f.conversion).store(f, text, p.view, p.at, v);
 }

@@ -33,7 +33,7 @@ public:
 };
 
 enum class Conversion : uint8_t {
-    Whole,    // an integer, stored and shown as it is
+    Whole,    // an integer, stored times `divisor`, shown divided by it (with `decimals` places)
     Tenths,   // a number with decimals, stored trunc(v * 10) in single precision, shown as value / 10
     RoundedTenths, // as Tenths, stored trunc(v * 10 + 0,5): to the nearest tenth
     TimesTen, // whole degrees entered, stored v * 10, shown as value div 10
@@ -92,6 +92,15 @@ struct Field {
     // characters of the name.
     int mask = 0;
     Shown shown = Shown::ByConversion;
+    // Whole: the image holds the value times `divisor` (a count of seconds
+    // shown in hours: 3600). Without `decimals` the value is typed whole and
+    // shown cut to a whole number; with them it is shown with that many
+    // places and a typed text is stored to the nearest whole count, a half
+    // away from zero (4,255 at 100: 426).
+    int divisor = 1;
+    int decimals = 0;
+    // Shown, never stored: a counter of the device.
+    bool readOnly = false;
     // The row addresses the switch bits (Bytes::bits), `offset` its byte;
     // a record variant's base does not move it.
     bool inBits = false;
@@ -130,6 +139,9 @@ struct Variant {
 // Why a row cannot be, for the check of a table: each rule throws, so that
 // the compiler's message points at the rule's line.
 constexpr bool CheckRow(const Field &f) {
+    const bool scaled = f.divisor != 1 || f.decimals != 0;
+    if (scaled && f.conversion != Conversion::Whole && f.conversion != Conversion::FileOnly)
+        throw "only a whole number row has a divisor or decimals";
     switch (f.conversion) {
     case Conversion::Text:
     case Conversion::Name:
@@ -149,6 +161,11 @@ constexpr bool CheckRow(const Field &f) {
     default:
         if (f.width != 0 && f.width != 1 && f.width != 2 && f.width != 4)
             throw "a number's width is 1, 2 or 4 bytes";
+        // Bounds of the exact rounding of a typed text.
+        if (f.divisor < 1 || f.divisor > 1000000)
+            throw "a divisor is 1 to 1000000";
+        if (f.decimals < 0 || f.decimals > 9)
+            throw "a row shows 0 to 9 decimals";
         return true;
     }
 }
@@ -176,7 +193,8 @@ QString ShownText(const Field &f, const SettingsView &image, const Variant &v = 
 QString ShownText(const Field &f, const Bytes &bytes, const Variant &v = {});
 // Checks and converts one row's text into the image; false only when a
 // refusing row refused (its message shown). A bad entry of a falling-back
-// row shows its message and stores the fallback.
+// row shows its message and stores the fallback. A read-only row stores
+// nothing and shows no message.
 bool StoreText(const Field &f, const QString &text, SettingsView &image, const Variant &v = {});
 bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant &v = {});
 
