@@ -67,7 +67,8 @@ constexpr Field bitAt(const char *control, Bit b, int file) {
 
 // A whole number of degrees or kelvin stored times ten, shown as the
 // tenths the device holds.
-constexpr Field wholeTenths(const char *control, double minimum, double maximum, double fallback, Label label, int file) {
+constexpr Field wholeTenths(const char *control, double minimum, double maximum, double fallback, Label label,
+                            int file) {
     return {.control = control, .conversion = Conversion::TimesTen, .isSigned = true, .minimum = minimum,
             .maximum = maximum, .fallback = fallback, .label = label, .file = file, .shown = Shown::Tenths,
             .keepUnchanged = true};

@@ -210,7 +210,8 @@ double enteredPlain(const Field &f, int64_t raw) {
 double enteredTenths(const Field &, int64_t raw) { return raw / 10.0; }
 double enteredDoubled(const Field &, int64_t raw) { return raw * 2.0; }
 
-template <QString (*Text)(const Field &, int64_t)> QString showNumber(const Field &f, const SettingsView &image, int at) {
+template <QString (*Text)(const Field &, int64_t)>
+QString showNumber(const Field &f, const SettingsView &image, int at) {
     return Text(f, raw(f, image, at));
 }
 
