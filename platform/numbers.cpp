@@ -83,6 +83,7 @@ template <class T, class... Format> bool wholeNumber(const QByteArray &b, T *out
 } // namespace
 
 bool ParseInt(const QString &text, int32_t *out) { return wholeNumber(text.trimmed().toLatin1(), out); }
+bool ParseInt(const QString &text, int64_t *out) { return wholeNumber(text.trimmed().toLatin1(), out); }
 
 bool ParseFloat(const QString &text, double *out) {
     QString t = text.trimmed();

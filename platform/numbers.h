@@ -33,6 +33,7 @@ QString FormatDate(const QDate &date);
 // Strict conversions: the whole text must be the number (surrounding blanks
 // allowed); the decimal separator is DecimalSeparator() only.
 bool ParseInt(const QString &text, int32_t *out);
+bool ParseInt(const QString &text, int64_t *out);
 bool ParseFloat(const QString &text, double *out);
 
 } // namespace platform

@@ -35,7 +35,7 @@ constexpr Layout kHK3{kNone, 1312, 1314, kNone, 1317, kNone, kNone, 1325, 1327, 
 constexpr Layout kCompact{14, 15, 17, 19, 20, 22, 23, 28, 30, 32, 34, kNone, kNone, kNone, kNone, kNone, 35,
                           kNone, kNone, {}, {0, 0x04}, nullptr};
 
-const Layout &layoutOf(Circuit c) {
+constexpr const Layout &layoutOf(Circuit c) {
     switch (c) {
     case Circuit::HK1: return kHK1;
     case Circuit::HK2: return kHK2;
@@ -45,10 +45,10 @@ const Layout &layoutOf(Circuit c) {
     return kHK1;
 }
 
-bool comfortIIFrom11000(const ControllerVersions &v) { return v.ComfortII && v.ComfortVersion >= 11000; }
+constexpr bool comfortIIFrom11000(const ControllerVersions &v) { return v.ComfortII && v.ComfortVersion >= 11000; }
 
 // A field the circuit lacks keeps its place in the line with its control's text.
-Field at(Field f, int position) {
+constexpr Field at(Field f, int position) {
     if (position == kNone) {
         f.conversion = Conversion::FileOnly;
         f.label.reset();
@@ -58,7 +58,7 @@ Field at(Field f, int position) {
     return f;
 }
 
-Field bitAt(const char *control, Bit b, int file) {
+constexpr Field bitAt(const char *control, Bit b, int file) {
     if (b.byte == kNone)
         return {.control = control, .conversion = Conversion::FileOnly, .file = file};
     return {.control = control, .offset = b.byte, .conversion = Conversion::Bit, .width = 1, .file = file,
@@ -67,44 +67,27 @@ Field bitAt(const char *control, Bit b, int file) {
 
 // A whole number of degrees or kelvin stored times ten, shown as the
 // tenths the device holds.
-Field wholeTenths(const char *control, double minimum, double maximum, double fallback, Label label, int file) {
+constexpr Field wholeTenths(const char *control, double minimum, double maximum, double fallback, Label label,
+                            int file) {
     return {.control = control, .conversion = Conversion::TimesTen, .isSigned = true, .minimum = minimum,
             .maximum = maximum, .fallback = fallback, .label = label, .file = file, .shown = Shown::Tenths,
             .keepUnchanged = true};
 }
 
-Field whole(const char *control, double minimum, double maximum, double fallback, Label label, int file) {
+constexpr Field whole(const char *control, double minimum, double maximum, double fallback, Label label, int file) {
     return {.control = control, .conversion = Conversion::Whole, .width = 1, .minimum = minimum, .maximum = maximum,
             .fallback = fallback, .label = label, .file = file};
 }
 
 // An item index that is not one of the combo's keeps the image's byte.
-Field index(const char *control, int file) {
+constexpr Field index(const char *control, int file) {
     return {.control = control, .conversion = Conversion::Index, .width = 1, .maximum = 255, .onBad = OnBad::Keep,
             .file = file};
 }
 
 constexpr int kShorter[] = {17, 18, 19};
 
-} // namespace
-
-Circuit CircuitOf(int circuit, bool comfort) {
-    if (!comfort)
-        return Circuit::Compact;
-    return circuit == 1 ? Circuit::HK2 : circuit == 2 ? Circuit::HK3 : Circuit::HK1;
-}
-
-QString LineKey(Circuit c) {
-    switch (c) {
-    case Circuit::HK1: return QStringLiteral("AnlHK1");
-    case Circuit::HK2: return QStringLiteral("AnlHK2");
-    case Circuit::HK3: return QStringLiteral("AnlHK3");
-    case Circuit::Compact: return QStringLiteral("AnlHK");
-    }
-    return {};
-}
-
-std::vector<fields::Field> Fields(Circuit c, const ControllerVersions &versions) {
+constexpr std::vector<Field> rowsOf(Circuit c, const ControllerVersions &versions) {
     const Layout &l = layoutOf(c);
     const bool comfort = c != Circuit::Compact;
     // The Compact's own firmware decides these, not a Comfort read before:
@@ -161,6 +144,36 @@ std::vector<fields::Field> Fields(Circuit c, const ControllerVersions &versions)
             f.absent = "0";
     return rows;
 }
+
+// Every circuit's rows under each firmware rule, checked when compiled.
+constexpr bool allRowsHold() {
+    for (Circuit c : {Circuit::HK1, Circuit::HK2, Circuit::HK3, Circuit::Compact})
+        for (const ControllerVersions &v : {ControllerVersions{}, ControllerVersions{.ComfortVersion = 20104},
+                                            ControllerVersions{.ComfortVersion = 11000, .ComfortII = true}})
+            fields::CheckRows(rowsOf(c, v));
+    return true;
+}
+static_assert(allRowsHold());
+
+} // namespace
+
+Circuit CircuitOf(int circuit, bool comfort) {
+    if (!comfort)
+        return Circuit::Compact;
+    return circuit == 1 ? Circuit::HK2 : circuit == 2 ? Circuit::HK3 : Circuit::HK1;
+}
+
+QString LineKey(Circuit c) {
+    switch (c) {
+    case Circuit::HK1: return QStringLiteral("AnlHK1");
+    case Circuit::HK2: return QStringLiteral("AnlHK2");
+    case Circuit::HK3: return QStringLiteral("AnlHK3");
+    case Circuit::Compact: return QStringLiteral("AnlHK");
+    }
+    return {};
+}
+
+std::vector<fields::Field> Fields(Circuit c, const ControllerVersions &versions) { return rowsOf(c, versions); }
 
 std::span<const int> ShorterLines() { return kShorter; }
 

@@ -1,11 +1,14 @@
 #include "mainwindow/config/fieldengine.h"
 
-#include "link/helpers.h"
 #include "mainwindow/config/configfile.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 namespace fields {
@@ -32,17 +35,21 @@ Place placeOf(const Field &f, const Bytes &bytes, const Variant &v) {
     return f.inBits ? Place{bytes.bits, f.offset} : Place{bytes.image, v.base + f.offset};
 }
 
-int32_t raw(const Field &f, const SettingsView &image, int at) {
-    if (f.width == 1)
-        return f.isSigned ? int32_t(int8_t(image.u8(at))) : int32_t(image.u8(at));
-    return f.isSigned ? int32_t(int16_t(image.u16(at))) : int32_t(image.u16(at));
+int64_t raw(const Field &f, const SettingsView &image, int at) {
+    switch (f.width) {
+    case 1: return f.isSigned ? int64_t(image.s8(at)) : int64_t(image.u8(at));
+    case 4: return f.isSigned ? int64_t(image.s32(at)) : int64_t(image.u32(at));
+    default: return f.isSigned ? int64_t(image.s16(at)) : int64_t(image.u16(at));
+    }
 }
 
-void putRaw(const Field &f, SettingsView &image, int at, int32_t value) {
-    if (f.width == 1)
-        image.putU8(at, uint8_t(value));
-    else
-        image.putU16(at, uint16_t(value));
+// The value's low bytes: a value the width cannot hold wraps.
+void putRaw(const Field &f, SettingsView &image, int at, int64_t value) {
+    switch (f.width) {
+    case 1: image.putU8(at, uint8_t(value)); break;
+    case 4: image.putU32(at, uint32_t(value)); break;
+    default: image.putU16(at, uint16_t(value)); break;
+    }
 }
 
 // "mm/jjjj": two digits, '/', four digits, a year from 2000 on. The month is
@@ -75,69 +82,33 @@ bool parseMonthYear(const QString &text, int32_t *months) {
 // A refusing row has a message of its own: the check stays silent.
 bool reportsBadEntry(const Field &f) { return f.label && f.onBad != OnBad::Refuse; }
 
-bool checkedInt(const Field &f, const QString &text, int32_t *value, const Variant &v) {
-    const auto minimum = int32_t(f.minimum), maximum = int32_t(f.maximum);
+void reportBadEntry(const Field &f, const Variant &v) {
     if (reportsBadEntry(f))
-        return CheckIntText(text, value, minimum, maximum, labelText(f, v));
-    int32_t parsed = 0;
-    if (!platform::ParseInt(text, &parsed) || parsed < minimum || parsed > maximum)
+        platform::ShowMessage(LoadText("_SUngultigerWertFur1") + labelText(f, v));
+}
+
+// In 64 bits, so that the whole range of a 32-bit field can be typed.
+bool checkedInt(const Field &f, const QString &text, int64_t *value, const Variant &v) {
+    int64_t parsed = 0;
+    if (!platform::ParseInt(text, &parsed) || parsed < int64_t(f.minimum) || parsed > int64_t(f.maximum)) {
+        reportBadEntry(f, v);
         return false;
+    }
     *value = parsed;
     return true;
 }
 
-bool checkedFloat(const Field &f, const QString &text, float *value, const Variant &v) {
-    if (reportsBadEntry(f))
-        return CheckFloatText(text, value, labelText(f, v), float(f.minimum), float(f.maximum));
+// Checked in the precision the value is stored from: single for the tenths
+// (20,3 is 203 only as a float product), double for a row with decimals,
+// whose 32-bit counts a float cannot tell apart.
+template <class Real> bool checkedReal(const Field &f, const QString &text, double *value, const Variant &v) {
     double parsed = 0;
-    if (!platform::ParseFloat(text, &parsed) || float(parsed) < float(f.minimum) || float(parsed) > float(f.maximum))
+    if (!platform::ParseFloat(text, &parsed) || Real(parsed) < Real(f.minimum) || Real(parsed) > Real(f.maximum)) {
+        reportBadEntry(f, v);
         return false;
-    *value = float(parsed);
+    }
+    *value = parsed;
     return true;
-}
-
-// The stored value of an entry that passed, or of the fallback.
-int32_t storedWhole(Conversion c, int32_t v) {
-    switch (c) {
-    case Conversion::TimesTen: return v * 10;
-    case Conversion::Fives: return v / 5 * 5;
-    case Conversion::Half: return v / 2;
-    default: return v;
-    }
-}
-
-int32_t storedFraction(Conversion c, float v) {
-    switch (c) {
-    case Conversion::Halves: return TruncatedProduct(v, 2.0f) * 5;
-    case Conversion::RoundedTenths: {
-        // The sum in single precision as well: 0,45 gives 4,5 + 0,5 = 5.
-        const volatile float product = v * 10.0f;
-        const volatile float sum = product + 0.5f;
-        return int32_t(sum);
-    }
-    default: return TruncatedProduct(v, 10.0f);
-    }
-}
-
-// The image's value of a row in the units of an entry (32,5 for a stored
-// 325 of a field entered in whole degrees).
-double enteredValue(const Field &f, int32_t value) {
-    switch (f.conversion) {
-    case Conversion::TimesTen:
-    case Conversion::Tenths:
-    case Conversion::RoundedTenths:
-    case Conversion::Halves: return value / 10.0;
-    case Conversion::Half: return value * 2.0;
-    default: return f.shown == Shown::Tenths ? value / 10.0 : double(value);
-    }
-}
-
-bool keepsImage(const Field &f, const QString &text, const Bytes &bytes, const Variant &v) {
-    if (!f.keepUnchanged || text != ShownText(f, bytes, v))
-        return false;
-    const Place p = placeOf(f, bytes, v);
-    const double value = enteredValue(f, raw(f, p.view, p.at));
-    return value >= f.minimum && value <= f.maximum;
 }
 
 // A bad entry of a refusing row: its label is the whole message.
@@ -147,6 +118,118 @@ bool refuse(const Field &f, const Variant &v) {
     return false;
 }
 
+// The conversions of numbers, each a text of the image's value, a check of
+// a typed text and the value an entry (or the fallback) stores.
+
+QString plainText(const Field &, int64_t raw) { return QString::number(raw); }
+QString wholeText(const Field &f, int64_t raw) {
+    if (f.decimals > 0)
+        return platform::FormatFixed(double(raw) / f.divisor, f.decimals);
+    return QString::number(raw / f.divisor);
+}
+QString tenthsText(const Field &, int64_t raw) { return platform::FormatGeneral(raw / 10.0); }
+QString timesTenText(const Field &, int64_t raw) { return QString::number(raw / 10); }
+QString doubledText(const Field &, int64_t raw) { return QString::number(raw * 2); }
+QString monthYearText(const Field &, int64_t raw) {
+    return QStringLiteral("%1/%2").arg(raw % 12 + 1, 2, 10, QLatin1Char('0')).arg(raw / 12 + 2000);
+}
+
+bool typedWhole(const Field &f, const QString &text, double *value, const Variant &v) {
+    int64_t whole = 0;
+    if (!checkedInt(f, text, &whole, v))
+        return false;
+    *value = double(whole);
+    return true;
+}
+bool typedWholeRow(const Field &f, const QString &text, double *value, const Variant &v) {
+    return f.decimals > 0 ? checkedReal<double>(f, text, value, v) : typedWhole(f, text, value, v);
+}
+bool typedMonthYear(const Field &f, const QString &text, double *value, const Variant &v) {
+    int32_t months = 0;
+    if (!parseMonthYear(text, &months)) {
+        reportBadEntry(f, v);
+        return false;
+    }
+    *value = months;
+    return true;
+}
+
+// value × divisor to the nearest whole number, a half away from zero,
+// computed on the value's decimal digits: a typed 1,005 is a double just
+// below 1.005 and would round down. Twelve significant digits hold every
+// entry a field can take.
+int64_t roundedProduct(double value, int64_t divisor) {
+    char text[32];
+    const char *end =
+        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 11).ptr;
+    int64_t product = 0; // "d.ddddddddddde±xx" without its point
+    const char *p = text;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.')
+            product = product * 10 + (*p - '0');
+    int exponent = 0;
+    // The exponent is always signed; from_chars takes no '+'.
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    product *= divisor;
+    const int shift = exponent - 11;
+    if (shift >= 0) {
+        // At least 10^11: beyond every field; only kept from overflowing.
+        for (int i = 0; i < shift && product < std::numeric_limits<int64_t>::max() / 10; ++i)
+            product *= 10;
+    } else if (shift < -18) {
+        product = 0;
+    } else {
+        int64_t scale = 1;
+        for (int i = 0; i < -shift; ++i)
+            scale *= 10;
+        product = (product + scale / 2) / scale;
+    }
+    return value < 0 ? -product : product;
+}
+
+int64_t storedPlain(const Field &, double v) { return int64_t(v); }
+int64_t storedWhole(const Field &f, double v) {
+    return f.decimals > 0 ? roundedProduct(v, f.divisor) : int64_t(v) * f.divisor;
+}
+int64_t storedTimesTen(const Field &, double v) { return int64_t(v) * 10; }
+int64_t storedFives(const Field &, double v) { return int64_t(v) / 5 * 5; }
+int64_t storedHalved(const Field &, double v) { return int64_t(v) / 2; }
+int64_t storedTenths(const Field &, double v) { return TruncatedProduct(float(v), 10.0f); }
+int64_t storedRoundedTenths(const Field &, double v) {
+    // The sum in single precision as well: 0,45 gives 4,5 + 0,5 = 5.
+    const volatile float product = float(v) * 10.0f;
+    const volatile float sum = product + 0.5f;
+    return int32_t(sum);
+}
+int64_t storedHalves(const Field &, double v) { return TruncatedProduct(float(v), 2.0f) * 5; }
+
+// Only a whole number row has a divisor other than 1.
+double enteredPlain(const Field &f, int64_t raw) {
+    return f.shown == Shown::Tenths ? raw / 10.0 : double(raw) / f.divisor;
+}
+double enteredTenths(const Field &, int64_t raw) { return raw / 10.0; }
+double enteredDoubled(const Field &, int64_t raw) { return raw * 2.0; }
+
+template <QString (*Text)(const Field &, int64_t)>
+QString showNumber(const Field &f, const SettingsView &image, int at) {
+    return Text(f, raw(f, image, at));
+}
+
+template <bool (*Typed)(const Field &, const QString &, double *, const Variant &),
+          int64_t (*Stored)(const Field &, double)>
+bool storeNumber(const Field &f, const QString &text, SettingsView &image, int at, const Variant &v) {
+    double value = 0;
+    if (!Typed(f, text, &value, v)) {
+        if (f.onBad == OnBad::Refuse)
+            return refuse(f, v);
+        if (f.onBad == OnBad::Keep)
+            return true;
+        value = f.fallback;
+    }
+    putRaw(f, image, at, Stored(f, value));
+    return true;
+}
+
 // Name: what counts as a character of a name; every other one is stored as
 // a blank, so the controller's display shows no stray character.
 bool nameCharacter(QChar c) {
@@ -154,19 +237,63 @@ bool nameCharacter(QChar c) {
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.' || u == ' ';
 }
 
+// The other conversions.
+
+QString showDate(const Field &, const SettingsView &image, int at) {
+    return ControllerDate(image.u16(at)).toString(Qt::ISODate);
+}
+// A text that is no date stores nothing.
+bool storeDate(const Field &, const QString &text, SettingsView &image, int at, const Variant &) {
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (date.isValid())
+        image.putU16(at, ControllerDays(date));
+    return true;
+}
+
+QString showText(const Field &f, const SettingsView &image, int at) {
+    return image.text(at, f.mask > 0 ? f.mask : f.width);
+}
+bool storeText(const Field &f, const QString &text, SettingsView &image, int at, const Variant &) {
+    image.putText(at, f.width, text);
+    return true;
+}
+
+QString showBit(const Field &f, const SettingsView &image, int at) {
+    return (image.u8(at) & f.mask) ? QStringLiteral("1") : QStringLiteral("0");
+}
+bool storeBit(const Field &f, const QString &text, SettingsView &image, int at, const Variant &) {
+    const uint8_t b = image.u8(at);
+    image.putU8(at, uint8_t(text.startsWith(QLatin1Char('1')) ? b | f.mask : b & ~f.mask));
+    return true;
+}
+
+// The checked button's index; none checked, or one outside, stores 0.
+bool storeChoice(const Field &f, const QString &text, SettingsView &image, int at, const Variant &) {
+    int32_t index = -1;
+    platform::ParseInt(text, &index);
+    putRaw(f, image, at, index >= 0 && size_t(index) < f.choices.size() ? index : 0);
+    return true;
+}
+
+QString showName(const Field &f, const SettingsView &image, int at) {
+    if (image.u8(at) == 0)
+        return {};
+    const int prefix = f.prefix ? int(qstrlen(f.prefix)) : 0;
+    return image.text(at + prefix, std::min(f.mask, f.width - 1 - prefix));
+}
 // "HK1:" and the name cut to its characters, blank-padded, the rest of the
 // field zero; an empty name is blanks behind a first byte 0.
-void storeName(const Field &f, const QString &text, SettingsView &view, int at) {
+bool storeName(const Field &f, const QString &text, SettingsView &view, int at, const Variant &) {
     const auto field = view.bytes(at, f.width);
     std::fill(field.begin(), field.end(), uint8_t(0));
     const int prefix = f.prefix ? int(qstrlen(f.prefix)) : 0;
     const int used = std::min(int(field.size()) - 1, prefix + f.mask);
     if (used <= 0)
-        return;
+        return true;
     std::fill(field.begin(), field.begin() + used, uint8_t(' '));
     if (text.isEmpty()) {
         field[0] = 0;
-        return;
+        return true;
     }
     QString name = text.left(f.mask);
     for (QChar &c : name)
@@ -174,6 +301,59 @@ void storeName(const Field &f, const QString &text, SettingsView &view, int at) 
             c = QLatin1Char(' ');
     const QByteArray b = QByteArray(f.prefix ? f.prefix : "") + platform::ToBytes(name);
     std::memcpy(field.data(), b.constData(), size_t(std::min<qsizetype>(b.size(), used)));
+    return true;
+}
+
+QString showNothing(const Field &, const SettingsView &, int) { return {}; }
+bool storeNothing(const Field &, const QString &, SettingsView &, int, const Variant &) { return true; }
+
+// One conversion: the row's bytes as its text, a text into its bytes (false
+// only when a refusing row refused), and the image's value in the units of
+// an entry (32,5 for a stored 325 of a field entered in whole degrees),
+// which is checked against the range of a row that keeps an unchanged text.
+struct Converter {
+    Conversion conversion;
+    QString (*show)(const Field &, const SettingsView &, int at);
+    bool (*store)(const Field &, const QString &, SettingsView &, int at, const Variant &);
+    double (*entered)(const Field &, int64_t raw);
+};
+
+// In the order of Conversion.
+constexpr Converter kConverters[] = {
+    {Conversion::Whole, showNumber<wholeText>, storeNumber<typedWholeRow, storedWhole>, enteredPlain},
+    {Conversion::Tenths, showNumber<tenthsText>, storeNumber<checkedReal<float>, storedTenths>, enteredTenths},
+    {Conversion::RoundedTenths, showNumber<tenthsText>, storeNumber<checkedReal<float>, storedRoundedTenths>,
+     enteredTenths},
+    {Conversion::TimesTen, showNumber<timesTenText>, storeNumber<typedWhole, storedTimesTen>, enteredTenths},
+    {Conversion::Halves, showNumber<tenthsText>, storeNumber<checkedReal<float>, storedHalves>, enteredTenths},
+    {Conversion::Fives, showNumber<plainText>, storeNumber<typedWhole, storedFives>, enteredPlain},
+    {Conversion::Index, showNumber<plainText>, storeNumber<typedWhole, storedPlain>, enteredPlain},
+    {Conversion::Date, showDate, storeDate, enteredPlain},
+    {Conversion::Text, showText, storeText, enteredPlain},
+    {Conversion::MonthYear, showNumber<monthYearText>, storeNumber<typedMonthYear, storedPlain>, enteredPlain},
+    {Conversion::Bit, showBit, storeBit, enteredPlain},
+    {Conversion::Half, showNumber<doubledText>, storeNumber<typedWhole, storedHalved>, enteredDoubled},
+    {Conversion::Choice, showNumber<plainText>, storeChoice, enteredPlain},
+    {Conversion::Name, showName, storeName, enteredPlain},
+    {Conversion::FileOnly, showNothing, storeNothing, enteredPlain},
+};
+
+constexpr bool inConversionOrder() {
+    for (size_t i = 0; i < std::size(kConverters); ++i)
+        if (size_t(kConverters[i].conversion) != i)
+            return false;
+    return std::size(kConverters) == size_t(Conversion::FileOnly) + 1;
+}
+static_assert(inConversionOrder(), "one converter per conversion, in its order");
+
+const Converter &converterOf(Conversion c) { return kConverters[size_t(c)]; }
+
+bool keepsImage(const Field &f, const QString &text, const Bytes &bytes, const Variant &v) {
+    if (!f.keepUnchanged || text != ShownText(f, bytes, v))
+        return false;
+    const Place p = placeOf(f, bytes, v);
+    const double value = converterOf(f.conversion).entered(f, raw(f, p.view, p.at));
+    return value >= f.minimum && value <= f.maximum;
 }
 
 int choiceOfFileValue(const Field &f, int32_t number) {
@@ -227,36 +407,9 @@ QString ShownText(const Field &f, const SettingsView &image, const Variant &v) {
 
 QString ShownText(const Field &f, const Bytes &bytes, const Variant &v) {
     const Place p = placeOf(f, bytes, v);
-    const SettingsView &image = p.view;
-    const int at = p.at;
     if (f.shown == Shown::Tenths)
-        return platform::FormatGeneral(raw(f, image, at) / 10.0);
-    switch (f.conversion) {
-    case Conversion::Whole:
-    case Conversion::Fives:
-    case Conversion::Choice:
-    case Conversion::Index: return QString::number(raw(f, image, at));
-    case Conversion::TimesTen: return QString::number(raw(f, image, at) / 10);
-    case Conversion::Half: return QString::number(raw(f, image, at) * 2);
-    case Conversion::Tenths:
-    case Conversion::RoundedTenths:
-    case Conversion::Halves: return platform::FormatGeneral(raw(f, image, at) / 10.0);
-    case Conversion::Date: return ControllerDate(image.u16(at)).toString(Qt::ISODate);
-    case Conversion::Text: return image.text(at, f.mask > 0 ? f.mask : f.width);
-    case Conversion::MonthYear: {
-        const uint16_t m = image.u16(at);
-        return QStringLiteral("%1/%2").arg(m % 12 + 1, 2, 10, QLatin1Char('0')).arg(m / 12 + 2000);
-    }
-    case Conversion::Bit: return (image.u8(at) & f.mask) ? QStringLiteral("1") : QStringLiteral("0");
-    case Conversion::Name: {
-        if (image.u8(at) == 0)
-            return {};
-        const int prefix = f.prefix ? int(qstrlen(f.prefix)) : 0;
-        return image.text(at + prefix, std::min(f.mask, f.width - 1 - prefix));
-    }
-    case Conversion::FileOnly: return {};
-    }
-    return {};
+        return tenthsText(f, raw(f, p.view, p.at));
+    return converterOf(f.conversion).show(f, p.view, p.at);
 }
 
 bool StoreText(const Field &f, const QString &text, SettingsView &image, const Variant &v) {
@@ -266,77 +419,9 @@ bool StoreText(const Field &f, const QString &text, SettingsView &image, const V
 
 bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant &v) {
     Place p = placeOf(f, bytes, v);
-    SettingsView &image = p.view;
-    const int at = p.at;
-    if (keepsImage(f, text, bytes, v))
+    if (f.readOnly || keepsImage(f, text, bytes, v))
         return true;
-    switch (f.conversion) {
-    case Conversion::Whole:
-    case Conversion::TimesTen:
-    case Conversion::Fives:
-    case Conversion::Half:
-    case Conversion::Index: {
-        int32_t value = 0;
-        if (!checkedInt(f, text, &value, v)) {
-            if (f.onBad == OnBad::Refuse)
-                return refuse(f, v);
-            if (f.onBad == OnBad::Keep)
-                return true;
-            value = int32_t(f.fallback);
-        }
-        putRaw(f, image, at, storedWhole(f.conversion, value));
-        return true;
-    }
-    case Conversion::Tenths:
-    case Conversion::RoundedTenths:
-    case Conversion::Halves: {
-        float value = 0;
-        if (!checkedFloat(f, text, &value, v)) {
-            if (f.onBad == OnBad::Refuse)
-                return refuse(f, v);
-            if (f.onBad == OnBad::Keep)
-                return true;
-            value = float(f.fallback);
-        }
-        putRaw(f, image, at, storedFraction(f.conversion, value));
-        return true;
-    }
-    case Conversion::Choice: {
-        int32_t index = -1;
-        platform::ParseInt(text, &index);
-        putRaw(f, image, at, index >= 0 && size_t(index) < f.choices.size() ? index : 0);
-        return true;
-    }
-    case Conversion::Date: {
-        const QDate date = QDate::fromString(text, Qt::ISODate);
-        if (date.isValid())
-            image.putU16(at, ControllerDays(date));
-        return true;
-    }
-    case Conversion::Text: image.putText(at, f.width, text); return true;
-    case Conversion::Name: storeName(f, text, image, at); return true;
-    case Conversion::MonthYear: {
-        int32_t months = 0;
-        if (!parseMonthYear(text, &months)) {
-            if (f.onBad == OnBad::Refuse)
-                return refuse(f, v);
-            if (f.label)
-                platform::ShowMessage(LoadText("_SUngultigerWertFur1") + labelText(f, v));
-            if (f.onBad == OnBad::Keep)
-                return true;
-            months = int32_t(f.fallback);
-        }
-        image.putU16(at, uint16_t(months));
-        return true;
-    }
-    case Conversion::Bit: {
-        const uint8_t b = image.u8(at);
-        image.putU8(at, uint8_t(text.startsWith(QLatin1Char('1')) ? b | f.mask : b & ~f.mask));
-        return true;
-    }
-    case Conversion::FileOnly: return true;
-    }
-    return true;
+    return converterOf(f.conversion).store(f, text, p.view, p.at, v);
 }
 
 void ShowValues(Table table, const SettingsView &image, FieldTexts &texts, const Variant &v) {
@@ -354,7 +439,7 @@ void ShowValues(Table table, const Bytes &bytes, FieldTexts &texts, const Varian
             continue;
         if (f.conversion == Conversion::Choice) {
             const Place p = placeOf(f, bytes, v);
-            SetChoice(f, texts, raw(f, p.view, p.at), v);
+            SetChoice(f, texts, int(raw(f, p.view, p.at)), v);
             continue;
         }
         texts.setText(controlName(f, v), ShownText(f, bytes, v));

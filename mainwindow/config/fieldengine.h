@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <vector>
 
 class ConfigWriter;
 
@@ -31,7 +33,7 @@ public:
 };
 
 enum class Conversion : uint8_t {
-    Whole,    // an integer, stored and shown as it is
+    Whole,    // an integer, stored times `divisor`, shown divided by it (with `decimals` places)
     Tenths,   // a number with decimals, stored trunc(v * 10) in single precision, shown as value / 10
     RoundedTenths, // as Tenths, stored trunc(v * 10 + 0,5): to the nearest tenth
     TimesTen, // whole degrees entered, stored v * 10, shown as value div 10
@@ -73,7 +75,9 @@ struct Field {
     const char *control; // object name; a variant appends its suffix
     int offset = 0;      // from the record's base
     Conversion conversion;
-    int width = 2;       // bytes: 1 or 2; a text's field width
+    // Bytes: 1, 2 or 4 (0: a word of two); a text's or a name's field width,
+    // which such a row must give.
+    int width = 0;
     bool isSigned = false;
     double minimum = 0, maximum = 0;
     // In entered units (20 for 20,0 °C); converted as an entry would be.
@@ -88,6 +92,15 @@ struct Field {
     // characters of the name.
     int mask = 0;
     Shown shown = Shown::ByConversion;
+    // Whole: the image holds the value times `divisor` (a count of seconds
+    // shown in hours: 3600). Without `decimals` the value is typed whole and
+    // shown cut to a whole number; with them it is shown with that many
+    // places and a typed text is stored to the nearest whole count, a half
+    // away from zero (4,255 at 100: 426).
+    int divisor = 1;
+    int decimals = 0;
+    // Shown, never stored: a counter of the device.
+    bool readOnly = false;
     // The row addresses the switch bits (Bytes::bits), `offset` its byte;
     // a record variant's base does not move it.
     bool inBits = false;
@@ -123,14 +136,65 @@ struct Variant {
     int index = 0;           // picks the label
 };
 
-using Table = std::span<const Field>;
+// Why a row cannot be, for the check of a table: each rule throws, so that
+// the compiler's message points at the rule's line.
+constexpr bool CheckRow(const Field &f) {
+    const bool scaled = f.divisor != 1 || f.decimals != 0;
+    if (scaled && f.conversion != Conversion::Whole && f.conversion != Conversion::FileOnly)
+        throw "only a whole number row has a divisor or decimals";
+    switch (f.conversion) {
+    case Conversion::Text:
+    case Conversion::Name:
+        if (f.width <= 0)
+            throw "a text or name row gives its field's width";
+        return true;
+    case Conversion::FileOnly: return true;
+    case Conversion::Date:
+    case Conversion::MonthYear:
+        if (f.width != 0 && f.width != 2)
+            throw "a date or month count is a word of two bytes";
+        return true;
+    case Conversion::Bit:
+        if (f.width != 1)
+            throw "a bit row addresses one byte";
+        return true;
+    default:
+        if (f.width != 0 && f.width != 1 && f.width != 2 && f.width != 4)
+            throw "a number's width is 1, 2 or 4 bytes";
+        // Bounds of the exact rounding of a typed text.
+        if (f.divisor < 1 || f.divisor > 1000000)
+            throw "a divisor is 1 to 1000000";
+        if (f.decimals < 0 || f.decimals > 9)
+            throw "a row shows 0 to 9 decimals";
+        return true;
+    }
+}
+template <class Rows> constexpr bool CheckRows(const Rows &rows) {
+    for (const Field &f : rows)
+        CheckRow(f);
+    return true;
+}
+
+// The rows of a page or dialog. A table of constant rows is checked when
+// it is compiled, so a row the engine cannot convert never builds; rows
+// made at run time (a circuit's rows from its layout) are checked by their
+// maker with static_assert(CheckRows(...)).
+class Table : public std::span<const Field> {
+public:
+    template <size_t N> consteval Table(const Field (&rows)[N]) : std::span<const Field>(rows) { CheckRows(rows); }
+    template <class Row, size_t Extent>
+        requires std::is_same_v<std::remove_const_t<Row>, Field>
+    constexpr Table(std::span<Row, Extent> rows) : std::span<const Field>(rows) {}
+    constexpr Table(const std::vector<Field> &rows) : std::span<const Field>(rows) {}
+};
 
 // The text of one row from the image, as the page or dialog shows it.
 QString ShownText(const Field &f, const SettingsView &image, const Variant &v = {});
 QString ShownText(const Field &f, const Bytes &bytes, const Variant &v = {});
 // Checks and converts one row's text into the image; false only when a
 // refusing row refused (its message shown). A bad entry of a falling-back
-// row shows its message and stores the fallback.
+// row shows its message and stores the fallback. A read-only row stores
+// nothing and shows no message.
 bool StoreText(const Field &f, const QString &text, SettingsView &image, const Variant &v = {});
 bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant &v = {});
 

@@ -36,18 +36,22 @@ public:
         if (inside(offset, 1))
             m_bytes[size_t(offset)] = value;
     }
-    // A word reaching over the end reads its outside byte as 0.
+    // Words in the view's byte order. A word reaching over the end reads
+    // its outside bytes as 0; one that does not fit is not written.
     uint16_t u16(int offset) const {
         const uint8_t a = u8(offset), b = u8(offset + 1);
         return m_order == ByteOrder::Big ? uint16_t(a << 8 | b) : uint16_t(b << 8 | a);
     }
-    void putU16(int offset, uint16_t value) {
-        if (!inside(offset, 2))
-            return;
-        const uint8_t high = uint8_t(value >> 8), low = uint8_t(value);
-        m_bytes[size_t(offset)] = m_order == ByteOrder::Big ? high : low;
-        m_bytes[size_t(offset) + 1] = m_order == ByteOrder::Big ? low : high;
+    void putU16(int offset, uint16_t value) { putWord(offset, 2, value); }
+    uint32_t u32(int offset) const {
+        const uint32_t high = u16(offset), low = u16(offset + 2);
+        return m_order == ByteOrder::Big ? high << 16 | low : low << 16 | high;
     }
+    void putU32(int offset, uint32_t value) { putWord(offset, 4, value); }
+    // The same bytes as two's complement.
+    int8_t s8(int offset) const { return int8_t(u8(offset)); }
+    int16_t s16(int offset) const { return int16_t(u16(offset)); }
+    int32_t s32(int offset) const { return int32_t(u32(offset)); }
     // `count` bytes from `offset`, clipped to the image.
     std::span<uint8_t> bytes(int offset, int count) const {
         if (offset < 0 || count <= 0 || offset >= size())
@@ -84,6 +88,15 @@ public:
 
 private:
     bool inside(int offset, int width) const { return offset >= 0 && offset + width <= size(); }
+    // A word of `width` bytes, wholly inside or not written at all.
+    void putWord(int offset, int width, uint32_t value) {
+        if (!inside(offset, width))
+            return;
+        for (int i = 0; i < width; ++i) {
+            const int shift = 8 * (m_order == ByteOrder::Big ? width - 1 - i : i);
+            m_bytes[size_t(offset + i)] = uint8_t(value >> shift);
+        }
+    }
     std::span<uint8_t> m_bytes;
     ByteOrder m_order;
 };
@@ -128,6 +141,11 @@ public:
     // Words in the image's byte order.
     uint16_t u16(int offset) const { return view().u16(offset); }
     void putU16(int offset, uint16_t value) { view().putU16(offset, value); }
+    uint32_t u32(int offset) const { return view().u32(offset); }
+    void putU32(int offset, uint32_t value) { view().putU32(offset, value); }
+    int8_t s8(int offset) const { return view().s8(offset); }
+    int16_t s16(int offset) const { return view().s16(offset); }
+    int32_t s32(int offset) const { return view().s32(offset); }
 
     // A value in tenths shown as a number: word / 10.
     double tenths(int offset) const { return u16(offset) / 10.0; }

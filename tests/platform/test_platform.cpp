@@ -121,25 +121,31 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("isFloat");
         QTest::addColumn<bool>("isInt");
-        QTest::newRow("comma decimal") << "45,5" << true << false;
-        QTest::newRow("point under comma") << "45.5" << false << false;
-        QTest::newRow("integer") << "-12" << true << true;
-        QTest::newRow("exponent") << "1,5e2" << true << false;
-        QTest::newRow("thousands grouping") << "1.000,5" << false << false;
-        QTest::newRow("empty") << "" << false << false;
-        QTest::newRow("blank") << " " << false << false;
-        QTest::newRow("hex") << "0x10" << false << false;
-        QTest::newRow("inf") << "inf" << false << false;
-        QTest::newRow("two signs") << "+-5" << false << false;
+        QTest::addColumn<bool>("isInt64");
+        QTest::newRow("comma decimal") << "45,5" << true << false << false;
+        QTest::newRow("point under comma") << "45.5" << false << false << false;
+        QTest::newRow("integer") << "-12" << true << true << true;
+        QTest::newRow("exponent") << "1,5e2" << true << false << false;
+        QTest::newRow("thousands grouping") << "1.000,5" << false << false << false;
+        QTest::newRow("empty") << "" << false << false << false;
+        QTest::newRow("blank") << " " << false << false << false;
+        QTest::newRow("hex") << "0x10" << false << false << false;
+        QTest::newRow("inf") << "inf" << false << false << false;
+        QTest::newRow("two signs") << "+-5" << false << false << false;
+        QTest::newRow("beyond 32 bits") << "4294967295" << true << false << true;
+        QTest::newRow("beyond 64 bits") << "9223372036854775808" << true << false << false;
     }
     void parsing() {
         QFETCH(QString, text);
         QFETCH(bool, isFloat);
         QFETCH(bool, isInt);
+        QFETCH(bool, isInt64);
         double d;
         int32_t i;
+        int64_t l;
         QCOMPARE(platform::ParseFloat(text, &d), isFloat);
         QCOMPARE(platform::ParseInt(text, &i), isInt);
+        QCOMPARE(platform::ParseInt(text, &l), isInt64);
     }
 
     void codePage_data() {

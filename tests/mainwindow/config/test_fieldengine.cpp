@@ -1,6 +1,8 @@
 // The field engine as tables: a typed text and the bytes it stores (or the
-// message and the fallback) for every conversion in both byte orders, the
-// texts an image shows, and the dialog file line written and read back.
+// message and the fallback) for every conversion in both byte orders and
+// widths of 8, 16 and 32 bits, with a divisor and decimals, the texts an
+// image shows, read-only rows, and the dialog file line written and read
+// back.
 #include "mainwindow/config/fieldengine.h"
 #include "mainwindow/config/configfile.h"
 #include "platform/numbers.h"
@@ -42,8 +44,11 @@ constexpr Label kRoom{"_SRaumtemperaturHK1", "_SRaumtemperaturHK2"};
 constexpr Label kMode{"_SBetriebsartHeizkreisAuswahlen"};
 constexpr Label kMonth{"_SDatumBitteImFormat"};
 
-Field row(int conversion, int width, bool isSigned, double minimum, double maximum, double fallback, int mask) {
+Field row(int conversion, int width, bool isSigned, double minimum, double maximum, double fallback, int mask,
+          int divisor = 1, int decimals = 0) {
     Field f{"Ed_X", 0, Conversion(conversion)};
+    f.divisor = divisor;
+    f.decimals = decimals;
     f.width = width;
     f.isSigned = isSigned;
     f.minimum = minimum;
@@ -95,12 +100,22 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<int>("decimals");
         const QStringList none;
         const QStringList bad{kBad};
         auto add = [&](const char *name, C c, int width, bool isSigned, double lo, double hi, double fb, bool little,
                        const char *text, const char *hex, const QStringList &messages, int mask = 0) {
             QTest::newRow(name) << int(c) << width << isSigned << lo << hi << fb << mask << little
-                                << QString::fromUtf8(text) << QByteArray::fromHex(hex) << messages;
+                                << QString::fromUtf8(text) << QByteArray::fromHex(hex) << messages << 1 << 0;
+        };
+        // A whole number with a divisor and decimals, rounded at the half on
+        // its decimal digits.
+        auto scaled = [&](const char *name, int divisor, int decimals, int width, bool isSigned, double lo, double hi,
+                          double fb, bool little, const char *text, const char *hex, const QStringList &messages) {
+            QTest::newRow(name) << int(C::Whole) << width << isSigned << lo << hi << fb << 0 << little
+                                << QString::fromUtf8(text) << QByteArray::fromHex(hex) << messages << divisor
+                                << decimals;
         };
         add("whole u8", C::Whole, 1, false, 0, 255, 7, false, "200", "c8", none);
         add("whole u8 above range: fallback", C::Whole, 1, false, 0, 60, 7, false, "61", "07", bad);
@@ -110,6 +125,21 @@ private slots:
         add("whole s16 big-endian", C::Whole, 2, true, -100, 100, 0, false, "-2", "fffe", none);
         add("whole s16 little-endian", C::Whole, 2, true, -100, 100, 0, true, "-2", "feff", none);
         add("whole: letters fall back", C::Whole, 2, false, 0, 100, 42, true, "4x", "2a00", bad);
+        add("whole u32 big-endian at its limit", C::Whole, 4, false, 0, 4294967295.0, 7, false, "4294967295",
+            "ffffffff", none);
+        add("whole u32 little-endian", C::Whole, 4, false, 0, 4294967295.0, 7, true, "305419896", "78563412", none);
+        add("whole u32 beyond its limit: fallback", C::Whole, 4, false, 0, 4294967295.0, 7, false, "4294967296",
+            "00000007", bad);
+        add("whole s32 big-endian lowest", C::Whole, 4, true, -2147483648.0, 2147483647, 0, false, "-2147483648",
+            "80000000", none);
+        add("whole s32 little-endian lowest", C::Whole, 4, true, -2147483648.0, 2147483647, 0, true, "-2147483648",
+            "00000080", none);
+        add("whole s32 big-endian highest", C::Whole, 4, true, -2147483648.0, 2147483647, 0, false, "2147483647",
+            "7fffffff", none);
+        add("whole s32 little-endian highest", C::Whole, 4, true, -2147483648.0, 2147483647, 0, true, "2147483647",
+            "ffffff7f", none);
+        add("whole s32 little-endian -2", C::Whole, 4, true, -10, 10, 0, true, "-2", "feffffff", none);
+        add("times ten 32 bits", C::TimesTen, 4, false, 0, 1000000, 0, false, "100000", "000f4240", none);
         // Single precision: 4,6 * 10 is 46 as a float product, 45 in double.
         add("tenths 4,6", C::Tenths, 2, false, 0, 100, 0, false, "4,6", "002e", none);
         add("tenths 72,1", C::Tenths, 2, false, 0, 100, 0, false, "72,1", "02d1", none);
@@ -154,6 +184,33 @@ private slots:
             {QStringLiteral("Datum bitte im Format mm/jjjj")});
         add("bit set", C::Bit, 1, false, 0, 0, 0, false, "1", "ae", none, 0x04);
         add("bit cleared", C::Bit, 1, false, 0, 0, 0, false, "0", "a8", none, 0x02);
+        scaled("/100 4,25", 100, 2, 2, false, 1, 5, 1, false, "4,25", "01a9", none);
+        scaled("/100 little-endian", 100, 2, 2, false, 1, 5, 1, true, "4,25", "a901", none);
+        scaled("/100 a half rounds up", 100, 2, 2, false, 1, 5, 1, false, "4,255", "01aa", none);
+        scaled("/100 below the half", 100, 2, 2, false, 1, 5, 1, false, "4,2549", "01a9", none);
+        // 1,005 is a double just below 1.005: rounded on its digits.
+        scaled("/100 1,005 is a half", 100, 2, 2, false, 1, 5, 1, false, "1,005", "0065", none);
+        scaled("/100 a whole number", 100, 2, 2, false, 1, 5, 1, false, "3", "012c", none);
+        scaled("/100 8 bits", 100, 2, 1, false, 0.1, 0.99, 0.5, false, "0,99", "63", none);
+        scaled("/100 8 bits 0,145", 100, 2, 1, false, 0.1, 0.99, 0.5, false, "0,145", "0f", none);
+        scaled("/10 one decimal", 10, 1, 1, false, 0.5, 5, 1, false, "0,5", "05", none);
+        scaled("/100 below the range: fallback", 100, 2, 2, false, 1, 5, 1, false, "0,99", "0064", bad);
+        scaled("/100 not a number: fallback", 100, 2, 2, false, 1, 5, 2.5, true, "x", "fa00", bad);
+        scaled("/100 a negative half away from zero", 100, 2, 2, true, -5, 5, 0, false, "-0,125", "fff3", none);
+        scaled("/100 s32 highest", 100, 2, 4, true, -21474836.48, 21474836.47, 0, false, "21474836,47", "7fffffff",
+            none);
+        scaled("/100 s32 lowest little-endian", 100, 2, 4, true, -21474836.48, 21474836.47, 0, true, "-21474836,48",
+            "00000080", none);
+        scaled("/100 u32 highest", 100, 2, 4, false, 0, 42949672.95, 0, true, "42949672,95", "ffffffff", none);
+        // A float would take 42949673 for the maximum.
+        scaled("/100 u32 beyond the range: fallback", 100, 2, 4, false, 0, 42949672.95, 0, false, "42949673",
+            "00000000", bad);
+        scaled("/3600 typed whole", 3600, 0, 4, false, 0, 99999, 0, false, "5", "00004650", none);
+        scaled("/3600 decimals are a bad entry", 3600, 0, 4, false, 0, 99999, 1, false, "1,5", "00000e10", bad);
+        scaled("/36000 at the top of its range", 36000, 0, 4, false, 0, 99999, 0, false, "99999", "d6931760", none);
+        scaled("/36000 little-endian", 36000, 0, 4, false, 0, 99999, 0, true, "99999", "601793d6", none);
+        scaled("/1200", 1200, 0, 4, false, 0, 99999, 0, false, "12", "00003840", none);
+        scaled("/1440", 1440, 0, 2, false, 0, 40, 0, false, "1", "05a0", none);
     }
     void store() {
         QFETCH(int, conversion);
@@ -167,7 +224,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, stored);
         QFETCH(QStringList, messages);
-        const Field f = row(conversion, width, isSigned, minimum, maximum, fallback, mask);
+        QFETCH(int, divisor);
+        QFETCH(int, decimals);
+        const Field f = row(conversion, width, isSigned, minimum, maximum, fallback, mask, divisor, decimals);
         Images images(0xAA);
         SettingsView image = images.view(little);
         MapTexts texts;
@@ -187,15 +246,31 @@ private slots:
         QTest::addColumn<bool>("little");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<int>("decimals");
         auto add = [](const char *name, C c, int width, bool isSigned, bool little, const char *hex, const char *text,
                       int mask = 0) {
             QTest::newRow(name) << int(c) << width << isSigned << mask << little << QByteArray::fromHex(hex)
-                                << QString::fromUtf8(text);
+                                << QString::fromUtf8(text) << 1 << 0;
+        };
+        // Divided, with its decimals or cut to a whole number.
+        auto scaled = [](const char *name, int divisor, int decimals, int width, bool isSigned, bool little,
+                         const char *hex, const char *text) {
+            QTest::newRow(name) << int(C::Whole) << width << isSigned << 0 << little << QByteArray::fromHex(hex)
+                                << QString::fromUtf8(text) << divisor << decimals;
         };
         add("whole u16 big-endian", C::Whole, 2, false, false, "1234", "4660");
         add("whole u16 little-endian", C::Whole, 2, false, true, "1234", "13330");
         add("whole s8", C::Whole, 1, true, false, "fb", "-5");
         add("whole u8", C::Whole, 1, false, false, "fb", "251");
+        // Two words, not the first of them.
+        add("whole u32 big-endian", C::Whole, 4, false, false, "00010002", "65538");
+        add("whole u32 little-endian", C::Whole, 4, false, true, "02000100", "65538");
+        add("whole u32 highest", C::Whole, 4, false, true, "ffffffff", "4294967295");
+        add("whole s32 big-endian lowest", C::Whole, 4, true, false, "80000000", "-2147483648");
+        add("whole s32 little-endian lowest", C::Whole, 4, true, true, "00000080", "-2147483648");
+        add("whole s32 little-endian highest", C::Whole, 4, true, true, "ffffff7f", "2147483647");
+        add("whole s32 -1", C::Whole, 4, true, false, "ffffffff", "-1");
         add("tenths with decimal comma", C::Tenths, 2, false, false, "00cb", "20,3");
         add("tenths whole", C::Tenths, 2, false, false, "0064", "10");
         add("tenths signed", C::Tenths, 2, true, true, "a1ff", "-9,5");
@@ -210,6 +285,19 @@ private slots:
         add("month count", C::MonthYear, 2, false, false, "00f0", "01/2020");
         add("bit", C::Bit, 1, false, false, "04", "1", 0x04);
         add("bit clear", C::Bit, 1, false, false, "fb", "0", 0x04);
+        scaled("/100 two decimals", 100, 2, 2, false, false, "01a9", "4,25");
+        scaled("/100 little-endian", 100, 2, 2, false, true, "a901", "4,25");
+        scaled("/100 a whole number keeps its places", 100, 2, 2, false, false, "012c", "3,00");
+        scaled("/100 8 bits", 100, 2, 1, false, false, "05", "0,05");
+        scaled("/10 one decimal", 10, 1, 1, false, false, "05", "0,5");
+        scaled("/100 signed", 100, 2, 2, true, false, "fff3", "-0,13");
+        scaled("/100 s32 lowest", 100, 2, 4, true, false, "80000000", "-21474836,48");
+        scaled("/100 u32 highest", 100, 2, 4, false, true, "ffffffff", "42949672,95");
+        scaled("/3600 cut to whole hours", 3600, 0, 4, false, false, "0000545f", "5");
+        scaled("/3600 little-endian", 3600, 0, 4, false, true, "5f540000", "5");
+        scaled("/36000 u32 highest", 36000, 0, 4, false, false, "ffffffff", "119304");
+        scaled("/1200", 1200, 0, 4, false, false, "00003840", "12");
+        scaled("/1440", 1440, 0, 2, false, false, "05a0", "1");
     }
     void shown() {
         QFETCH(int, conversion);
@@ -219,7 +307,9 @@ private slots:
         QFETCH(bool, little);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        const Field f = row(conversion, width, isSigned, -1000, 1000, 0, mask);
+        QFETCH(int, divisor);
+        QFETCH(int, decimals);
+        const Field f = row(conversion, width, isSigned, -1000, 1000, 0, mask, divisor, decimals);
         Images images(0);
         SettingsView image = images.view(little);
         std::memcpy(image.bytes(0, int(bytes.size())).data(), bytes.constData(), size_t(bytes.size()));
@@ -251,13 +341,21 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<int>("step");
-        QTest::newRow("tenths 16 bits") << int(C::Tenths) << 2 << false << 0 << 2000 << 1;
-        QTest::newRow("tenths signed") << int(C::Tenths) << 2 << true << -1000 << 1000 << 1;
-        QTest::newRow("tenths 8 bits") << int(C::Tenths) << 1 << false << 0 << 255 << 1;
-        QTest::newRow("rounded tenths") << int(C::RoundedTenths) << 2 << false << 0 << 2000 << 1;
-        QTest::newRow("halves") << int(C::Halves) << 2 << false << 0 << 2000 << 5;
-        QTest::newRow("times ten") << int(C::TimesTen) << 2 << false << 0 << 2000 << 10;
-        QTest::newRow("fives") << int(C::Fives) << 1 << false << 0 << 255 << 5;
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("tenths 16 bits") << int(C::Tenths) << 2 << false << 0 << 2000 << 1 << 1 << 0;
+        QTest::newRow("tenths signed") << int(C::Tenths) << 2 << true << -1000 << 1000 << 1 << 1 << 0;
+        QTest::newRow("tenths 8 bits") << int(C::Tenths) << 1 << false << 0 << 255 << 1 << 1 << 0;
+        QTest::newRow("rounded tenths") << int(C::RoundedTenths) << 2 << false << 0 << 2000 << 1 << 1 << 0;
+        QTest::newRow("halves") << int(C::Halves) << 2 << false << 0 << 2000 << 5 << 1 << 0;
+        QTest::newRow("times ten") << int(C::TimesTen) << 2 << false << 0 << 2000 << 10 << 1 << 0;
+        QTest::newRow("fives") << int(C::Fives) << 1 << false << 0 << 255 << 5 << 1 << 0;
+        QTest::newRow("whole 32 bits signed") << int(C::Whole) << 4 << true << -1000 << 1000 << 1 << 1 << 0;
+        QTest::newRow("tenths 32 bits") << int(C::Tenths) << 4 << false << 0 << 2000 << 1 << 1 << 0;
+        QTest::newRow("/100 two decimals") << int(C::Whole) << 2 << false << 0 << 20000 << 1 << 100 << 2;
+        QTest::newRow("/100 two decimals signed") << int(C::Whole) << 4 << true << -1000 << 1000 << 1 << 100 << 2;
+        QTest::newRow("/10 one decimal 8 bits") << int(C::Whole) << 1 << false << 0 << 255 << 1 << 10 << 1;
+        QTest::newRow("/3600 whole hours") << int(C::Whole) << 4 << false << 0 << 360000 << 3600 << 3600 << 0;
     }
     void shownValuesStoredUnchanged() {
         QFETCH(int, conversion);
@@ -266,18 +364,22 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, step);
-        const Field f = row(conversion, width, isSigned, -1000, 1000, 0, 0);
+        QFETCH(int, divisor);
+        QFETCH(int, decimals);
+        const Field f = row(conversion, width, isSigned, -1000, 1000, 0, 0, divisor, decimals);
         Images images(0);
         for (bool little : {false, true}) {
             SettingsView image = images.view(little);
             for (int raw = from; raw <= to; raw += step) {
                 if (width == 1)
                     image.putU8(0, uint8_t(raw));
+                else if (width == 4)
+                    image.putU32(0, uint32_t(raw));
                 else
                     image.putU16(0, uint16_t(raw));
                 const QByteArray before = head(image, width);
                 const QString text = ShownText(f, image);
-                image.putU16(0, 0x5555);
+                image.putU32(0, 0x55555555);
                 QVERIFY(StoreText(f, text, image));
                 QVERIFY2(head(image, width) == before, qPrintable(text));
             }
@@ -285,10 +387,37 @@ private slots:
         QVERIFY(env.messages.entries().isEmpty());
     }
 
+    // A read-only row (a counter) is shown and written to the line, but
+    // never stored: not from its control, not from a line read, and no
+    // text of it is a bad entry.
+    void readOnlyRows() {
+        static constexpr Field table[] = {
+            {.control = "Ed_Hours", .offset = 0, .conversion = C::Whole, .width = 4, .maximum = 99999,
+             .label = kRoom, .file = 0, .divisor = 3600, .readOnly = true},
+            {.control = "Ed_Set", .offset = 4, .conversion = C::Whole, .width = 1, .maximum = 255, .file = 1},
+        };
+        Images images(0);
+        SettingsView image = images.view(false);
+        setHead(image, "0000545f07");
+        MapTexts texts;
+        ShowValues(table, image, texts);
+        QCOMPARE(texts.texts, (QMap<QString, QString>{{"Ed_Hours", "5"}, {"Ed_Set", "7"}}));
+        texts.texts = {{"Ed_Hours", "x"}, {"Ed_Set", "9"}};
+        QVERIFY(StoreValues(table, image, texts));
+        QCOMPARE(head(image, 5).toHex(), QByteArray("0000545f09"));
+        ConfigWriter file(QStringLiteral("S"));
+        WriteCfg(file, QStringLiteral("K"), table, image, texts);
+        QCOMPARE(file.bytes().split('\n').at(2), QByteArray("K= 5;9\r"));
+        QVERIFY(ReadCfgLine(QStringLiteral("K= 8;3"), QStringLiteral("K"), table, image, texts));
+        QCOMPARE(texts.text(QStringLiteral("Ed_Hours")), QStringLiteral("8"));
+        QCOMPARE(head(image, 5).toHex(), QByteArray("0000545f03"));
+        QVERIFY(env.messages.entries().isEmpty());
+    }
+
     // One message per bad field, in table order, and the fields around it
     // are stored as entered; a refusing row stops the store where it stands.
     void storeValuesInTableOrder() {
-        const Field table[] = {
+        static constexpr Field table[] = {
             {"Ed_A", 0, C::Tenths, 2, false, 5, 50, 20, kRoom},
             {"Ed_M", 2, C::Index, 1, false, 0, 255, 0, kMode, OnBad::Refuse},
             {"Ed_B", 3, C::Tenths, 2, false, 5, 50, 15, Label{"_SAbsenktemperaturHK1"}},
@@ -343,7 +472,7 @@ private slots:
     // without one is not in the line; the store after a complete line takes
     // it from its control as it stands.
     void fileOrder() {
-        const Field table[] = {
+        static constexpr Field table[] = {
             {.control = "Ed_A", .offset = 0, .conversion = C::Whole, .width = 1, .maximum = 255, .file = 1},
             {.control = "Ed_B", .offset = 1, .conversion = C::Whole, .width = 1, .maximum = 255, .file = 0},
             {.control = "Ed_C", .offset = 2, .conversion = C::Whole, .width = 1, .maximum = 255},
