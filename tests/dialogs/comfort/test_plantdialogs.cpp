@@ -83,6 +83,19 @@ private slots:
         QVERIFY(env.messages.entries().isEmpty());
     }
 
+    // A name from the controller that holds CR LF stays on its line, without them.
+    void nameWithLineEndWritten() {
+        ComfortSettings image;
+        plausible(image);
+        image.putText(2051, 15, QStringLiteral("HK1:Wo\r\nhnen   "));
+        ComfortDialogLines lines(image, kessel.get(), anlage.get());
+        ConfigWriter file(QStringLiteral("KelvoComfort"));
+        lines.WriteLines(Slot::PlantCircuits, file);
+        const QList<QByteArray> got = file.bytes().split('\n').mid(2);
+        QCOMPARE(got, (QList<QByteArray>{kHK1.toLatin1() + "\r",
+                                         "AnlHK2= 2;-0,5;120;18;10;30;1,3;65;2;5;30;5;20;60;5;2;1;0;0;1;Bad\r", ""}));
+    }
+
     // A line read into the installation's image: the bytes that change, the
     // switch bits 0 and 1 afterwards, the messages.
     void read_data() {
