@@ -58,12 +58,12 @@ int TAnlageForm::Edit(ComfortSettings &comfort, SettingsView compact, int circui
     return result;
 }
 
-void TAnlageForm::showCircuit(anlage::Circuit c) {
+void TAnlageForm::showCircuit(anlage::Circuit c, const ControllerVersions &v) {
     using anlage::Circuit;
     // Step 1: the control modes this circuit and firmware offer; circuit 3
     // has no image field for its mode, so the combo stays hidden for it.
     CB_Fuehrung->clear();
-    for (const catalogue::Name &item : anlage::ModeItems(c, versions()))
+    for (const catalogue::Name &item : anlage::ModeItems(c, v))
         CB_Fuehrung->addItem(LoadText(item));
     CB_Fuehrung->setVisible(anlage::ShowsMode(c));
     Lbl_Fuehrung->setVisible(anlage::ShowsMode(c));
@@ -93,11 +93,14 @@ void TAnlageForm::showCircuit(anlage::Circuit c) {
 }
 
 void TAnlageForm::ShowValues(ComfortSettings &comfort, SettingsView compact, int circuit, bool comfortFlag) {
-    const anlage::Circuit c = anlage::CircuitOf(circuit, comfortFlag);
-    showCircuit(c);
+    showValues(comfort, compact, anlage::CircuitOf(circuit, comfortFlag), versions());
+}
+
+void TAnlageForm::showValues(ComfortSettings &comfort, SettingsView compact, anlage::Circuit c,
+                             const ControllerVersions &v) {
+    showCircuit(c, v);
     FieldBinder texts(this);
-    const std::vector<fields::Field> rows = anlage::Fields(c, versions());
-    fields::ShowValues(rows, bytesOf(comfort, compact, c), texts);
+    fields::ShowValues(anlage::Fields(c, v), bytesOf(comfort, compact, c), texts);
 }
 
 void TAnlageForm::StoreValues(ComfortSettings &comfort, SettingsView compact, int circuit, bool comfortFlag) {
@@ -108,22 +111,24 @@ void TAnlageForm::StoreValues(ComfortSettings &comfort, SettingsView compact, in
 }
 
 void TAnlageForm::WriteCfg(const QString &key, ConfigWriter &file, int circuit, bool comfortFlag,
-                           SettingsView compact, ComfortSettings &comfort) {
-    ShowValues(comfort, compact, circuit, comfortFlag);
+                           SettingsView compact, ComfortSettings &comfort, const ControllerVersions *versions) {
+    const ControllerVersions v = versions ? *versions : this->versions();
     const anlage::Circuit c = anlage::CircuitOf(circuit, comfortFlag);
+    showValues(comfort, compact, c, v);
     FieldBinder texts(this);
-    fields::WriteCfg(file, key, anlage::Fields(c, versions()), bytesOf(comfort, compact, c), texts);
+    fields::WriteCfg(file, key, anlage::Fields(c, v), bytesOf(comfort, compact, c), texts);
 }
 
 bool TAnlageForm::ReadCfgLine(const QString &key, const QString &line, int circuit, bool comfortFlag,
-                              SettingsView compact, ComfortSettings &comfort) {
+                              SettingsView compact, ComfortSettings &comfort, const ControllerVersions *versions) {
+    const ControllerVersions v = versions ? *versions : this->versions();
     const anlage::Circuit c = anlage::CircuitOf(circuit, comfortFlag);
     // No ShowValues runs on this path: the combo needs the circuit's items
     // before the line's index is put into it.
     if (!KeyMatches(line, key))
         return false;
-    showCircuit(c);
+    showCircuit(c, v);
     FieldBinder texts(this);
     fields::Bytes bytes = bytesOf(comfort, compact, c);
-    return fields::ReadCfgLine(line, key, anlage::Fields(c, versions()), bytes, texts, {}, anlage::ShorterLines());
+    return fields::ReadCfgLine(line, key, anlage::Fields(c, v), bytes, texts, {}, anlage::ShorterLines());
 }

@@ -31,11 +31,14 @@ public:
     int Edit(ComfortSettings &comfort, SettingsView compact, int circuit, bool comfortFlag);
     void ShowValues(ComfortSettings &comfort, SettingsView compact, int circuit, bool comfortFlag);
     void StoreValues(ComfortSettings &comfort, SettingsView compact, int circuit, bool comfortFlag);
+    // The line is written and read under `versions`, those of its file (the
+    // shared ones when null): the firmware decides its pre-heating time, trim
+    // and control modes.
     void WriteCfg(const QString &key, ConfigWriter &file, int circuit, bool comfortFlag, SettingsView compact,
-                  ComfortSettings &comfort);
+                  ComfortSettings &comfort, const ControllerVersions *versions = nullptr);
     // True when the line was the key's.
     bool ReadCfgLine(const QString &key, const QString &line, int circuit, bool comfortFlag, SettingsView compact,
-                     ComfortSettings &comfort);
+                     ComfortSettings &comfort, const ControllerVersions *versions = nullptr);
 
     void Btn_OkClick();
     void Btn_CancelClick();
@@ -46,7 +49,8 @@ protected:
 private:
     ControllerVersions versions() const { return m_versions ? *m_versions : ControllerVersions{}; }
     fields::Bytes bytesOf(ComfortSettings &comfort, SettingsView compact, anlage::Circuit c);
-    void showCircuit(anlage::Circuit c);
+    void showCircuit(anlage::Circuit c, const ControllerVersions &v);
+    void showValues(ComfortSettings &comfort, SettingsView compact, anlage::Circuit c, const ControllerVersions &v);
 
     const ControllerVersions *m_versions = nullptr;
     uint8_t *m_comfortBits = nullptr;

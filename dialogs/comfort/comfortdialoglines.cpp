@@ -36,18 +36,18 @@ void ComfortDialogLines::dispatch(Slot slot, const Boiler &boiler, const Plant &
     }
 }
 
-void ComfortDialogLines::WriteLines(Slot slot, ConfigWriter &file) {
+void ComfortDialogLines::WriteLines(Slot slot, ConfigWriter &file, const ControllerVersions &versions) {
     dispatch(
-        slot, [&](TKesselForm &f) { f.WriteCfg(file, m_image); },
+        slot, [&](TKesselForm &f) { f.WriteCfg(file, m_image, &versions); },
         [&](TAnlageForm &f, const QString &key, int circuit) {
-            f.WriteCfg(key, file, circuit, true, noCompact(), m_image);
+            f.WriteCfg(key, file, circuit, true, noCompact(), m_image, &versions);
         });
 }
 
-void ComfortDialogLines::ReadLine(Slot slot, const QString &line) {
+void ComfortDialogLines::ReadLine(Slot slot, const QString &line, const ControllerVersions &stated) {
     dispatch(
         slot, [&](TKesselForm &f) { f.ReadCfgLine(line, m_image); },
         [&](TAnlageForm &f, const QString &key, int circuit) {
-            f.ReadCfgLine(key, line, circuit, true, noCompact(), m_image);
+            f.ReadCfgLine(key, line, circuit, true, noCompact(), m_image, &stated);
         });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The lines of the Comfort dialogs in the [KelvoComfort] file: each slot of
 // the section goes to the dialog that owns it, on the main window's Comfort
-// image and with the version and generation known at that line. Slots whose
+// image and under the version and generation of the file. Slots whose
 // dialogs are still to come write and read nothing.
 #include "mainwindow/comfort/comfortfields.h"
 
@@ -13,8 +13,8 @@ public:
     // The dialogs default to the program's instances.
     ComfortDialogLines(ComfortSettings &image, TKesselForm *kessel = nullptr, TAnlageForm *anlage = nullptr);
 
-    void WriteLines(Slot slot, ConfigWriter &file) override;
-    void ReadLine(Slot slot, const QString &line) override;
+    void WriteLines(Slot slot, ConfigWriter &file, const ControllerVersions &versions) override;
+    void ReadLine(Slot slot, const QString &line, const ControllerVersions &stated) override;
 
 private:
     TKesselForm *kessel() const;

@@ -81,11 +81,11 @@ void TKesselForm::StoreValues(ComfortSettings &image) {
     fields::StoreValues(kessel::Fields(), view, texts);
 }
 
-void TKesselForm::WriteCfg(ConfigWriter &file, ComfortSettings &image) {
+void TKesselForm::WriteCfg(ConfigWriter &file, ComfortSettings &image, const ControllerVersions *versions) {
     ShowValues(image);
     FieldBinder texts(this);
     fields::WriteCfg(file, QStringLiteral("AnlKessel"), kessel::Fields(), image.view(), texts);
-    if (versions().ComfortII)
+    if ((versions ? *versions : this->versions()).ComfortII)
         kessel::WriteBoilerLine(file, image.view());
 }
 

@@ -27,7 +27,8 @@ public:
     int Edit(ComfortSettings &image);
     void ShowValues(ComfortSettings &image);
     void StoreValues(ComfortSettings &image);
-    void WriteCfg(ConfigWriter &file, ComfortSettings &image);
+    // `versions`: those of the file (the shared ones when null).
+    void WriteCfg(ConfigWriter &file, ComfortSettings &image, const ControllerVersions *versions = nullptr);
     // Acts on "AnlKessel=" and "Kessel=" lines only.
     void ReadCfgLine(const QString &line, ComfortSettings &image);
 

@@ -91,6 +91,8 @@ bool ExchangeSession::Write(const request::Payload &p) {
     // so discarded.
     m_ackWaiting = false;
     platform::WaitStep();
+    if (!awaitQuietLine())
+        return false;
     m_link.SendRequest(p.data(), p.length);
     m_ackSentAt = platform::TickCount();
     // The telegram adds its code, length and checksum bytes to the payload.
@@ -105,6 +107,24 @@ bool ExchangeSession::Write(const request::Payload &p) {
         platform::WaitFor(kLateAckSettleMs);
     }
     return acknowledged;
+}
+
+bool ExchangeSession::awaitQuietLine() {
+    const uint32_t t0 = platform::TickCount();
+    while (m_lastAckLineMs > 0 && platform::TicksSince(m_lastAckAt) < m_lastAckLineMs) {
+        if (m_cancelled)
+            return false;
+        if (m_link.LinkDown())
+            m_linkLost = true;
+        if (m_linkLost || platform::TicksSince(t0) > kAnswerLimitMs) {
+            platform::ShowMessage(LoadText("_SUbetragungNichtErfolgreich"));
+            return false;
+        }
+        platform::WaitStep();
+    }
+    // Ticks wrap: a quiet line is not measured again until the next acknowledgement.
+    m_lastAckLineMs = 0;
+    return true;
 }
 
 bool ExchangeSession::awaitAnswer(bool &flag, const QString &timeoutText) {
@@ -160,11 +180,15 @@ void ExchangeSession::OnTelegram(const ReceivedTelegram &t) {
         if (r.waiting && !m_cancelled && r.rule.take(*this, t))
             r.waiting = false;
     }
-    // No cancel test here: an acknowledgement that comes with the click
-    // still reports the write as done, since the device has taken it.
-    if (m_ackWaiting && request::IsWriteAck(t.bytes, t.length) &&
-        platform::TicksSince(m_ackSentAt) >= m_ackLineMs)
-        m_ackWaiting = false;
+    if (request::IsWriteAck(t.bytes, t.length)) {
+        // Counted or not, a repeat may follow right behind it.
+        m_lastAckAt = platform::TickCount();
+        m_lastAckLineMs = m_link.LineTimeMs(t.length);
+        // No cancel test here: an acknowledgement that comes with the click
+        // still reports the write as done, since the device has taken it.
+        if (m_ackWaiting && platform::TicksSince(m_ackSentAt) >= m_ackLineMs)
+            m_ackWaiting = false;
+    }
 }
 
 } // namespace exchange

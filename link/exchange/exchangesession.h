@@ -107,6 +107,10 @@ public:
     // Acknowledgements name no write, so one counts only while its write is
     // in flight and once the request can have reached the device: an earlier
     // write's repeated or late acknowledgement must not stand for this one.
+    // The request goes out only once no acknowledgement has come for one
+    // acknowledgement's line time, so that a repeat right behind its
+    // acknowledgement is discarded; a line that does not fall quiet within
+    // 20000 ms, or goes down meanwhile, fails the write with the same message.
     bool Write(const request::Payload &p);
     // Version polling: clears `version`, raises `requested`, switches polling
     // on and waits up to 10000 ms for the receive path to clear `requested`;
@@ -127,6 +131,7 @@ private:
     // link lowers it (false; the time-out and the lost link show `timeoutText`).
     bool awaitAnswer(bool &flag, const QString &timeoutText);
     void lowerWaits();
+    bool awaitQuietLine();
 
     ExchangeLink &m_link;
     InterfaceCommands &m_commands;
@@ -145,6 +150,8 @@ private:
     bool m_ackWaiting = false;
     uint32_t m_ackSentAt = 0; // tick of the write request in flight
     uint32_t m_ackLineMs = 0; // its line time: no acknowledgement before
+    uint32_t m_lastAckAt = 0;     // tick of the last acknowledgement, counted or not
+    uint32_t m_lastAckLineMs = 0; // its line time; 0 once the line has been quiet that long
 };
 
 } // namespace exchange

@@ -155,6 +155,18 @@ bool open(Gate gate, const ControllerVersions &v) {
 
 QString keyOf(const Line &l) { return QString::fromLatin1(l.key); }
 
+// The version and generation lines into `v`; false for every other line.
+bool readVersionLine(const Line &l, const QString &line, ControllerVersions &v) {
+    if ((l.kind != Kind::Version && l.kind != Kind::Generation) || !KeyMatches(line, keyOf(l)))
+        return false;
+    const QString value = CfgValue(line, keyOf(l));
+    if (l.kind == Kind::Version)
+        v.ComfortVersion = uint16_t(DecimalPrefix(value));
+    else
+        v.ComfortII = value.startsWith(QLatin1Char('1'));
+    return true;
+}
+
 // A clock program lies wholly inside the image; a table row that did not
 // would read or write nothing.
 template <class Image> auto programAt(Image &image, int offset) {
@@ -197,20 +209,29 @@ void WriteComfortSection(ConfigWriter &file, const ComfortSettings &image, const
             break;
         case Kind::Lines:
             if (lines)
-                lines->WriteLines(Slot(l.at), file);
+                lines->WriteLines(Slot(l.at), file, versions);
             break;
         }
     }
 }
 
-void ReadComfortLine(const QString &line, ComfortSettings &image, uint8_t *bits, ControllerVersions &versions,
-                     fields::FieldTexts &texts, ComfortConfigLines *lines) {
+ControllerVersions ComfortStatedVersions(std::span<const QString> lines, ControllerVersions known) {
+    for (const QString &line : lines)
+        for (const Line &l : kFileLines)
+            readVersionLine(l, line, known);
+    return known;
+}
+
+namespace {
+
+void readLine(const QString &line, ComfortSettings &image, uint8_t *bits, ControllerVersions &versions,
+              const ControllerVersions &stated, fields::FieldTexts &texts, ComfortConfigLines *lines) {
     for (const Line &l : kFileLines) {
         if (!open(l.read, versions))
             continue;
         if (l.kind == Kind::Lines) {
             if (lines)
-                lines->ReadLine(Slot(l.at), line);
+                lines->ReadLine(Slot(l.at), line, stated);
             continue;
         }
         if (!KeyMatches(line, keyOf(l)))
@@ -230,9 +251,18 @@ void ReadComfortLine(const QString &line, ComfortSettings &image, uint8_t *bits,
             image.putU8(l.at + 1, uint8_t(word >> 8));
             break;
         }
-        case Kind::Version: versions.ComfortVersion = uint16_t(DecimalPrefix(value)); break;
-        case Kind::Generation: versions.ComfortII = value.startsWith(QLatin1Char('1')); break;
+        case Kind::Version:
+        case Kind::Generation: readVersionLine(l, line, versions); break;
         case Kind::Lines: break;
         }
     }
+}
+
+} // namespace
+
+void ReadComfortSection(std::span<const QString> lines, ComfortSettings &image, uint8_t *bits,
+                        ControllerVersions &versions, fields::FieldTexts &texts, ComfortConfigLines *dialogLines) {
+    const ControllerVersions stated = ComfortStatedVersions(lines, versions);
+    for (const QString &line : lines)
+        readLine(line, image, bits, versions, stated, texts, dialogLines);
 }

@@ -19,6 +19,12 @@ class ConfigWriter;
 // The lines of the Comfort dialogs in the configuration file. Each dialog
 // writes and reads its own lines; until a dialog exists its slot writes and
 // reads nothing. Slots are listed in file order.
+//
+// A line is written and read under the version and generation of the file
+// it belongs to, never under the main window's of the moment: the circuits'
+// lines come before the file's SW-VERSION and COMFORTII lines, and the
+// firmware decides how they encode (the pre-heating time halved, the trim's
+// range, the control modes).
 class ComfortConfigLines {
 public:
     enum class Slot {
@@ -37,14 +43,19 @@ public:
         Cascade,
     };
     virtual ~ComfortConfigLines() = default;
-    virtual void WriteLines(Slot slot, ConfigWriter &file) {
+    // `versions`: those the file states in its SW-VERSION and COMFORTII lines.
+    virtual void WriteLines(Slot slot, ConfigWriter &file, const ControllerVersions &versions) {
         (void)slot;
         (void)file;
+        (void)versions;
     }
     // Offered every setting line of the section; acts on its own keys only.
-    virtual void ReadLine(Slot slot, const QString &line) {
+    // `stated`: the version and generation the file states
+    // (ComfortStatedVersions), wherever its lines stand.
+    virtual void ReadLine(Slot slot, const QString &line, const ControllerVersions &stated) {
         (void)slot;
         (void)line;
+        (void)stated;
     }
 };
 
@@ -94,8 +105,13 @@ std::span<const ComfortFileLine> ComfortFileLines();
 void WriteComfortSection(ConfigWriter &file, const ComfortSettings &image, const uint8_t *bits,
                          const ControllerVersions &versions, const fields::FieldTexts &texts,
                          ComfortConfigLines *lines);
-// One setting line of the section; the version and generation lines update
-// `versions`, and the gates of the lines behind them use what is known at
-// this line.
-void ReadComfortLine(const QString &line, ComfortSettings &image, uint8_t *bits, ControllerVersions &versions,
-                     fields::FieldTexts &texts, ComfortConfigLines *lines);
+// What loading the section's setting lines leaves of the version and
+// generation: those of its last SW-VERSION and COMFORTII lines, `known`
+// where it has none.
+ControllerVersions ComfortStatedVersions(std::span<const QString> lines, ControllerVersions known);
+// The section's setting lines in file order. The version and generation
+// lines update `versions`, and the gates of the lines behind them use what
+// is known at each line; the dialogs read their lines under the stated
+// version and generation.
+void ReadComfortSection(std::span<const QString> lines, ComfortSettings &image, uint8_t *bits,
+                        ControllerVersions &versions, fields::FieldTexts &texts, ComfortConfigLines *dialogLines);

@@ -317,10 +317,12 @@ void ComfortPage::LoadComfortFile(const QString &fileName) {
     uint8_t *b = bits();
     b[0] = b[1] = b[10] = b[11] = 0;
     m_shared.versions.ComfortII = false;
-    FieldBinder texts(m_tab);
+    QStringList lines;
     QString line;
     while (reader.NextLine(&line))
-        ReadComfortLine(line, m_shared.image, b, m_shared.versions, texts, m_lines);
+        lines << line;
+    FieldBinder texts(m_tab);
+    ReadComfortSection(lines, m_shared.image, b, m_shared.versions, texts, m_lines);
     if (!extensionArea())
         m_shared.image.SetExtensionDefaults();
     applySurplusHeatVisibility();

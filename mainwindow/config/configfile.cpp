@@ -20,7 +20,12 @@ ConfigWriter::ConfigWriter(const QString &section) {
 }
 
 void ConfigWriter::line(const QString &text) {
-    m_bytes += platform::ToBytes(text);
+    // A text of the controller's (a circuit name) may hold a line end, which
+    // would break its line in two and start a line of no key. Dropped rather
+    // than replaced: no character is made up in its place.
+    QByteArray bytes = platform::ToBytes(text);
+    bytes.removeIf([](char c) { return c == '\r' || c == '\n'; });
+    m_bytes += bytes;
     m_bytes += "\r\n";
 }
 

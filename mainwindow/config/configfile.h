@@ -2,7 +2,8 @@
 // Configuration files (".cfg"): a header line, one section line and one
 // setting per line ("Key= value"). Files are written as the Windows tool
 // wrote them: CR LF line ends, one byte per character (Windows-1252); they
-// are read with either line end. Every page saves and loads through these
+// are read with either line end. A text written into a line never carries a
+// line end: its CR and LF characters are dropped. Every page saves and loads through these
 // writers and readers; the lines taken from or given to controls and the
 // file dialogs are the UI's (mainwindow/configcontrols.h).
 #include <QByteArray>

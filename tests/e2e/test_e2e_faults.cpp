@@ -275,6 +275,13 @@ private:
         const int count = asked.filter(at).first().section('+', 1).toInt();
         if (write) {
             QCOMPARE(model->memory().mid(from, count), (kept ? b : a).mid(from, count));
+            // The message is the lost write's: it never reached the controller.
+            if (fault.endsWith("next lost")) {
+                const QStringList next = asked.filter(QStringLiteral("%1+").arg(kNextGated));
+                QVERIFY(!next.isEmpty());
+                const int nextCount = next.first().section('+', 1).toInt();
+                QCOMPARE(model->memory().mid(kNextGated, nextCount), b.mid(kNextGated, nextCount));
+            }
         } else {
             QCOMPARE(imageBytes().mid(from, count), (kept ? imageBefore : b).mid(from, count));
             if (stops)

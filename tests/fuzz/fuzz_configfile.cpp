@@ -23,12 +23,12 @@ namespace {
 class EchoLines : public ComfortConfigLines {
 public:
     static QString keyOf(Slot slot) { return QStringLiteral("Slot%1").arg(int(slot)); }
-    void WriteLines(Slot slot, ConfigWriter &file) override {
+    void WriteLines(Slot slot, ConfigWriter &file, const ControllerVersions &) override {
         const auto it = values.find(int(slot));
         if (it != values.end())
             file.WriteCfgLine(keyOf(slot), it->second);
     }
-    void ReadLine(Slot slot, const QString &line) override {
+    void ReadLine(Slot slot, const QString &line, const ControllerVersions &) override {
         QString value;
         if (ReadCfgText(line, keyOf(slot), &value))
             values[int(slot)] = value;

@@ -69,8 +69,8 @@ private slots:
         plausible(image);
         ComfortDialogLines lines(image, kessel.get(), anlage.get());
         ConfigWriter file(QStringLiteral("KelvoComfort"));
-        lines.WriteLines(Slot::Boiler, file);
-        lines.WriteLines(Slot::PlantCircuits, file);
+        lines.WriteLines(Slot::Boiler, file, versions);
+        lines.WriteLines(Slot::PlantCircuits, file, versions);
         const QList<QByteArray> got = file.bytes().split('\n').mid(2);
         QCOMPARE(got.mid(0, 4), (QList<QByteArray>{"AnlKessel= 2,5;10;5;45;85;30;-5,5;2;60\r", "Kessel= 1\r",
                                                    kHK1.toLatin1() + "\r",
@@ -78,9 +78,22 @@ private slots:
         // No boiler-type line for a first-generation controller.
         versions.ComfortII = false;
         ConfigWriter first(QStringLiteral("KelvoComfort"));
-        lines.WriteLines(Slot::Boiler, first);
+        lines.WriteLines(Slot::Boiler, first, versions);
         QCOMPARE(first.bytes().split('\n').size(), 4);
         QVERIFY(env.messages.entries().isEmpty());
+    }
+
+    // A name from the controller that holds CR LF stays on its line, without them.
+    void nameWithLineEndWritten() {
+        ComfortSettings image;
+        plausible(image);
+        image.putText(2051, 15, QStringLiteral("HK1:Wo\r\nhnen   "));
+        ComfortDialogLines lines(image, kessel.get(), anlage.get());
+        ConfigWriter file(QStringLiteral("KelvoComfort"));
+        lines.WriteLines(Slot::PlantCircuits, file, versions);
+        const QList<QByteArray> got = file.bytes().split('\n').mid(2);
+        QCOMPARE(got, (QList<QByteArray>{kHK1.toLatin1() + "\r",
+                                         "AnlHK2= 2;-0,5;120;18;10;30;1,3;65;2;5;30;5;20;60;5;2;1;0;0;1;Bad\r", ""}));
     }
 
     // A line read into the installation's image: the bytes that change, the
@@ -148,11 +161,11 @@ private slots:
         ComfortDialogLines lines(image, kessel.get(), anlage.get());
         // What the forms show before: the installation's (a file saved before).
         ConfigWriter before(QStringLiteral("S"));
-        lines.WriteLines(Slot(slot), before);
+        lines.WriteLines(Slot(slot), before, versions);
         ComfortSettings expected = image;
         for (auto it = changes.begin(); it != changes.end(); ++it)
             std::memcpy(expected.data() + it.key(), it.value().constData(), size_t(it.value().size()));
-        lines.ReadLine(Slot(slot), line);
+        lines.ReadLine(Slot(slot), line, versions);
         QCOMPARE(env.messages.texts(), messages);
         for (int i = 0; i < image.size(); ++i)
             if (image.data()[i] != expected.data()[i])

@@ -340,13 +340,19 @@ private slots:
     }
 
     // The acknowledgement of one write never stands for the next: neither
-    // its repetition (the next write's line time has not passed) nor a late
-    // one after a time-out (the line settles with no write outstanding).
+    // its repetition (the next write goes out once the line has been quiet
+    // for an acknowledgement's line time, and its own line time has not
+    // passed) nor a late one after a time-out (the line settles with no
+    // write outstanding).
     void ackCountsOnce_data() {
         QTest::addColumn<uint>("lineMs");
         QTest::addColumn<Arrivals>("firstArrivals");
         QTest::addColumn<bool>("firstAcknowledged");
         QTest::newRow("repeated acknowledgement") << 1500u << Arrivals{{1600, ack()}, {1700, ack()}} << true;
+        // The repeat comes after the next request's line time, had that gone
+        // out at once.
+        QTest::newRow("duplicated acknowledgement then a lost write")
+            << 2000u << Arrivals{{2100, ack()}, {5100, ack()}} << true;
         QTest::newRow("acknowledgement after the time-out") << 0u << Arrivals{{20500, ack()}} << false;
     }
     void ackCountsOnce() {

@@ -1,10 +1,14 @@
 // The [KelvoComfort] configuration file of the Comfort page: the exact bytes
 // saved, what a load restores, the gates of the dialogs' lines, and a data
 // set that goes through a file and back to the controller unchanged.
+#include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/comfortdialoglines.h"
+#include "dialogs/comfort/kesselform.h"
 #include "fakecomforttransfer.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/config/configfile.h"
 #include "platform/filedialogs.h"
+#include "support/plausiblecomfort.h"
 #include "support/testenv.h"
 
 #include <QCheckBox>
@@ -111,14 +115,19 @@ QByteArray expectedFile(int version, bool comfortII) {
 }
 
 // Stands in for the dialogs' own lines: writes a marker line per slot and
-// records every line offered to a slot.
+// records every line offered to a slot, with the version and generation it
+// is to be read under.
 class RecordingLines : public ComfortConfigLines {
 public:
-    void WriteLines(Slot slot, ConfigWriter &file) override {
+    void WriteLines(Slot slot, ConfigWriter &file, const ControllerVersions &) override {
         file.WriteCfgLine(QStringLiteral("Slot%1").arg(int(slot)), QStringLiteral("x"));
     }
-    void ReadLine(Slot slot, const QString &line) override { offered[int(slot)] << line; }
+    void ReadLine(Slot slot, const QString &line, const ControllerVersions &stated) override {
+        offered[int(slot)] << line;
+        readUnder << QStringLiteral("%1 %2").arg(stated.ComfortVersion).arg(stated.ComfortII);
+    }
     QMap<int, QStringList> offered;
+    QStringList readUnder;
 };
 
 } // namespace
@@ -398,8 +407,9 @@ private slots:
         QCOMPARE(at(S::Cascade), cascade ? generation + 8 : -1);
     }
 
-    // The dialogs' readers see a line under the version and generation
-    // known when that line is read.
+    // The dialogs' lines are offered under the gates of the version and
+    // generation known when that line is read, and read under those the
+    // file states, wherever its lines stand.
     void dialogLinesGatedWhenRead() {
         Page p;
         RecordingLines lines;
@@ -421,22 +431,54 @@ private slots:
         QVERIFY(kas.contains(QStringLiteral("KAS= d")));
         // The circulation, boiler and plant lines are offered every line.
         QCOMPARE(lines.offered.value(int(S::Circulation)).size(), 7);
+        lines.readUnder.removeDuplicates();
+        QCOMPARE(lines.readUnder, QStringList{QStringLiteral("11504 1")});
     }
 
     // Read all, save, load, write all: the controller gets the same blocks
-    // as from a write all straight after the read.
+    // as from a write all straight after the read. The plant dialogs' lines
+    // come before the file's version and generation, and the firmware decides
+    // how they encode; the run that loads knows another controller, or none.
     void throughFileAndBack_data() {
         QTest::addColumn<int>("version");
         QTest::addColumn<bool>("comfortII");
-        QTest::newRow("Comfort I 13101") << 13101 << false;
-        QTest::newRow("Comfort I 13319") << 13319 << false;
-        QTest::newRow("Comfort II 20113") << 20113 << true;
+        QTest::addColumn<int>("knownVersion");
+        QTest::addColumn<bool>("knownII");
+        QTest::addColumn<int>("preHeat"); // the byte of both circuits
+        QTest::addColumn<int>("trim");    // signed tenths of both circuits
+        QTest::newRow("Comfort I 13101") << 13101 << false << 0 << false << 60 << -5;
+        QTest::newRow("Comfort I 13319") << 13319 << false << 0 << false << 60 << -5;
+        QTest::newRow("Comfort II 20113") << 20113 << true << 0 << false << 60 << -5;
+        // 300 minutes and -7,5 K pass only as a Comfort II from 11000 takes them.
+        QTest::newRow("Comfort II 11500 into a fresh run") << 11500 << true << 0 << false << 150 << -75;
+        QTest::newRow("Comfort II 20103 into a run of the same") << 20103 << true << 20103 << true << 100 << -35;
+        QTest::newRow("Comfort I 20104 into a fresh run") << 20104 << false << 0 << false << 100 << -35;
+        QTest::newRow("Comfort I 13319 into a run of a Comfort II 20113")
+            << 13319 << false << 20113 << true << 200 << -35;
     }
     void throughFileAndBack() {
         QFETCH(int, version);
         QFETCH(bool, comfortII);
+        QFETCH(int, knownVersion);
+        QFETCH(bool, knownII);
+        QFETCH(int, preHeat);
+        QFETCH(int, trim);
         Page p;
+        AccessRole role = AccessRole::Installer;
+        TKesselForm kessel;
+        kessel.SetShared(&p.versions, &role);
+        TAnlageForm anlage;
+        anlage.SetShared(&p.versions);
+        anlage.SetBitsBlocks(p.fake.BitsBlock(), nullptr);
+        ComfortDialogLines dialogLines(p.image, &kessel, &anlage);
+        p.page.setConfigLines(&dialogLines);
+        const QByteArray plant = plausible::ComfortImage();
+        std::memcpy(p.fake.memory.data(), plant.constData(), p.fake.memory.size());
         fillController(p.fake);
+        for (int circuit : {0, 390}) {
+            p.fake.memory[size_t(circuit + 35)] = uint8_t(preHeat);
+            p.fake.memory[size_t(circuit + 43)] = uint8_t(int8_t(trim));
+        }
         // The file carries bytes 10 and 11 of the switch bits only for a
         // Comfort II from 11000; a load clears them.
         if (!comfortII)
@@ -461,10 +503,21 @@ private slots:
         for (int offset : {791, 903, 1030, 1142, 44, 156, 268, 434, 546, 658})
             std::fill(p.image.data() + offset, p.image.data() + offset + 112, uint8_t(0));
         std::fill(p.image.data() + 1283, p.image.data() + 1286, uint8_t(0));
+        const ComfortSettings saved = p.image;
+        // The dialogs' bytes: circuits 1 and 2, boiler, CB_TR, storage,
+        // circuit 3, the names, the boiler type.
+        for (auto [from, count] : {std::pair{15, 29}, {405, 29}, {1015, 11}, {1286, 5}, {1312, 27}, {1688, 1},
+                                   {2051, 48}, {2099, 1}})
+            std::fill(p.image.data() + from, p.image.data() + from + count, uint8_t(0));
         p.fake.bits.fill(0);
         p.versions = {};
+        p.versions.ComfortVersion = uint16_t(knownVersion);
+        p.versions.ComfortII = knownII;
         p.page.LoadComfortFile(file);
         QVERIFY(p.valid);
+        QCOMPARE(env.messages.texts(), QStringList());
+        for (int at : {35, 43, 425, 433})
+            QCOMPARE(int(p.image.u8(at)), int(saved.u8(at)));
         p.fake.clear();
         p.page.Btn_ComfortSetAllClick();
         const QList<FakeComfortTransfer::Call> viaFile = p.fake.writes();

@@ -71,10 +71,11 @@ void load(const QByteArray &file, uint8_t fill, Loaded &into) {
     std::memset(into.bits, fill, kComfortBitsSize);
     MapTexts texts;
     const QList<QByteArray> lines = file.split('\n');
+    QStringList section;
     for (qsizetype i = 2; i < lines.size(); ++i)
         if (!lines[i].isEmpty())
-            ReadComfortLine(QString::fromLatin1(lines[i].chopped(1)), into.image, into.bits, into.versions, texts,
-                            nullptr);
+            section << QString::fromLatin1(lines[i].chopped(1));
+    ReadComfortSection(section, into.image, into.bits, into.versions, texts, nullptr);
     storeAll(into.image, into.bits, texts);
 }
 

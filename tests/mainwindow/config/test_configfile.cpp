@@ -74,6 +74,29 @@ private slots:
             QVERIFY(!w.Save(QStringLiteral("/dev/full")));
     }
 
+    // A text never carries a line end into its line (a circuit name from
+    // the controller may hold one): CR and LF are dropped.
+    void lineEndsDropped_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("CR LF inside") << "Wo\r\nhnen" << QByteArray("Name= Wohnen\r\n");
+        QTest::newRow("LF alone") << "Wo\nhnen" << QByteArray("Name= Wohnen\r\n");
+        QTest::newRow("CR alone") << "Wo\rhnen" << QByteArray("Name= Wohnen\r\n");
+        QTest::newRow("line ends only") << "\r\n\r\n" << QByteArray("Name= \r\n");
+        QTest::newRow("other control characters stay") << "a\tb" << QByteArray("Name= a\tb\r\n");
+    }
+    void lineEndsDropped() {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, written);
+        const QByteArray head = "// Konfigurationsfile System Kelvo \r\n[S]\r\n";
+        ConfigWriter w(QStringLiteral("S"));
+        w.WriteCfgLine(QStringLiteral("Name"), value);
+        QCOMPARE(w.bytes(), head + written);
+        ConfigWriter raw(QStringLiteral("S"));
+        raw.WriteCfgRawLine(QStringLiteral("Name= ") + value);
+        QCOMPARE(raw.bytes(), head + written);
+    }
+
     void clockProgramRoundTrip() {
         uint8_t program[kClockProgramBytes];
         for (int i = 0; i < kClockProgramBytes; ++i)
