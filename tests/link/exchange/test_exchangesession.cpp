@@ -334,18 +334,18 @@ private slots:
         QTest::newRow("answered after the resend") << 10000u << 0u << QList<int>{14000}
                                                    << QStringList{q, q, a, t, e} << true;
         QTest::newRow("the limit counts from the first send")
-            << 10000u << 0u << QList<int>{26000} << QStringList{q, q, e, a} << false;
+            << 10000u << 0u << QList<int>{25000} << QStringList{q, q, e, a} << false;
         QTest::newRow("no resend time: sent once") << 0u << 0u << QList<int>{14000} << QStringList{q, a, t, e}
                                                    << true;
         QTest::newRow("no hold: a repetition comes after the end")
             << 0u << 0u << QList<int>{3000, 5000} << QStringList{q, a, t, e, a} << true;
         QTest::newRow("held: a repetition during the hold is not taken")
-            << 0u << 4000u << QList<int>{3000, 4000} << QStringList{q, a, t, a, e} << true;
-        QTest::newRow("the hold ends") << 0u << 4000u << QList<int>{3000, 12000} << QStringList{q, a, t, e, a}
+            << 0u << 8000u << QList<int>{3000, 4000} << QStringList{q, a, t, a, e} << true;
+        QTest::newRow("the hold ends") << 0u << 8000u << QList<int>{3000, 16000} << QStringList{q, a, t, e, a}
                                        << true;
         QTest::newRow("resent and held: one of both answers taken")
-            << 10000u << 4000u << QList<int>{14000, 15000} << QStringList{q, q, a, t, a, e} << true;
-        QTest::newRow("no hold after a time-out") << 10000u << 4000u << QList<int>{} << QStringList{q, q, e}
+            << 10000u << 8000u << QList<int>{14000, 15000} << QStringList{q, q, a, t, a, e} << true;
+        QTest::newRow("no hold after a time-out") << 10000u << 8000u << QList<int>{} << QStringList{q, q, e}
                                                   << false;
     }
     void resendAndHold() {
