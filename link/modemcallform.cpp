@@ -31,24 +31,16 @@ void SaveModemDialSettings(QSettings &store, const ModemDialSettings &settings) 
 }
 
 TModemCallForm::TModemCallForm(TCom &com, TOptionForm &options, QWidget *parent)
-    : QDialog(parent), m_com(com), m_options(options) {
+    : QDialog(parent), m_com(com), m_options(options),
+      m_slot(&com, RouterSlot::DialView(this), RouterSlot::InstanceOf(ModemCallForm, this)) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     connect(Btn_Call, &QPushButton::clicked, this, [this] { Btn_CallClick(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-
-    m_com.SetDialView(this);
-    ModemCallForm = this;
 }
 
-TModemCallForm::~TModemCallForm() {
-    // The link form may already be gone at the end of the run.
-    if (Com == &m_com)
-        m_com.SetDialView(nullptr);
-    if (ModemCallForm == this)
-        ModemCallForm = nullptr;
-}
+TModemCallForm::~TModemCallForm() = default;
 
 void TModemCallForm::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);

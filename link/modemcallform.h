@@ -4,6 +4,7 @@
 // and the line's progress in its status bar. The link form writes the status
 // texts and closes the dialog once the far end has taken the password.
 #include "link/com.h"
+#include "link/routerslot.h"
 #include "ui_modemcallform.h"
 
 #include <QDialog>
@@ -52,6 +53,7 @@ protected:
 private:
     TCom &m_com;
     TOptionForm &m_options;
+    RouterSlot m_slot;
 };
 
 extern TModemCallForm *ModemCallForm;

@@ -113,6 +113,14 @@ THaupt::~THaupt() {
         Haupt = nullptr;
 }
 
+// ---- answers of the transfer dialogs ----------------------------------------------
+
+void THaupt::SetSolarVariant(const SolarVariant &variant) {
+    m_state.SolarFwLevel = variant.fwLevel;
+    m_state.SolarHasMWh = variant.hasMWh;
+    m_state.SolarLargePlant = variant.largePlant;
+}
+
 // ---- user level and modal run --------------------------------------------------
 
 void THaupt::SetUserLevel(int code) {
@@ -403,7 +411,7 @@ void THaupt::Bus1Click() {
 
 void THaupt::EthernetmenuClick() {
     if (auto *dialog = qobject_cast<TEthernet_config *>(FindForm(QStringLiteral("Ethernet_config")))) {
-        dialog->SetState(&m_state);
+        dialog->SetUserLevel(m_state.UserLevel);
         dialog->Execute();
     }
 }

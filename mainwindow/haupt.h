@@ -11,6 +11,7 @@
 // link, and the timer closes it for good 300 ms later, so that no exchange
 // still waiting in a WaitStep loop runs into a destroyed window.
 #include "link/com.h"
+#include "link/exchange/transfersinks.h"
 #include "link/optionform.h"
 #include "mainwindow/passform.h"
 #include "mainwindow/sharedstate.h"
@@ -39,7 +40,15 @@ class UpdatePage;
 // The frame's controls (PageControl and its pages Tab_Update ... Tab_Alarm,
 // MainMenu1 with its menus and items, Status) are the members of its layout
 // class.
-class THaupt : public QMainWindow, public OptionFormHost, public ComHost, public StartTarget, public Ui::THaupt {
+class THaupt : public QMainWindow,
+               public OptionFormHost,
+               public ComHost,
+               public StartTarget,
+               public SolarVariantSink,
+               public FrostVariablesSink,
+               public SolarErrorEntrySink,
+               public FwrErrorEntrySink,
+               public Ui::THaupt {
     Q_OBJECT
 public:
     // The other forms exist before the main window; it becomes the settings
@@ -94,6 +103,14 @@ public:
     void SetModemMenuVisible(bool visible) override;
     void SetUpdatePageVisible(bool visible) override;
     bool UpdatePageAllowed() const override;
+
+    // ---- answers of the transfer dialogs
+    void SetSolarVariant(const SolarVariant &variant) override;
+    // Nothing to show yet: the frost page's edits and the error reports'
+    // files come with their pages.
+    void ShowFrostVariables(const ReceivedTelegram &) override {}
+    void WriteSolarErrorEntry(const ReceivedTelegram &, uint8_t) override {}
+    void WriteFwrErrorEntry(const ReceivedTelegram &, uint8_t) override {}
 
     // Created by the constructor, not by the layout.
     QTimer *Timer1 = nullptr;

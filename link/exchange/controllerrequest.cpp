@@ -13,6 +13,10 @@ constexpr Marker kNone = Marker::None, kSet = Marker::SET, kUhr = Marker::UHR, k
 constexpr uint8_t kComfort = device::Comfort, kCompact = device::Compact, kSolar = device::Solar,
                   kFresh = device::Fresh, kSolar2 = device::Solar2;
 constexpr uint8_t kAck = 0; // no answer device or function: the write acknowledgement completes the job
+// The Solar's error-memory entries: a request left unanswered goes out once
+// more, and after an entry the job stays open for a while, so that the
+// caller can ask for the next entry as soon as the job has closed.
+constexpr uint32_t kErrorEntryResendMs = 10000, kErrorEntryHoldMs = 1000;
 
 // The job tables of the five devices. Reads name the device and function of
 // the answer that completes them.
@@ -44,7 +48,7 @@ constexpr JobRow kJobs[] = {
     {kSolar, 8, Write, kSolar, 8, kCal, ValueThenMarker, 0, kAck, kAck},
     {kSolar, 9, Write, kSolar, 9, kUhr, ClockBytes, 0, kAck, kAck},
     {kSolar, 11, Write, kSolar, 17, kSet, Image, 77, kAck, kAck},
-    {kSolar, 12, Read, kSolar, 18, kNone, Index, 0, device::SolarErrors, 18},
+    {kSolar, 12, Read, kSolar, 18, kNone, Index, 0, device::SolarErrors, 18, kErrorEntryResendMs, kErrorEntryHoldMs},
     {kSolar, 14, Write, kSolar, 20, kSet, None, 0, kAck, kAck},
     // Fresh-water
     {kFresh, 1, Write, kFresh, 17, kSet, WriteBlock, 0, kAck, kAck},

@@ -81,6 +81,14 @@ struct JobRow {
     int imageBytes;         // Body::Image
     uint8_t answerDevice;   // Kind::Read: T2 of the answer
     uint8_t answerFunction; // Kind::Read: T3 of the answer
+    // Kind::Read: the request goes out once more when this long has passed
+    // without an answer (0: once only); the answer limit still counts from
+    // the first send.
+    uint32_t resendMs = 0;
+    // Kind::Read: how long the job stays open after its answer, taking no
+    // further one, so that the device is ready for the caller's next
+    // request at once (0: it closes with the answer).
+    uint32_t holdMs = 0;
 };
 
 // The job of `device` with that number, or null.

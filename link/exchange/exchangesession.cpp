@@ -78,9 +78,19 @@ bool ExchangeSession::Read(const request::JobRow &row, const request::Payload &p
     m_link.SendRequest(p.data(), p.length);
     if (m_status)
         m_status(LoadText(rule->rule.waitingText));
-    const bool answered = awaitAnswer(rule->waiting, LoadText("_SKeineParameterEmpfangen"));
+    bool resent = false;
+    const bool answered = awaitAnswer(rule->waiting, LoadText("_SKeineParameterEmpfangen"), [&](uint32_t elapsed) {
+        if (row.resendMs && !resent && elapsed >= row.resendMs) {
+            resent = true;
+            m_link.SendRequest(p.data(), p.length);
+        }
+    });
     if (!answered && rule->rule.clear)
         rule->rule.clear();
+    // Its wait is down: an answer to the resent request, or a repetition, is
+    // taken by nobody.
+    if (answered && row.holdMs)
+        platform::WaitFor(row.holdMs);
     return answered;
 }
 
@@ -127,7 +137,7 @@ bool ExchangeSession::awaitQuietLine() {
     return true;
 }
 
-bool ExchangeSession::awaitAnswer(bool &flag, const QString &timeoutText) {
+bool ExchangeSession::awaitAnswer(bool &flag, const QString &timeoutText, const std::function<void(uint32_t)> &step) {
     const uint32_t t0 = platform::TickCount();
     for (;;) {
         if (!flag)
@@ -145,6 +155,8 @@ bool ExchangeSession::awaitAnswer(bool &flag, const QString &timeoutText) {
             platform::ShowMessage(timeoutText);
             return false;
         }
+        if (step)
+            step(platform::TicksSince(t0));
         platform::WaitStep();
     }
 }

@@ -98,9 +98,12 @@ public:
 
     // ---- exchanges
     // A read of `row` (its answer function names the rule): shows the rule's
-    // waiting text, sends and waits up to 20000 ms. Time-out or lost link:
-    // "Keine Parameter empfangen"; cancel: no message. False too when the
-    // device has no rule for the row.
+    // waiting text, sends and waits up to 20000 ms from that send; with the
+    // row's resend time the same request goes out once more when that much
+    // has passed without an answer, and with its hold time the job stays
+    // open that long after the answer, taking no further one. Time-out or
+    // lost link: "Keine Parameter empfangen"; cancel: no message. False too
+    // when the device has no rule for the row.
     bool Read(const request::JobRow &row, const request::Payload &p, uint16_t position = 0, uint8_t count = 0);
     // A write: sends and waits up to 20000 ms for the acknowledgement.
     // Time-out or lost link: "Übetragung nicht erfolgreich"; cancel: no message.
@@ -129,7 +132,8 @@ private:
     Rule *ruleFor(uint8_t function);
     // Waits until `flag` clears (true), or cancel, the time-out or a lost
     // link lowers it (false; the time-out and the lost link show `timeoutText`).
-    bool awaitAnswer(bool &flag, const QString &timeoutText);
+    // `step` (optional) runs before each wait step with the time since the wait began.
+    bool awaitAnswer(bool &flag, const QString &timeoutText, const std::function<void(uint32_t)> &step = {});
     void lowerWaits();
     bool awaitQuietLine();
 

@@ -8,9 +8,8 @@
 class TKommComfortForm : public ControllerTransferDialog {
     Q_OBJECT
 public:
-    // Registers itself with the link form's router as the Comfort's transfer dialog.
+    // Takes the router's Comfort slot and the global instance while it lives.
     explicit TKommComfortForm(TCom &com, QWidget *parent = nullptr);
-    ~TKommComfortForm() override;
 
 protected:
     void Retranslate() override;

@@ -10,9 +10,8 @@ class TKommCompactForm : public ControllerTransferDialog {
 public:
     static constexpr int kBitsSize = 8;
 
-    // Registers itself with the link form's router as the Compact's transfer dialog.
+    // Takes the router's Compact slot and the global instance while it lives.
     explicit TKommCompactForm(TCom &com, QWidget *parent = nullptr);
-    ~TKommCompactForm() override;
 
 protected:
     void Retranslate() override;

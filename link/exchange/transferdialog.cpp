@@ -25,15 +25,16 @@ private:
     TCom &m_com;
 };
 
-TransferDialog::TransferDialog(TCom &com, int timerMs, QWidget *parent)
-    : QDialog(parent), m_com(com), m_exchangeLink(std::make_unique<ComExchangeLink>(com)),
-      m_session(*m_exchangeLink, com) {
+TransferDialog::TransferDialog(TCom &com, const TransferTraits &traits, RouterSlot::Instance instance,
+                               QWidget *parent)
+    : QDialog(parent), m_com(com), m_traits(traits), m_exchangeLink(std::make_unique<ComExchangeLink>(com)),
+      m_session(*m_exchangeLink, com), m_slot(&com, RouterSlot::Transfer(traits.slot, this), std::move(instance)) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
     Timer.setSingleShot(true);
     // A coarse timer may fire 5 % late; every job of a read all starts behind it.
     Timer.setTimerType(Qt::PreciseTimer);
-    Timer.setInterval(platform::RealInterval(timerMs));
+    Timer.setInterval(platform::RealInterval(m_traits.timerMs));
     connect(&Timer, &QTimer::timeout, this, &TransferDialog::TimerTimer);
     setupUi(this);
     setFixedSize(size());
@@ -95,15 +96,59 @@ void TransferDialog::reject() {
     }
 }
 
+void TransferDialog::ExecuteJob() {
+    Result = false;
+    const request::JobRow *row = request::FindJob(m_traits.device, Job);
+    if (!row)
+        return;
+    if (row->kind == request::Kind::FindController) {
+        Result = findController();
+        return;
+    }
+    const request::JobParameters p = parameters();
+    const request::Payload payload = request::Build(m_traits.device, Job, p);
+    if (payload.empty()) {
+        qWarning("transfer dialog: job %d refused: its parameters do not fit", Job);
+        return;
+    }
+    if (row->kind == request::Kind::Write) {
+        if (row->body == request::Body::WriteBlock && m_traits.writeBlockShowsWait)
+            Label1->setText(LoadText("_SWartenAufBestatigung"));
+        Result = m_session.Write(payload);
+        return;
+    }
+    Result = m_session.Read(*row, payload, p.position, p.count);
+}
+
+bool TransferDialog::findController() {
+    const TransferTraits::Find &f = m_traits.find;
+    if (!f.version || !f.requested)
+        return false;
+    ControllerVersions &v = m_com.router().versionDisplay().versions();
+    const bool found = m_session.FindController(v.*f.version, m_com.Requests.*f.requested,
+                                                f.failure ? f.failure() : QString(), f.cancelEnds);
+    if (found && f.announced) {
+        // Another controller answering the polling after this one has
+        // zeroed this one's version meanwhile; its own answer counts.
+        const VersionRequests::Announced &a = m_com.Requests.*f.announced;
+        v.*f.version = a.version;
+        if (f.secondGeneration)
+            v.*f.secondGeneration = a.secondGeneration;
+    }
+    return found;
+}
+
 // ---- Comfort and Compact --------------------------------------------------------
 
-ControllerTransferDialog::ControllerTransferDialog(TCom &com, const ControllerTraits &traits, QWidget *parent)
-    : TransferDialog(com, traits.timerMs, parent), m_traits(traits) {
-    m_session.SetBits(BitsBlock.data(), m_traits.bitsCapacity);
-    m_session.AddAnswerRule(exchange::BlockAnswer(m_traits.device));
-    m_session.AddAnswerRule(exchange::BitsAnswer(m_traits.device, m_traits.bitsFixed));
+ControllerTransferDialog::ControllerTransferDialog(TCom &com, const ControllerTraits &traits,
+                                                   RouterSlot::Instance instance, QWidget *parent)
+    : TransferDialog(com, traits.transfer, std::move(instance), parent) {
+    const uint8_t device = traits.transfer.device;
+    m_session.SetBits(BitsBlock.data(), traits.bitsCapacity);
+    m_session.AddAnswerRule(exchange::BlockAnswer(device));
+    m_session.AddAnswerRule(exchange::BitsAnswer(device, traits.bitsFixed));
     m_session.AddAnswerRule(exchange::ExpansionAnswer(
-        m_traits.device, m_traits.expansion, ExpansionFlags, [this](uint32_t flags, const ReceivedTelegram &t) {
+        device, traits.expansion, ExpansionFlags, [this](uint32_t flags, const ReceivedTelegram &t) {
             if (m_moduleVersions)
                 m_moduleVersions->ShowModuleVersions(flags, t);
         }));
@@ -144,45 +189,4 @@ request::JobParameters ControllerTransferDialog::parameters() const {
     p.revision = SerialRevision;
     p.serial = SerialNumber;
     return p;
-}
-
-void ControllerTransferDialog::findController() {
-    ControllerVersions &v = m_com.router().versionDisplay().versions();
-    const bool comfort = m_traits.device == request::device::Comfort;
-    Result = m_session.FindController(comfort ? v.ComfortVersion : v.CompactVersion,
-                                      comfort ? m_com.Requests.ComfortVersionRequested
-                                              : m_com.Requests.CompactVersionRequested,
-                                      m_traits.findFailure ? m_traits.findFailure() : QString(),
-                                      m_traits.cancelEndsFind);
-    if (Result) {
-        // Another controller answering the polling after this one has
-        // zeroed this one's version meanwhile; its own answer counts.
-        const VersionRequests::Announced &a =
-            comfort ? m_com.Requests.ComfortAnnounced : m_com.Requests.CompactAnnounced;
-        (comfort ? v.ComfortVersion : v.CompactVersion) = a.version;
-        (comfort ? v.ComfortII : v.CompactII) = a.secondGeneration;
-    }
-}
-
-void ControllerTransferDialog::ExecuteJob() {
-    Result = false;
-    const request::JobRow *row = request::FindJob(m_traits.device, Job);
-    if (!row)
-        return;
-    if (row->kind == request::Kind::FindController) {
-        findController();
-        return;
-    }
-    const request::Payload payload = request::Build(m_traits.device, Job, parameters());
-    if (payload.empty()) {
-        qWarning("transfer dialog: job %d refused: its parameters do not fit", Job);
-        return;
-    }
-    if (row->kind == request::Kind::Write) {
-        if (row->body == request::Body::WriteBlock && m_traits.writeBlockShowsWait)
-            Label1->setText(LoadText("_SWartenAufBestatigung"));
-        Result = m_session.Write(payload);
-        return;
-    }
-    Result = m_session.Read(*row, payload, BlockPosition, BlockCount);
 }

@@ -4,15 +4,17 @@
 // the modal loop; the job runs on the dialog's exchange session, which sends
 // the request and waits in WaitStep loops while the dispatcher hands the
 // shown dialog's telegrams on to it; at the end the dialog closes itself and
-// the result goes back to the caller. A device's dialog adds its job rows,
-// answer rules and layout.
+// the result goes back to the caller. The frame runs every job of the
+// device's table (version polling, writes, reads); a device's dialog adds
+// its row of traits, its answer rules, its job parameters and its caption.
 //
-// Below the frame, the dialog of the Comfort and Compact controllers: blocks
-// of the controller's settings image, the switch bits, the clock, the
-// expansion stage and version polling.
+// Below the frame, what only the Comfort and Compact dialogs have: the
+// controller's settings image and the switch bits.
 #include "link/dispatcher.h"
 #include "link/exchange/controllerrequest.h"
 #include "link/exchange/exchangesession.h"
+#include "link/exchange/transfersinks.h"
+#include "link/routerslot.h"
 #include "ui_transferdialog.h"
 
 #include <QDialog>
@@ -24,12 +26,26 @@
 
 class TCom;
 
-// Where the expansion-stage answer goes when it carries module versions
-// (the main window's version display).
-class ModuleVersionDisplay {
-public:
-    virtual ~ModuleVersionDisplay() = default;
-    virtual void ShowModuleVersions(uint32_t flags, const ReceivedTelegram &t) = 0;
+// What the frame needs of a device, as one row: a further device is a
+// further row.
+struct TransferTraits {
+    uint8_t device;
+    TelegramRouter::Transfer slot; // where the router hands its telegrams over
+    int timerMs;                   // the job's start after the dialog is shown
+    bool writeBlockShowsWait;      // block writes show "Warten auf Bestätigung"
+    // The find-controller job: the version field it clears and the version
+    // answer sets, the generation flag beside it (null: none), the link
+    // form's request flag that the answer clears, and the record of what
+    // the controller announced in its own answer (null: the shared field is
+    // the device's own, no other answer changes it).
+    struct Find {
+        uint16_t ControllerVersions::*version = nullptr;
+        bool ControllerVersions::*secondGeneration = nullptr;
+        bool VersionRequests::*requested = nullptr;
+        VersionRequests::Announced VersionRequests::*announced = nullptr;
+        bool cancelEnds = true;         // the Compact's find wait ignores "Abbruch"
+        QString (*failure)() = nullptr; // the message of a find that timed out (null: none)
+    } find;
 };
 
 // The frame owns the four controls every device's dialog shows; a device
@@ -60,24 +76,33 @@ public:
     // Some wait of the job is still up (none once the job has ended).
     bool Awaiting() const { return m_session.Awaiting(); }
 
+    uint8_t Device() const { return m_traits.device; }
+
     QTimer Timer;
 
 protected:
-    // `timerMs`: the delay of the job's start after the dialog is shown.
-    TransferDialog(TCom &com, int timerMs, QWidget *parent);
+    // Takes the router's slot of `traits` and sets the global `instance`
+    // while the dialog lives (RouterSlot).
+    TransferDialog(TCom &com, const TransferTraits &traits, RouterSlot::Instance instance, QWidget *parent);
 
     // Runs `job` modally and returns its result; false at once while a job runs.
     bool RunModal(int job);
-    // The job itself; sets Result.
-    virtual void ExecuteJob() = 0;
+    // The job of the device's table: version polling, a write or a read,
+    // with the parameters the caller stored. Sets Result.
+    virtual void ExecuteJob();
+    // The caller's job parameters as the request builders take them.
+    virtual request::JobParameters parameters() const = 0;
 
     void changeEvent(QEvent *event) override;
     // The frame's texts anew; a device adds its caption.
     virtual void Retranslate();
 
     TCom &m_com;
+    const TransferTraits m_traits;
 
 private:
+    bool findController();
+
     // Declared before the session, which holds on to it from its construction.
     class ComExchangeLink;
     std::unique_ptr<ComExchangeLink> m_exchangeLink;
@@ -89,18 +114,15 @@ protected:
 private:
     bool m_running = false;    // between RunModal's start and its end
     bool m_jobStarted = false; // the timer has fired
+    RouterSlot m_slot;
 };
 
-// The Comfort and Compact dialogs differ in these points only.
+// The Comfort and Compact dialogs: the frame's row and these points.
 struct ControllerTraits {
-    uint8_t device;
-    int bitsCapacity;         // bytes of BitsBlock that answers fill
-    int bitsFixed;            // bytes a bits answer yields (0: n - 2)
+    TransferTraits transfer;
+    int bitsCapacity; // bytes of BitsBlock that answers fill
+    int bitsFixed;    // bytes a bits answer yields (0: n - 2)
     request::ExpansionWidth expansion;
-    bool cancelEndsFind;      // the Compact's find wait ignores "Abbruch"
-    bool writeBlockShowsWait; // the Comfort shows "Warten auf Bestätigung" on block writes
-    int timerMs;
-    QString (*findFailure)(); // the message of a find that timed out
 };
 
 class ControllerTransferDialog : public TransferDialog {
@@ -139,16 +161,11 @@ public:
     std::array<uint8_t, kBitsBlockSize> BitsBlock{};
     uint32_t ExpansionFlags = 0;
 
-    uint8_t Device() const { return m_traits.device; }
-
 protected:
-    ControllerTransferDialog(TCom &com, const ControllerTraits &traits, QWidget *parent);
-    void ExecuteJob() override;
+    ControllerTransferDialog(TCom &com, const ControllerTraits &traits, RouterSlot::Instance instance,
+                             QWidget *parent);
+    request::JobParameters parameters() const override;
 
 private:
-    request::JobParameters parameters() const;
-    void findController();
-
-    ControllerTraits m_traits;
     ModuleVersionDisplay *m_moduleVersions = nullptr;
 };

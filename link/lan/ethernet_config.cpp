@@ -4,7 +4,6 @@
 #include "link/lan/lansession.h"
 #include "link/optionform.h"
 #include "link/udp.h"
-#include "mainwindow/sharedstate.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 
@@ -69,8 +68,6 @@ void TEthernet_config::trackUserChanges() {
     connect(CB_WLAN_DHCP, &QCheckBox::clicked, this, [this] { m_known.insert(QString::fromLatin1(kWlanDhcp)); });
 }
 
-int TEthernet_config::userLevel() const { return m_state ? m_state->UserLevel : 0; }
-
 int TEthernet_config::Execute() {
     m_mac = m_options.Settings.Mac;
     if (m_mac.isEmpty()) {
@@ -132,7 +129,7 @@ void TEthernet_config::FormShow() {
     Cmb_WLAN_AuthMode->addItems({LoadText("_SKeineAuth"), QStringLiteral("WEP"), QStringLiteral("WPA"),
                                  QStringLiteral("WPA2")});
     Cmb_WLAN_AuthMode->setCurrentIndex(0);
-    Cb_WEPO_Aktiv->setEnabled(lan::PortalControls(false, false, userLevel()).portalBox);
+    Cb_WEPO_Aktiv->setEnabled(lan::PortalControls(false, false, m_userLevel).portalBox);
     ReadAll();
 }
 
@@ -360,7 +357,7 @@ void TEthernet_config::CB_WLAN_DHCPClick() {
 
 void TEthernet_config::Cb_WEPO_AktivClick() {
     const lan::PortalEnabling e =
-        lan::PortalControls(Cb_WEPO_Aktiv->isChecked(), Cb_WEPO_Crypt->isChecked(), userLevel());
+        lan::PortalControls(Cb_WEPO_Aktiv->isChecked(), Cb_WEPO_Crypt->isChecked(), m_userLevel);
     for (QWidget *w : std::initializer_list<QWidget *>{Lbl_WEPO_Serv, Lbl_WEPO_Port, Lbl_WEPO_RateN, Lbl_WEPO_RateF})
         w->setEnabled(e.labels);
     Cmb_WEPO_RateN->setEnabled(e.rates);
@@ -371,7 +368,7 @@ void TEthernet_config::Cb_WEPO_AktivClick() {
 }
 
 void TEthernet_config::Cb_WEPO_CryptClick() {
-    enableCryptKey(lan::PortalControls(true, Cb_WEPO_Crypt->isChecked(), userLevel()).cryptKey);
+    enableCryptKey(lan::PortalControls(true, Cb_WEPO_Crypt->isChecked(), m_userLevel).cryptKey);
 }
 
 void TEthernet_config::enableCryptKey(bool enabled) {

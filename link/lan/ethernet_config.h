@@ -14,7 +14,6 @@
 
 class TOptionForm;
 class TUDP;
-struct SharedState;
 namespace lan {
 class LanSession;
 }
@@ -28,8 +27,8 @@ public:
     TEthernet_config(TOptionForm &options, TUDP &udp, QWidget *parent = nullptr);
     ~TEthernet_config() override;
 
-    // The user level comes from here (none: level 0).
-    void SetState(const SharedState *state) { m_state = state; }
+    // The main window's user level (0 until it is set).
+    void SetUserLevel(int level) { m_userLevel = level; }
 
     // Needs the link setting "Mac"; shows the dialog modally.
     int Execute();
@@ -59,7 +58,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    int userLevel() const;
     void enableCryptKey(bool enabled);
     // The value of "R key"; none when the device did not answer. An answer
     // makes the key one that may be written back.
@@ -75,7 +73,7 @@ private:
 
     TOptionForm &m_options;
     TUDP &m_udp;
-    const SharedState *m_state = nullptr;
+    int m_userLevel = 0;
     lan::LanSession *m_session = nullptr; // while Execute runs
     QString m_mac;
     bool m_dnsValid = false;

@@ -10,6 +10,7 @@
 
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -60,6 +61,7 @@ public:
     explicit ScriptedLink(std::function<void(const ReceivedTelegram &)> deliver) : m_deliver(std::move(deliver)) {}
 
     void SendRequest(const uint8_t *payload, int length) override {
+        events << QStringLiteral("request");
         sent.append(QByteArray(reinterpret_cast<const char *>(payload), length));
         const int send = int(sent.size()) - 1;
         for (int i = 0; i < script.size(); ++i) {
@@ -77,10 +79,16 @@ public:
     bool LinkDown() const override { return down; }
     uint32_t LineTimeMs(int) const override { return lineMs; }
 
+    bool allArrived() const {
+        return std::none_of(script.begin(), script.end(), [](const Arrival &a) { return a.send >= 0; });
+    }
+
     QList<Arrival> script;
     QList<QByteArray> sent;
     bool down = false;
     uint32_t lineMs = 0;
+    // "request" and "arrival" in the order they happen; the fixture adds its own.
+    QStringList events;
 
 private:
     void fire(Arrival &a) {
@@ -89,6 +97,7 @@ private:
             a.action();
             return;
         }
+        events << QStringLiteral("arrival");
         // The session sees the bytes where the receive loop keeps them, not the script's.
         const QByteArray copy = a.telegram;
         m_deliver(ReceivedTelegram{reinterpret_cast<const uint8_t *>(copy.constData()), int(copy.size()), 0});
@@ -113,6 +122,7 @@ struct Fixture {
         session.AddAnswerRule(exchange::ExpansionAnswer(device, width, expansionFlags,
                                                         [this](uint32_t f, const ReceivedTelegram &t) {
                                                             moduleVersions.append({f, t.bytes[1]});
+                                                            link.events << QStringLiteral("answer");
                                                         }));
         session.SetStatusSink([this](const QString &text) { status = text; });
         session.Begin();
@@ -297,6 +307,64 @@ private slots:
         QCOMPARE(f.moduleVersions.size(), shownN ? 1 : 0);
         if (shownN)
             QCOMPARE(f.moduleVersions[0], qMakePair(uint32_t(flags), shownN));
+    }
+
+    // A read with a resend time asks once more when no answer has come by
+    // then, and gives up at the limit counted from the first send; with a
+    // hold time it stays open after its answer and takes no further one.
+    // Arrival times are after the first send; the table asks only the order
+    // of what happened, with every time far from the one it is set against.
+    void resendAndHold_data() {
+        QTest::addColumn<uint>("resendMs");
+        QTest::addColumn<uint>("holdMs");
+        QTest::addColumn<QList<int>>("arrivalsMs");
+        QTest::addColumn<QStringList>("events"); // "end": the read has returned
+        QTest::addColumn<bool>("answered");
+        const QString q = QStringLiteral("request"), a = QStringLiteral("arrival"), t = QStringLiteral("answer"),
+                      e = QStringLiteral("end");
+        QTest::newRow("answered before the resend") << 10000u << 0u << QList<int>{3000} << QStringList{q, a, t, e}
+                                                    << true;
+        QTest::newRow("silent: sent once more, then the limit")
+            << 10000u << 0u << QList<int>{} << QStringList{q, q, e} << false;
+        QTest::newRow("answered after the resend") << 10000u << 0u << QList<int>{14000}
+                                                   << QStringList{q, q, a, t, e} << true;
+        QTest::newRow("the limit counts from the first send")
+            << 10000u << 0u << QList<int>{25000} << QStringList{q, q, e, a} << false;
+        QTest::newRow("no resend time: sent once") << 0u << 0u << QList<int>{14000} << QStringList{q, a, t, e}
+                                                   << true;
+        QTest::newRow("no hold: a repetition comes after the end")
+            << 0u << 0u << QList<int>{3000, 5000} << QStringList{q, a, t, e, a} << true;
+        QTest::newRow("held: a repetition during the hold is not taken")
+            << 0u << 8000u << QList<int>{3000, 4000} << QStringList{q, a, t, a, e} << true;
+        QTest::newRow("the hold ends") << 0u << 8000u << QList<int>{3000, 16000} << QStringList{q, a, t, e, a}
+                                       << true;
+        QTest::newRow("resent and held: one of both answers taken")
+            << 10000u << 8000u << QList<int>{14000, 15000} << QStringList{q, q, a, t, a, e} << true;
+        QTest::newRow("no hold after a time-out") << 10000u << 8000u << QList<int>{} << QStringList{q, q, e}
+                                                  << false;
+    }
+    void resendAndHold() {
+        QFETCH(uint, resendMs);
+        QFETCH(uint, holdMs);
+        QFETCH(QList<int>, arrivalsMs);
+        QFETCH(QStringList, events);
+        QFETCH(bool, answered);
+        Fixture f;
+        const QByteArray answer = testbytes::Telegram(253, QByteArray::fromHex("0c1878563412") + QByteArray(26, '\0'));
+        for (int ms : arrivalsMs)
+            f.arrive(0, {{ms, answer}});
+        request::JobRow row = *request::FindJob(kComfort, 7);
+        row.resendMs = resendMs;
+        row.holdMs = holdMs;
+        QCOMPARE(f.session.Read(row, request::Build(kComfort, 7, {})), answered);
+        f.link.events << QStringLiteral("end");
+        QVERIFY(!f.session.Awaiting());
+        QVERIFY(platform::WaitUntil([&] { return f.link.allArrived(); }, 60000));
+        QCOMPARE(f.link.events, events);
+        // Each send is the same request.
+        for (const QByteArray &sent : f.link.sent)
+            QCOMPARE(sent.toHex(), QByteArray("1c0c18"));
+        QCOMPARE(env.messages.texts(), answered ? QStringList() : QStringList{kNoParameters});
     }
 
     // A job whose answer the device has no rule for sends nothing.

@@ -10,7 +10,6 @@
 #include "link/lan/lansession.h"
 #include "link/optionform.h"
 #include "link/udp.h"
-#include "mainwindow/sharedstate.h"
 #include "platform/netifaces.h"
 #include "sim/landevice.h"
 #include "support/testenv.h"
@@ -544,9 +543,7 @@ private slots:
         localLink(options);
         LinkUdp udp;
         TEthernet_config form(options, udp);
-        SharedState state;
-        state.UserLevel = 3;
-        form.SetState(&state);
+        form.SetUserLevel(3);
         QStringList tabs, fields;
         bool cryptShown = false, setzen = false, dnsShown = false;
         runDialog(form, [&] {
@@ -590,9 +587,7 @@ private slots:
         udp.SetRemotePort(8002);
         udp.SetActive(true);
         TEthernet_config form(options, udp);
-        SharedState state;
-        state.UserLevel = 2;
-        form.SetState(&state);
+        form.SetUserLevel(2);
         QStringList shown;
         runDialog(form, [&] {
             shown << form.Edt_WEPO_Port->text() << form.Edt_WEPO_Serv->text() << form.Cmb_WEPO_RateN->currentText()
@@ -796,9 +791,7 @@ private slots:
         localLink(options);
         LinkUdp udp;
         TEthernet_config form(options, udp);
-        SharedState state;
-        state.UserLevel = uint8_t(level);
-        form.SetState(&state);
+        form.SetUserLevel(uint8_t(level));
         env.messages.queueAnswer(answer);
         QString enabled;
         runDialog(form, [&] {

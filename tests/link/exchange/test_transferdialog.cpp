@@ -1,0 +1,369 @@
+// The transfer dialogs through the link form and its router, one device a
+// row: version polling, reads and writes of the device's job table, which
+// answers count, and the dialog's place in the router and its global
+// instance. The interface device is a scripted modem line: it records the
+// telegrams the link writes and answers on the program clock, counted from
+// the first telegram of the job.
+#include "link/com.h"
+#include "link/exchange/kommcomfortform.h"
+#include "link/exchange/kommcompactform.h"
+#include "link/optionform.h"
+#include "platform/clock.h"
+#include "platform/modemline.h"
+#include "platform/serialports.h"
+#include "support/bytes.h"
+#include "support/testenv.h"
+
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr double kScale = 20.0;
+constexpr int kImageSize = 300;
+constexpr uint16_t kPosition = 200;
+constexpr uint8_t kCount = 8;
+
+const QString kNoParameters = QStringLiteral("Keine Parameter empfangen");
+const QString kNotTransferred = QStringLiteral("Übetragung nicht erfolgreich");
+
+// (clock ms after the job's first telegram, telegram)
+using Arrivals = QList<QPair<int, QByteArray>>;
+// What a job changed of the dialog's results, by name.
+using Results = QMap<QString, QByteArray>;
+
+// A logged-in modem line to the interface device.
+class ScriptedLine : public platform::ModemLine {
+public:
+    ScriptedLine() {
+        m_pump.setInterval(0);
+        connect(&m_pump, &QTimer::timeout, this, [this] { pump(); });
+        m_pump.start();
+    }
+    QStringList devices() const override { return {QStringLiteral("line")}; }
+    void Call() override {}
+    void HangUp() override {}
+    bool isConnected() const override { return true; }
+    void clearInput() override {}
+    void write(const uint8_t *data, int n) override {
+        m_written.append(reinterpret_cast<const char *>(data), n);
+        // Whole telegrams only: code, n, payload, checksum.
+        while (m_written.size() >= 2 && m_written.size() >= uint8_t(m_written[1]) + 3) {
+            const int length = uint8_t(m_written[1]) + 3;
+            if (payloads.isEmpty())
+                m_firstAt = platform::TickCount();
+            payloads.append(m_written.mid(2, length - 3).toHex());
+            m_written.remove(0, length);
+        }
+    }
+    // The login's bytes are no telegrams.
+    void startJob(const Arrivals &arrivals) {
+        m_written.clear();
+        payloads.clear();
+        m_arrivals = arrivals;
+    }
+    bool allArrived() const { return m_arrivals.isEmpty(); }
+
+    QList<QByteArray> payloads; // hex, in the order written
+
+private:
+    void pump() {
+        while (!payloads.isEmpty() && !m_arrivals.isEmpty() &&
+               platform::TicksSince(m_firstAt) >= uint32_t(m_arrivals.front().first))
+            emit received(m_arrivals.takeFirst().second);
+    }
+
+    QByteArray m_written;
+    uint32_t m_firstAt = 0;
+    Arrivals m_arrivals; // in the order of their times
+    QTimer m_pump;
+};
+
+struct Link {
+    platform::FakeSerialPortEnumerator ports;
+    ScriptedLine line;
+    TOptionForm options;
+    std::unique_ptr<TCom> com;
+    QByteArray image; // the controller image the dialog works on
+    Link() {
+        options.Settings.Monitor = false;
+        options.Settings.ComPort = 0; // the modem line
+        com = std::make_unique<TCom>(options);
+        com->SetModemLine(&line);
+        emit line.lineConnected();
+        emit line.received(QByteArrayLiteral("PASS?"));
+    }
+    ControllerVersions &versions() { return com->router().versionDisplay().versions(); }
+};
+
+// A device of the table: its dialog, how a caller runs a job on it, and the
+// dialog's results as names and bytes.
+struct Device {
+    std::function<std::unique_ptr<TransferDialog>(Link &)> make;
+    std::function<bool(TransferDialog &, int job)> run;
+    std::function<Results(TransferDialog &, Link &)> results;
+};
+
+QByteArray dataOf(int count, int seed) {
+    QByteArray d;
+    for (int i = 0; i < count; ++i)
+        d.append(char((seed + 7 * i) & 0xFF));
+    return d;
+}
+
+const QByteArray kImage = dataOf(kImageSize, 0x40);
+
+QByteArray imageWith(uint16_t position, const QByteArray &data) {
+    QByteArray image = kImage;
+    image.replace(position, data.size(), data);
+    return image;
+}
+
+// The Comfort and Compact dialogs on a 300-byte image, with the block at
+// 200, eight bytes long, the clock and the serial number set.
+template <class Form>
+Device controller(uint16_t ControllerVersions::*version, bool ControllerVersions::*generation) {
+    Device d;
+    d.make = [](Link &link) {
+        auto form = std::make_unique<Form>(*link.com);
+        link.image = kImage;
+        form->SetImage(reinterpret_cast<uint8_t *>(link.image.data()), int(link.image.size()));
+        form->BitsBlock.fill(0xB0);
+        form->ExpansionFlags = 0xA5A5A5A5;
+        form->BlockPosition = kPosition;
+        form->BlockCount = kCount;
+        form->ClockMinutes = 754;
+        form->ClockDays = 9131;
+        form->SerialHardware = 120;
+        form->SerialRevision = 3;
+        form->SerialNumber = 1234567;
+        return form;
+    };
+    d.run = [](TransferDialog &dialog, int job) {
+        return static_cast<ControllerTransferDialog &>(dialog).RunJob(QStringLiteral("job"), job);
+    };
+    d.results = [version, generation](TransferDialog &dialog, Link &link) {
+        auto &c = static_cast<ControllerTransferDialog &>(dialog);
+        const ControllerVersions &v = link.versions();
+        return Results{
+            {"image", QByteArray(reinterpret_cast<const char *>(c.Image()), c.ImageSize()).toHex()},
+            {"bits", QByteArray(reinterpret_cast<const char *>(c.BitsBlock.data()), int(c.BitsBlock.size())).toHex()},
+            {"flags", QByteArray::number(c.ExpansionFlags, 16)},
+            {"version", QByteArray::number(v.*version) + (v.*generation ? " II" : "")},
+        };
+    };
+    return d;
+}
+
+const Device &deviceOf(int code) {
+    static const Device comfort =
+        controller<TKommComfortForm>(&ControllerVersions::ComfortVersion, &ControllerVersions::ComfortII);
+    static const Device compact =
+        controller<TKommCompactForm>(&ControllerVersions::CompactVersion, &ControllerVersions::CompactII);
+    return code == 12 ? comfort : compact;
+}
+
+// "name=value" lines, for a readable comparison.
+QStringList lines(const Results &results) {
+    QStringList out;
+    for (auto it = results.cbegin(); it != results.cend(); ++it)
+        out << it.key() + QLatin1Char('=') + QString::fromLatin1(it.value());
+    return out;
+}
+
+QByteArray answer(int code, const QByteArray &payload) { return testbytes::Telegram(code, payload); }
+QByteArray ack() { return testbytes::Telegram(10, QByteArray::fromHex("1d")); }
+// A version answer: the first generation's three digits, or the second's behind two zeros.
+QByteArray versionAnswer(uint8_t device, int generation) {
+    QByteArray p = QByteArray::fromHex("aa") + char(device);
+    if (generation == 2)
+        p += QByteArray(2, '\0');
+    return answer(253, p + QByteArray::fromHex("02030e"));
+}
+QByteArray blockAnswer(int code, uint8_t device, uint16_t position, uint8_t count, const QByteArray &data) {
+    return answer(code, QByteArray(1, char(device)) + char(3) + char(position >> 8) + char(position) + char(count) + data);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Arrivals)
+Q_DECLARE_METATYPE(Results)
+
+class TestTransferDialog : public QObject {
+    Q_OBJECT
+    TestEnv env{kScale};
+
+    // The rows of one device; Comfort and Compact share them but for the
+    // points their dialogs differ in.
+    void addRows(const char *name, uint8_t dev) {
+        const bool comfort = dev == 12;
+        const uint8_t other = comfort ? 13 : 12;
+        const QByteArray d(1, char(dev));
+        const QString notFound = comfort ? QStringLiteral("Kein KelvoComfort gefunden")
+                                         : QStringLiteral("Kein KelvoCompact gefunden");
+        const QByteArray block = dataOf(kCount, 1);
+        const QByteArray bits = dataOf(16, 0x30);
+        const QByteArray readBlock = "1c" + d.toHex() + "0300c808";
+        auto row = [&](const char *what) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what)));
+        };
+
+        // Version polling: the command goes out, the controller's version answer ends the wait.
+        row("find, first generation") << int(dev) << 6 << Arrivals{{500, versionAnswer(dev, 1)}}
+                                      << QList<QByteArray>{"16", "17"} << true << QStringList()
+                                      << Results{{"version", "20314"}};
+        row("find, second generation") << int(dev) << 6 << Arrivals{{500, versionAnswer(dev, 2)}}
+                                       << QList<QByteArray>{"16", "17"} << true << QStringList()
+                                       << Results{{"version", "20314 II"}};
+        row("find, silent") << int(dev) << 6 << Arrivals{} << QList<QByteArray>{"16"} << false
+                            << QStringList{notFound} << Results{{"version", "0"}};
+        row("find, only the other controller answers")
+            << int(dev) << 6 << Arrivals{{500, versionAnswer(other, 1)}} << QList<QByteArray>{"16"} << false
+            << QStringList{notFound} << Results{{"version", "0"}};
+        // The other's answer right behind clears this one's version field; its own answer stands.
+        row("find, the other controller answers right behind")
+            << int(dev) << 6 << Arrivals{{500, versionAnswer(dev, 2)}, {500, versionAnswer(other, 1)}}
+            << QList<QByteArray>{"16", "17"} << true << QStringList() << Results{{"version", "20314 II"}};
+
+        // Reads: only the answer to the request in flight counts.
+        for (int code : {253, 250})
+            row(qPrintable(QStringLiteral("block, code %1").arg(code)))
+                << int(dev) << 1 << Arrivals{{500, blockAnswer(code, dev, kPosition, kCount, block)}}
+                << QList<QByteArray>{readBlock} << true << QStringList()
+                << Results{{"image", imageWith(kPosition, block).toHex()}};
+        row("block, code 251") << int(dev) << 1 << Arrivals{{500, blockAnswer(251, dev, kPosition, kCount, block)}}
+                               << QList<QByteArray>{readBlock} << false << QStringList{kNoParameters} << Results{};
+        row("block of another position")
+            << int(dev) << 1 << Arrivals{{500, blockAnswer(253, dev, kPosition + 1, kCount, block)}}
+            << QList<QByteArray>{readBlock} << false << QStringList{kNoParameters} << Results{};
+        row("block of the other controller")
+            << int(dev) << 1 << Arrivals{{500, blockAnswer(253, other, kPosition, kCount, block)}}
+            << QList<QByteArray>{readBlock} << false << QStringList{kNoParameters} << Results{};
+        row("block after the time-out") << int(dev) << 1
+                                        << Arrivals{{30000, blockAnswer(253, dev, kPosition, kCount, block)}}
+                                        << QList<QByteArray>{readBlock} << false << QStringList{kNoParameters}
+                                        << Results{};
+        row("block, refused ones first, then its answer")
+            << int(dev) << 1
+            << Arrivals{{300, blockAnswer(253, dev, kPosition, kCount - 1, block.left(kCount - 1))},
+                        {400, answer(253, d + QByteArray::fromHex("14") + bits)},
+                        {500, blockAnswer(253, dev, kPosition, kCount, block)}}
+            << QList<QByteArray>{readBlock} << true << QStringList()
+            << Results{{"image", imageWith(kPosition, block).toHex()}};
+        const int bitsTaken = comfort ? 16 : 8;
+        row("bits") << int(dev) << 4 << Arrivals{{500, answer(250, d + QByteArray::fromHex("14") + bits)}}
+                    << QList<QByteArray>{"1c" + d.toHex() + "14"} << true << QStringList()
+                    << Results{{"bits", (bits.left(bitsTaken) + QByteArray(16, char(0xB0))).left(16).toHex()}};
+        // Flags 0x5678 at T4 and T5, bits 16 to 23 at T29, 24 to 31 at T33.
+        QByteArray expansion = d + QByteArray::fromHex("187856");
+        expansion += QByteArray(23, '\0') + char(0x34) + QByteArray(3, '\0') + char(0x12);
+        row("expansion stage") << int(dev) << 7 << Arrivals{{500, answer(253, expansion)}}
+                               << QList<QByteArray>{"1c" + d.toHex() + "18"} << true << QStringList()
+                               << Results{{"flags", comfort ? "12345678" : "5678"}};
+        row("expansion stage, silent") << int(dev) << 7 << Arrivals{} << QList<QByteArray>{"1c" + d.toHex() + "18"}
+                                       << false << QStringList{kNoParameters} << Results{{"flags", "0"}};
+
+        // Writes: any code-10 telegram whose first payload byte is 29 acknowledges.
+        const QByteArray writeBlock = "1d" + d.toHex() + "11" + QByteArray("SET").toHex() + "00c808" +
+                                      kImage.mid(kPosition, kCount).toHex();
+        row("block write") << int(dev) << 2 << Arrivals{{500, ack()}} << QList<QByteArray>{writeBlock} << true
+                           << QStringList() << Results{};
+        row("block write, acknowledged by another device")
+            << int(dev) << 2 << Arrivals{{500, testbytes::Telegram(10, QByteArray::fromHex("1d1411"))}}
+            << QList<QByteArray>{writeBlock} << true << QStringList() << Results{};
+        row("block write, a read's echo") << int(dev) << 2
+                                          << Arrivals{{500, testbytes::Telegram(10, QByteArray::fromHex("1c0c11"))}}
+                                          << QList<QByteArray>{writeBlock} << false << QStringList{kNotTransferred}
+                                          << Results{};
+        row("clock") << int(dev) << 3 << Arrivals{{500, ack()}}
+                     << QList<QByteArray>{"1d" + d.toHex() + "09" + QByteArray("UHR").toHex() + "02f223ab"} << true
+                     << QStringList() << Results{};
+        row("clock, not acknowledged") << int(dev) << 3 << Arrivals{}
+                                       << QList<QByteArray>{"1d" + d.toHex() + "09" + QByteArray("UHR").toHex() +
+                                                            "02f223ab"}
+                                       << false << QStringList{kNotTransferred} << Results{};
+        if (comfort)
+            row("serial number") << int(dev) << 8 << Arrivals{{500, ack()}}
+                                 << QList<QByteArray>{"1d0c04" + QByteArray("SET").toHex() + "0078030012d687"} << true
+                                 << QStringList() << Results{};
+        else
+            row("no serial number") << int(dev) << 8 << Arrivals{} << QList<QByteArray>{} << false << QStringList()
+                                    << Results{};
+    }
+
+private slots:
+    void jobs_data() {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("job");
+        QTest::addColumn<Arrivals>("arrivals");
+        QTest::addColumn<QList<QByteArray>>("sent"); // payloads, hex
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<Results>("changed");
+        addRows("Comfort", 12);
+        addRows("Compact", 13);
+    }
+    void jobs() {
+        QFETCH(int, device);
+        QFETCH(int, job);
+        QFETCH(Arrivals, arrivals);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(bool, result);
+        QFETCH(QStringList, messages);
+        QFETCH(Results, changed);
+        const Device &d = deviceOf(device);
+        Link link;
+        std::unique_ptr<TransferDialog> dialog = d.make(link);
+        link.versions().ComfortVersion = link.versions().CompactVersion = 11111;
+        Results expected = d.results(*dialog, link);
+        for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+            expected[it.key()] = it.value();
+        env.messages.clear();
+        link.line.startJob(arrivals);
+
+        QCOMPARE(d.run(*dialog, job), result);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!dialog->Awaiting());
+        // What comes after the job finds no dialog to take it.
+        QVERIFY(platform::WaitUntil([&] { return link.line.allArrived(); }, 60000));
+        platform::WaitFor(300);
+        QCOMPARE(link.line.payloads, sent);
+        QCOMPARE(env.messages.texts(), messages);
+        QCOMPARE(lines(d.results(*dialog, link)), lines(expected));
+    }
+
+    // A dialog is the router's and the program's while it lives; a link
+    // form gone first is left alone.
+    void registration_data() {
+        QTest::addColumn<int>("device");
+        QTest::newRow("Comfort") << 12;
+        QTest::newRow("Compact") << 13;
+    }
+    void registration() {
+        QFETCH(int, device);
+        const Device &d = deviceOf(device);
+        auto global = [device]() -> QObject * {
+            return device == 12 ? static_cast<QObject *>(KommComfortForm) : KommCompactForm;
+        };
+        {
+            Link link;
+            std::unique_ptr<TransferDialog> dialog = d.make(link);
+            QCOMPARE(global(), static_cast<QObject *>(dialog.get()));
+            dialog.reset();
+            QVERIFY(!global());
+            // Its slot is empty again: a telegram goes to nobody.
+            emit link.line.received(versionAnswer(uint8_t(device), 1));
+        }
+        auto link = std::make_unique<Link>();
+        std::unique_ptr<TransferDialog> dialog = d.make(*link);
+        link.reset();
+        dialog.reset();
+        QVERIFY(!global());
+    }
+};
+
+QTEST_MAIN(TestTransferDialog)
+#include "test_transferdialog.moc"
