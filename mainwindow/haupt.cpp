@@ -403,7 +403,7 @@ void THaupt::Bus1Click() {
 
 void THaupt::EthernetmenuClick() {
     if (auto *dialog = qobject_cast<TEthernet_config *>(FindForm(QStringLiteral("Ethernet_config")))) {
-        dialog->SetState(&m_state);
+        dialog->SetUserLevel(m_state.UserLevel);
         dialog->Execute();
     }
 }

@@ -4,7 +4,6 @@
 #include "link/lan/lansession.h"
 #include "link/optionform.h"
 #include "link/udp.h"
-#include "mainwindow/sharedstate.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 
@@ -69,8 +68,6 @@ void TEthernet_config::trackUserChanges() {
     connect(CB_WLAN_DHCP, &QCheckBox::clicked, this, [this] { m_known.insert(QString::fromLatin1(kWlanDhcp)); });
 }
 
-int TEthernet_config::userLevel() const { return m_state ? m_state->UserLevel : 0; }
-
 int TEthernet_config::Execute() {
     m_mac = m_options.Settings.Mac;
     if (m_mac.isEmpty()) {
@@ -132,17 +129,29 @@ void TEthernet_config::FormShow() {
     Cmb_WLAN_AuthMode->addItems({LoadText("_SKeineAuth"), QStringLiteral("WEP"), QStringLiteral("WPA"),
                                  QStringLiteral("WPA2")});
     Cmb_WLAN_AuthMode->setCurrentIndex(0);
-    Cb_WEPO_Aktiv->setEnabled(lan::PortalControls(false, false, userLevel()).portalBox);
+    Cb_WEPO_Aktiv->setEnabled(lan::PortalControls(false, false, m_userLevel).portalBox);
     ReadAll();
 }
 
-std::optional<QString> TEthernet_config::read(const QString &key) {
+std::optional<QString> TEthernet_config::read(const char *key) {
     if (!m_session)
         return std::nullopt;
-    const std::optional<QString> value = m_session->QueryDevice(lan::LanCommand::Read(key));
+    const QString name = QString::fromLatin1(key);
+    const std::optional<QString> value = m_session->QueryDevice(lan::LanCommand::Read(name));
     if (value)
-        m_known.insert(key);
+        m_known.insert(name);
     return value;
+}
+
+void TEthernet_config::readRate(QComboBox *combo, const char *key) {
+    if (const std::optional<QString> value = read(key)) {
+        SelectRate(combo, *value);
+        return;
+    }
+    combo->setCurrentIndex(-1);
+    // The portal's state is that of "WEPO RateN": unknown is not shown as on.
+    if (combo == Cmb_WEPO_RateN)
+        Cb_WEPO_Aktiv->setChecked(false);
 }
 
 void TEthernet_config::SelectRate(QComboBox *combo, const QString &value) {
@@ -240,8 +249,8 @@ void TEthernet_config::readAll() {
     if (skills.portal) {
         Edt_WEPO_Port->setText(readText(lan::key::kPortalPort));
         Edt_WEPO_Serv->setText(readText(lan::key::kPortalServer));
-        SelectRate(Cmb_WEPO_RateN, readText(lan::key::kRateN));
-        SelectRate(Cmb_WEPO_RateF, readText(lan::key::kRateF));
+        readRate(Cmb_WEPO_RateN, lan::key::kRateN);
+        readRate(Cmb_WEPO_RateF, lan::key::kRateF);
         Lbl_WepoReset->setVisible(Cb_WEPO_Aktiv->isChecked());
         Btn_WepoReset->setVisible(Cb_WEPO_Aktiv->isChecked());
         if (skills.crypt) {
@@ -257,7 +266,8 @@ void TEthernet_config::readAll() {
         Edt_WLAN_DNS1->setText(readText(lan::key::kWlanDns1));
         Edt_WLAN_SSID->setText(readText(lan::key::kWlanSsid));
         Edt_WLAN_Schluessel->setText(readText(lan::key::kWlanKey));
-        Cmb_WLAN_AuthMode->setCurrentIndex(lan::AuthItem(readText(lan::key::kWlanAuth)));
+        const std::optional<QString> auth = read(lan::key::kWlanAuth);
+        Cmb_WLAN_AuthMode->setCurrentIndex(auth ? lan::AuthItem(*auth) : -1);
         Cmb_WLAN_AuthModeChange();
         CB_WLAN_DHCP->setChecked(lan::IsOnAnswer(readText(lan::key::kWlanDhcp)));
         CB_WLAN_DHCPClick();
@@ -360,7 +370,7 @@ void TEthernet_config::CB_WLAN_DHCPClick() {
 
 void TEthernet_config::Cb_WEPO_AktivClick() {
     const lan::PortalEnabling e =
-        lan::PortalControls(Cb_WEPO_Aktiv->isChecked(), Cb_WEPO_Crypt->isChecked(), userLevel());
+        lan::PortalControls(Cb_WEPO_Aktiv->isChecked(), Cb_WEPO_Crypt->isChecked(), m_userLevel);
     for (QWidget *w : std::initializer_list<QWidget *>{Lbl_WEPO_Serv, Lbl_WEPO_Port, Lbl_WEPO_RateN, Lbl_WEPO_RateF})
         w->setEnabled(e.labels);
     Cmb_WEPO_RateN->setEnabled(e.rates);
@@ -371,7 +381,7 @@ void TEthernet_config::Cb_WEPO_AktivClick() {
 }
 
 void TEthernet_config::Cb_WEPO_CryptClick() {
-    enableCryptKey(lan::PortalControls(true, Cb_WEPO_Crypt->isChecked(), userLevel()).cryptKey);
+    enableCryptKey(lan::PortalControls(true, Cb_WEPO_Crypt->isChecked(), m_userLevel).cryptKey);
 }
 
 void TEthernet_config::enableCryptKey(bool enabled) {
@@ -380,7 +390,8 @@ void TEthernet_config::enableCryptKey(bool enabled) {
 }
 
 void TEthernet_config::Cmb_WLAN_AuthModeChange() {
-    const bool key = Cmb_WLAN_AuthMode->currentIndex() > 0;
+    // No item (its read went unanswered) is not "Keine": the key may be set.
+    const bool key = Cmb_WLAN_AuthMode->currentIndex() != 0;
     Lbl_WLAN_Schluessel->setVisible(key);
     Edt_WLAN_Schluessel->setVisible(key);
 }
