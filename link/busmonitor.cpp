@@ -1,7 +1,10 @@
 #include "link/busmonitor.h"
 
+#include "link/alarmrecord.h"
 #include "link/catalogue.h"
+#include "link/devicecodes.h"
 
+#include "platform/ownerfiles.h"
 #include "platform/text.h"
 
 #include <QDir>
@@ -10,6 +13,21 @@
 namespace {
 
 QString BusLoadFormat() { return LoadText("_SBusAuslastungMaximal"); }
+
+// The telegram bytes [first, end) that hold the SIM PIN of an alarm record
+// answer; an empty range for every other telegram. An answer cut short hides
+// what it has of the PIN.
+struct Hidden {
+    int first = 0;
+    int end = 0;
+    bool contains(int i) const { return i >= first && i < end; }
+};
+Hidden HiddenPin(const uint8_t *telegram, int length) {
+    if (length < 3 || telegram[0] != code::Interface || telegram[2] != alarmrecord::kGetCommand)
+        return {};
+    const int first = alarmrecord::kAnswerData + alarmrecord::kPinOffset;
+    return {first, first + alarmrecord::kPinLength};
+}
 
 // Two digits of a date or time field.
 QString twoDigits(int value) { return QString::number(value).rightJustified(2, QLatin1Char('0')); }
@@ -120,7 +138,13 @@ QString FormatMonitorLine(const QDateTime &now, uint32_t t, uint32_t gap, const 
         shown = kMaxLineBytes;
     static const char hex[] = "0123456789ABCDEF";
     line.reserve(line.size() + 3 * (shown > 0 ? shown : 0));
+    // The list and the log are no place for the SIM PIN in clear.
+    const Hidden pin = HiddenPin(telegram, length);
     for (int i = 0; i < shown; ++i) {
+        if (pin.contains(i)) {
+            line += QStringLiteral("** ");
+            continue;
+        }
         line += QLatin1Char(hex[telegram[i] >> 4]);
         line += QLatin1Char(hex[telegram[i] & 0x0F]);
         line += QLatin1Char(' ');
@@ -148,7 +172,9 @@ void MonitorLog::write(const QString &text) {
 void MonitorLog::OpenLogFile() {
     if (m_file.isOpen())
         return;
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Made for the owner only before it is opened: the traffic it records is
+    // the user's business (settings, phone numbers), not every user's.
+    if (!platform::MakeOwnerOnlyFile(m_fileName, true) || !m_file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     const QDateTime now = m_clock();
     const QDate d = now.date();

@@ -74,13 +74,14 @@ private:
 // The monitor line of a telegram: the wall-clock "hh:mm", the telegram's time
 // (minutes mod 10, seconds, ms), the gap (seconds mod 10, ms), which together
 // take always 24 characters, then the code, the length and the payload in
-// hexadecimal (not the checksum), at most kMaxLineBytes bytes.
+// hexadecimal (not the checksum), at most kMaxLineBytes bytes. The SIM PIN
+// of an alarm record answer shows as "**" for each of its bytes.
 // `telegram` holds `length` = n + 3 bytes.
 constexpr int kMaxLineBytes = 132;
 QString FormatMonitorLine(const QDateTime &now, uint32_t t, uint32_t gap, const uint8_t *telegram, int length);
 
-// The running log. Each opening appends a header with the date and time, each
-// line is followed by a line end. The file keeps the bytes of the files the
+// The running log, for its owner only. Each opening appends a header with
+// the date and time, each line is followed by a line end. The file keeps the bytes of the files the
 // program always wrote: every line end is CR CR LF, on every platform.
 class MonitorLog {
 public:

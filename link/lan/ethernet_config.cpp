@@ -133,13 +133,25 @@ void TEthernet_config::FormShow() {
     ReadAll();
 }
 
-std::optional<QString> TEthernet_config::read(const QString &key) {
+std::optional<QString> TEthernet_config::read(const char *key) {
     if (!m_session)
         return std::nullopt;
-    const std::optional<QString> value = m_session->QueryDevice(lan::LanCommand::Read(key));
+    const QString name = QString::fromLatin1(key);
+    const std::optional<QString> value = m_session->QueryDevice(lan::LanCommand::Read(name));
     if (value)
-        m_known.insert(key);
+        m_known.insert(name);
     return value;
+}
+
+void TEthernet_config::readRate(QComboBox *combo, const char *key) {
+    if (const std::optional<QString> value = read(key)) {
+        SelectRate(combo, *value);
+        return;
+    }
+    combo->setCurrentIndex(-1);
+    // The portal's state is that of "WEPO RateN": unknown is not shown as on.
+    if (combo == Cmb_WEPO_RateN)
+        Cb_WEPO_Aktiv->setChecked(false);
 }
 
 void TEthernet_config::SelectRate(QComboBox *combo, const QString &value) {
@@ -237,8 +249,8 @@ void TEthernet_config::readAll() {
     if (skills.portal) {
         Edt_WEPO_Port->setText(readText(lan::key::kPortalPort));
         Edt_WEPO_Serv->setText(readText(lan::key::kPortalServer));
-        SelectRate(Cmb_WEPO_RateN, readText(lan::key::kRateN));
-        SelectRate(Cmb_WEPO_RateF, readText(lan::key::kRateF));
+        readRate(Cmb_WEPO_RateN, lan::key::kRateN);
+        readRate(Cmb_WEPO_RateF, lan::key::kRateF);
         Lbl_WepoReset->setVisible(Cb_WEPO_Aktiv->isChecked());
         Btn_WepoReset->setVisible(Cb_WEPO_Aktiv->isChecked());
         if (skills.crypt) {
@@ -254,7 +266,8 @@ void TEthernet_config::readAll() {
         Edt_WLAN_DNS1->setText(readText(lan::key::kWlanDns1));
         Edt_WLAN_SSID->setText(readText(lan::key::kWlanSsid));
         Edt_WLAN_Schluessel->setText(readText(lan::key::kWlanKey));
-        Cmb_WLAN_AuthMode->setCurrentIndex(lan::AuthItem(readText(lan::key::kWlanAuth)));
+        const std::optional<QString> auth = read(lan::key::kWlanAuth);
+        Cmb_WLAN_AuthMode->setCurrentIndex(auth ? lan::AuthItem(*auth) : -1);
         Cmb_WLAN_AuthModeChange();
         CB_WLAN_DHCP->setChecked(lan::IsOnAnswer(readText(lan::key::kWlanDhcp)));
         CB_WLAN_DHCPClick();
@@ -377,7 +390,8 @@ void TEthernet_config::enableCryptKey(bool enabled) {
 }
 
 void TEthernet_config::Cmb_WLAN_AuthModeChange() {
-    const bool key = Cmb_WLAN_AuthMode->currentIndex() > 0;
+    // No item (its read went unanswered) is not "Keine": the key may be set.
+    const bool key = Cmb_WLAN_AuthMode->currentIndex() != 0;
     Lbl_WLAN_Schluessel->setVisible(key);
     Edt_WLAN_Schluessel->setVisible(key);
 }

@@ -27,8 +27,10 @@ public:
     TEthernet_config(TOptionForm &options, TUDP &udp, QWidget *parent = nullptr);
     ~TEthernet_config() override;
 
-    // The main window's user level (0 until it is set).
+    // The user level (0..3) that decides which portal controls are enabled;
+    // 0 until set.
     void SetUserLevel(int level) { m_userLevel = level; }
+    int userLevel() const { return m_userLevel; }
 
     // Needs the link setting "Mac"; shows the dialog modally.
     int Execute();
@@ -59,11 +61,12 @@ protected:
 
 private:
     void enableCryptKey(bool enabled);
-    // The value of "R key"; none when the device did not answer. An answer
-    // makes the key one that may be written back.
-    std::optional<QString> read(const QString &key);
-    // `key`: one of lan::key.
-    QString readText(const char *key) { return read(QString::fromLatin1(key)).value_or(QString()); }
+    // The value of "R key" (`key`: one of lan::key); none when the device
+    // did not answer in time. An answer makes the key one that may be
+    // written back; a key without one is shown empty, a combo without an item.
+    std::optional<QString> read(const char *key);
+    QString readText(const char *key) { return read(key).value_or(QString()); }
+    void readRate(QComboBox *combo, const char *key);
     void readAll();
     void clearFields();
     void showNotFound();

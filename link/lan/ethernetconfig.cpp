@@ -2,12 +2,17 @@
 
 #include "link/lan/lanprotocol.h"
 
+#include <algorithm>
+
 namespace lan {
 
 namespace {
 
 struct Check {
     QString ConfigState::*field;
+    // The device key the field is written to; none for the addresses of
+    // the discovery answer, which the IP command always sends.
+    const char *key;
     bool (*applies)(const ConfigState &);
     bool (*zeroAllowed)(const ConfigState &);
     catalogue::Name message;
@@ -21,16 +26,22 @@ bool OwnWlan(const ConfigState &s) { return s.wlanTab && !s.wlanDhcp; }
 
 // In the order the messages come.
 const Check kChecks[] = {
-    {&ConfigState::ip, Always, Dhcp, "_SFalschesFormatIPAdresse"},
-    {&ConfigState::mask, Always, Dhcp, "_SFalschesFormatSubnetmaske"},
-    {&ConfigState::gateway, Always, Dhcp, "_SFalschesFormatGateway"},
-    {&ConfigState::dns1, OwnDns, Never, "_SFalschesFormatDNS1"},
-    {&ConfigState::dns2, OwnDns, Never, "_SFalschesFormatDNS2"},
-    {&ConfigState::wlanIp, OwnWlan, Never, "_SFalschesFormatWLANIP"},
-    {&ConfigState::wlanMask, OwnWlan, Never, "_SFalschesFormatWLANSubnetmaske"},
-    {&ConfigState::wlanGate, OwnWlan, Never, "_SFalschesFormatWLANGateway"},
-    {&ConfigState::wlanDns1, OwnWlan, Never, "_SFalschesFormatWLANDNS1"},
+    {&ConfigState::ip, nullptr, Always, Dhcp, "_SFalschesFormatIPAdresse"},
+    {&ConfigState::mask, nullptr, Always, Dhcp, "_SFalschesFormatSubnetmaske"},
+    {&ConfigState::gateway, nullptr, Always, Dhcp, "_SFalschesFormatGateway"},
+    {&ConfigState::dns1, key::kEnetDns1, OwnDns, Never, "_SFalschesFormatDNS1"},
+    {&ConfigState::dns2, key::kEnetDns2, OwnDns, Never, "_SFalschesFormatDNS2"},
+    {&ConfigState::wlanIp, key::kWlanIp, OwnWlan, Never, "_SFalschesFormatWLANIP"},
+    {&ConfigState::wlanMask, key::kWlanMask, OwnWlan, Never, "_SFalschesFormatWLANSubnetmaske"},
+    {&ConfigState::wlanGate, key::kWlanGate, OwnWlan, Never, "_SFalschesFormatWLANGateway"},
+    {&ConfigState::wlanDns1, key::kWlanDns1, OwnWlan, Never, "_SFalschesFormatWLANDNS1"},
 };
+
+// A field is written, and so checked, only when its key was answered or
+// changed: an unanswered one is empty, and would block every other write.
+bool Written(const ConfigState &s, const char *keyText) {
+    return !keyText || s.known.contains(QString::fromLatin1(keyText));
+}
 
 constexpr qulonglong kHighestPort = 65535;
 constexpr qulonglong kLowestPin = 1000;
@@ -104,14 +115,14 @@ int AuthItem(const QString &answer) {
 
 std::optional<catalogue::Name> FirstInvalidField(const ConfigState &s) {
     for (const Check &c : kChecks)
-        if (c.applies(s) && IsInvalidIp(s.*c.field, c.zeroAllowed(s)))
+        if (c.applies(s) && Written(s, c.key) && IsInvalidIp(s.*c.field, c.zeroAllowed(s)))
             return c.message;
-    if (s.portalTab && !s.portalPort.isEmpty()) {
+    if (s.portalTab && Written(s, key::kPortalPort) && !s.portalPort.isEmpty()) {
         const auto port = DecimalNumber(s.portalPort);
         if (!port || *port > kHighestPort)
             return catalogue::Name("_SUngultigeWebPortalPort");
     }
-    if (s.gsmTab && !s.pin.isEmpty()) {
+    if (s.gsmTab && Written(s, key::kGsmPin) && !s.pin.isEmpty()) {
         const auto pin = DecimalNumber(s.pin);
         if (!pin || *pin < kLowestPin)
             return catalogue::Name("_SUngultigeGSMPin");
@@ -122,12 +133,11 @@ std::optional<catalogue::Name> FirstInvalidField(const ConfigState &s) {
 QStringList WriteCommands(const ConfigState &s) {
     QStringList out;
     auto write = [&](const char *keyText, const QString &value) {
-        const QString key = QString::fromLatin1(keyText);
-        if (s.known.contains(key))
-            out << LanCommand::Write(key, value);
+        if (Written(s, keyText))
+            out << LanCommand::Write(QString::fromLatin1(keyText), value);
     };
     auto rate = [](int index) {
-        return QString::number(kRateValues[size_t(std::clamp(index, 0, int(kRateValues.size()) - 1))]);
+        return QString::number(kRateValues[size_t(std::min(index, int(kRateValues.size()) - 1))]);
     };
     if (s.dnsValid && !s.dhcp) {
         write(key::kEnetDns1, s.dns1);
@@ -136,12 +146,19 @@ QStringList WriteCommands(const ConfigState &s) {
     if (s.portalTab) {
         write(key::kPortalServer, s.portalServer);
         write(key::kPortalPort, s.portalPort);
-        if (s.portalOn) {
-            write(key::kRateN, rate(s.rateN));
-            write(key::kRateF, rate(s.rateF));
-        } else {
-            write(key::kRateN, QStringLiteral("0"));
-            write(key::kRateF, QStringLiteral("1"));
+        // Whether the portal is on is the answer to "WEPO RateN": without
+        // it "off" is only the unchecked box, whose "WEPO RateF 1" would
+        // overwrite the device's rate. A combo without an item has no rate.
+        if (Written(s, key::kRateN)) {
+            if (!s.portalOn) {
+                write(key::kRateN, QStringLiteral("0"));
+                write(key::kRateF, QStringLiteral("1"));
+            } else {
+                if (s.rateN >= 0)
+                    write(key::kRateN, rate(s.rateN));
+                if (s.rateF >= 0)
+                    write(key::kRateF, rate(s.rateF));
+            }
         }
     }
     if (s.wlanTab) {

@@ -115,7 +115,7 @@ struct ConfigState {
     bool portalTab = false;
     QString portalServer, portalPort;
     bool portalOn = false;
-    int rateN = 0, rateF = 0; // item indexes
+    int rateN = 0, rateF = 0; // item indexes, -1 for none
     bool wlanTab = false;
     bool wlanDhcp = false;
     QString wlanIp, wlanMask, wlanGate, wlanDns1, ssid, wlanKey;
@@ -130,7 +130,8 @@ struct ConfigState {
     QSet<QString> known;
 };
 
-// The message of the first check that fails, none when all pass.
+// The message of the first check that fails, none when all pass. A field
+// that is not written (its key not in `known`) is not checked.
 std::optional<catalogue::Name> FirstInvalidField(const ConfigState &s);
 // The write commands ("W key value"), in the order the device takes them.
 QStringList WriteCommands(const ConfigState &s);

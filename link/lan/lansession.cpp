@@ -9,13 +9,26 @@ namespace lan {
 
 namespace {
 
-// Reads and discards datagrams until none comes within the flush wait.
-void DrainUdp(TUDP &udp) {
-    udp.SetReceiveTimeout(kFlushTimeoutMs);
+// Reads and discards datagrams until none has come for `quietMs` since
+// `quietSince`. The component waits on its sockets one after the other, so
+// a datagram may have come to one while it waited on another: the line
+// counts as quiet only once a last look has found every socket empty.
+void DrainUdp(TUDP &udp, int quietMs, uint32_t quietSince) {
+    if (!udp.HasUsableSocket())
+        return; // nothing can come, and nothing would wait
     char buffer[kDiscoveryAnswerBytes + 1];
-    while (udp.ReceiveBuffer(buffer, int(sizeof buffer), nullptr) > 0) {
+    for (;;) {
+        const uint32_t quiet = platform::TicksSince(quietSince);
+        const bool over = quiet >= uint32_t(quietMs);
+        udp.SetReceiveTimeout(over ? 1 : int(uint32_t(quietMs) - quiet));
+        if (udp.ReceiveBuffer(buffer, int(sizeof buffer), nullptr) > 0)
+            quietSince = platform::TickCount();
+        else if (over)
+            return;
     }
 }
+
+void DrainUdp(TUDP &udp, int quietMs) { DrainUdp(udp, quietMs, platform::TickCount()); }
 
 } // namespace
 
@@ -29,7 +42,7 @@ LanUdpGuard::LanUdpGuard(TUDP &udp)
 LanUdpGuard::~LanUdpGuard() {
     // An answer that came late must not reach the telegram link as a
     // telegram once the callback is on again.
-    DrainUdp(m_udp);
+    DrainUdp(m_udp, kFlushTimeoutMs);
     m_udp.SetReceiveTimeout(m_receiveTimeout);
     m_udp.SetBroadcastAdress(m_broadcastAdress);
     m_udp.SetRemoteHost(m_remoteHost);
@@ -42,6 +55,11 @@ LanUdpGuard::~LanUdpGuard() {
 
 LanSession::LanSession(TUDP &udp) : m_udp(udp), m_guard(udp) {}
 
+LanSession::~LanSession() {
+    if (m_answerOwed)
+        DrainUdp(m_udp, kAnswerTimeoutMs, m_owedSince);
+}
+
 void LanSession::SetDevice(const QString &mac, const QString &address) {
     m_mac = mac;
     m_device = QHostAddress(address);
@@ -52,7 +70,17 @@ void LanSession::ClearDevice() {
     m_device = QHostAddress();
 }
 
-void LanSession::FlushUdp() { DrainUdp(m_udp); }
+void LanSession::FlushUdp() { DrainUdp(m_udp, kFlushTimeoutMs); }
+
+void LanSession::settleBeforeSend() {
+    // A device that answers just after the wait would otherwise have each
+    // answer taken for the next query's, which names no key to tell them apart.
+    if (m_answerOwed)
+        DrainUdp(m_udp, kAnswerTimeoutMs, m_owedSince);
+    else
+        FlushUdp();
+    m_answerOwed = false;
+}
 
 void LanSession::broadcast(const QByteArray &bytes) {
     m_udp.SetRemotePort(kLanCommandPort);
@@ -72,36 +100,44 @@ void LanSession::SearchDevices(DeviceList &list) {
             break;
         list.Take(QByteArray(buffer, n), from);
     }
+    // It ended with the line quiet for an answer wait.
+    m_answerOwed = false;
     list.SortByMac();
 }
 
-std::optional<QByteArray> LanSession::receiveFromDevice(int bytes, const QHostAddress &also) {
-    QByteArray buffer(bytes + 1, '\0');
+std::optional<QByteArray> LanSession::exchange(const QByteArray &command, int bytes, const QHostAddress &also) {
+    settleBeforeSend();
+    // The wait counts from before the send, so that an answer sent after
+    // it can never have come within it.
     const uint32_t start = platform::TickCount();
+    broadcast(command);
+    QByteArray buffer(bytes + 1, '\0');
     for (;;) {
         const uint32_t spent = platform::TicksSince(start);
         if (spent >= uint32_t(kAnswerTimeoutMs))
-            return std::nullopt;
+            break;
         m_udp.SetReceiveTimeout(int(uint32_t(kAnswerTimeoutMs) - spent));
         QString fromIp;
         int fromPort = 0;
         const int n = m_udp.ReceiveBuffer(buffer.data(), int(buffer.size()), &fromIp, &fromPort);
-        if (n <= 0)
-            return std::nullopt;
+        // Seen only once the wait was over (a busy machine wakes late): it
+        // may be the late answer of a device that is just that slow.
+        if (n <= 0 || platform::TicksSince(start) > uint32_t(kAnswerTimeoutMs))
+            break;
         // Another host, or the device's telegram port, is not the answer.
         const QHostAddress from(fromIp);
         if (fromPort == kLanCommandPort && !from.isNull() && (from == m_device || (!also.isNull() && from == also)))
             return buffer.left(n);
     }
+    m_answerOwed = true;
+    m_owedSince = platform::TickCount();
+    return std::nullopt;
 }
 
 std::optional<QString> LanSession::QueryDevice(const QString &command) {
     if (m_mac.isEmpty())
         return std::nullopt;
-    // A late answer to the previous query would be taken for this one's.
-    FlushUdp();
-    broadcast(LanCommand::Query(m_mac, command));
-    const std::optional<QByteArray> answer = receiveFromDevice(kQueryAnswerBytes);
+    const std::optional<QByteArray> answer = exchange(LanCommand::Query(m_mac, command), kQueryAnswerBytes);
     if (!answer)
         return std::nullopt;
     return AnswerValue(*answer);
@@ -113,9 +149,7 @@ IpCommandResult LanSession::SendIpCommand(bool dhcp, const QString &ip, const QS
     const QByteArray command = LanCommand::IpCommand(m_mac, dhcp, ip, mask, gateway);
     const QHostAddress newAddress = dhcp ? QHostAddress() : QHostAddress(ip.trimmed());
     for (int attempt = 0; attempt < kIpCommandTries; ++attempt) {
-        FlushUdp();
-        broadcast(command);
-        if (const std::optional<QByteArray> answer = receiveFromDevice(kQueryAnswerBytes, newAddress))
+        if (const std::optional<QByteArray> answer = exchange(command, kQueryAnswerBytes, newAddress))
             return IpCommandAccepted(*answer) ? IpCommandResult::Accepted : IpCommandResult::Refused;
     }
     return IpCommandResult::Silent;

@@ -7,6 +7,7 @@
 
 #include <QHostAddress>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 class TUDP;
@@ -36,6 +37,11 @@ class LanSession {
 public:
     // Opens the guard on `udp`.
     explicit LanSession(TUDP &udp);
+    // An answer still owed is waited for here, so that it cannot reach the
+    // telegram link once the guard has put the callback back on.
+    ~LanSession();
+    LanSession(const LanSession &) = delete;
+    LanSession &operator=(const LanSession &) = delete;
 
     TUDP &udp() { return m_udp; }
 
@@ -51,22 +57,31 @@ public:
     // within 500 ms; the list is sorted by MAC.
     void SearchDevices(DeviceList &list);
     // MAC + " 6 " + command; the value of the device's answer, none when
-    // no device is set or no answer of the device came in time.
+    // no device is set or no answer of the device came in time. An answer
+    // counts only for the query it answers: after one that went unanswered
+    // the next waits until the line has been quiet for a whole answer wait.
     std::optional<QString> QueryDevice(const QString &command);
     // The IP command, up to five times until the device answers; with DHCP
-    // off the answer may also come from the address being set.
+    // off the answer may also come from the address being set. Each try
+    // after an unanswered one waits for the line to be quiet as above.
     IpCommandResult SendIpCommand(bool dhcp, const QString &ip, const QString &mask, const QString &gateway);
 
 private:
-    // The next datagram of the device (from `also` too, when set) within
-    // the answer time-out; others are skipped.
-    std::optional<QByteArray> receiveFromDevice(int bytes, const QHostAddress &also = {});
+    // Broadcasts `command` and returns the next datagram of the device (from
+    // `also` too, when set) within the answer time-out; others are skipped.
+    std::optional<QByteArray> exchange(const QByteArray &command, int bytes, const QHostAddress &also = {});
+    // What is waiting is discarded, and the answer still owed to an earlier
+    // exchange too.
+    void settleBeforeSend();
     void broadcast(const QByteArray &bytes);
 
     TUDP &m_udp;
     LanUdpGuard m_guard;
     QString m_mac;
     QHostAddress m_device;
+    // An exchange went unanswered: its answer may still be on its way.
+    bool m_answerOwed = false;
+    uint32_t m_owedSince = 0; // since when
 };
 
 } // namespace lan

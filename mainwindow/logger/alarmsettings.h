@@ -7,6 +7,7 @@
 // number or plant name keeps its field's last byte 0, so the device always
 // finds a terminator. A record read back is read field by field: a field
 // without its terminator ends at its own last byte, never in the next field.
+#include "link/alarmrecord.h"
 #include "mainwindow/config/settingsimage.h"
 #include "mainwindow/logger/logchannels.h"
 #include "mainwindow/logger/logtriggers.h"
@@ -19,16 +20,16 @@
 
 namespace logger {
 
-class AlarmSettings : public SettingsImage<168, ByteOrder::Big> {
+class AlarmSettings : public SettingsImage<alarmrecord::kSize, ByteOrder::Big> {
 public:
-    static constexpr int kSize = 168;
+    static constexpr int kSize = alarmrecord::kSize;
     static constexpr int kLines = 4;
 
     enum class Text { TelSMS, Anlage, TelEigen, TelSMS2 };
     static constexpr int kTextBytes = 20;     // 19 characters and the terminator
     static constexpr int kNameBytes = 16;     // 15 characters and the terminator
-    static constexpr int kPinOffset = 77;
-    static constexpr int kPinLength = 4;
+    static constexpr int kPinOffset = alarmrecord::kPinOffset;
+    static constexpr int kPinLength = alarmrecord::kPinLength;
     static constexpr uint8_t kTestSms = 0x01; // switches: send a test SMS
     static constexpr uint8_t kNoPin = 0x02;   // switches: SIM card without PIN
 

@@ -2,6 +2,8 @@
 // The one-byte commands of the interface device's data logger and alarm, as
 // one table: what a request carries, what its answer must hold, how long to
 // wait and how often to try.
+#include "link/alarmrecord.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -26,7 +28,7 @@ inline constexpr LoggerCommand kLoggerCommands[] = {
     {6, 1, 9, 300, 1},      // counters
     {7, 1, 0, 300, 1},      // prepare read-out
     {10, 169, 0, 1000, 1},  // set alarm record
-    {11, 1, 168, 5300, 1},  // get alarm record
+    {alarmrecord::kGetCommand, 1, alarmrecord::kSize, 5300, 1}, // get alarm record
     {16, 3, 0, 2000, 5},    // select memory page
     {17, 3, 128, 2000, 5},  // read block
     {24, 1, 0, 300, 1},     // stop alarm watching

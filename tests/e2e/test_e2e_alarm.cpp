@@ -5,6 +5,7 @@
 #include "dialogs/sms/smsform.h"
 #include "loggerrig.h"
 #include "link/com.h"
+#include "link/monitorform.h"
 #include "link/optionform.h"
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
@@ -14,12 +15,15 @@
 #include "sim/logger.h"
 #include "sim/ptydevice.h"
 #include "support/bytes.h"
+#include "support/filemode.h"
 #include "support/smsblocks.h"
 #include "support/testenv.h"
 #include "support/triggeritems.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -183,6 +187,41 @@ private slots:
         logger->alarmRecord.fill('\0');
         page->Btn_SetAlarmClick();
         QCOMPARE(ToHex(logger->alarmRecord), ToHex(filledRecord()));
+    }
+
+    // Read while the bus monitor is shown: the PIN of the answer is in
+    // neither its list nor its log, which only its owner may read.
+    void getWithBusMonitorShown() {
+        dev->setBaudPace(9600);
+        logger->alarmRecord = filledRecord();
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        TfrmMonitor monitor(com.get());
+        QDir::setCurrent(before);
+        com->router().setBusMonitor(&monitor);
+        auto detach = qScopeGuard([&] { com->router().setBusMonitor(nullptr); });
+        monitor.show();
+        page->Btn_GetAlarmClick();
+        QCOMPARE(page->Ed_TelSMS->text(), QStringLiteral("0171123456"));
+        QString line;
+        for (int i = 0; i < monitor.Memo2->count(); ++i)
+            if (monitor.Memo2->item(i)->text().mid(24).startsWith(QStringLiteral("0A A9 0B ")))
+                line = monitor.Memo2->item(i)->text();
+        // Record bytes 76..81: modem type, the PIN, the routine message.
+        QVERIFY2(line.contains(QStringLiteral(" 02 ** ** ** ** 0C ")), qPrintable(line));
+        QVERIFY(!line.contains(QStringLiteral("34 37 31 31")));
+        monitor.close();
+        monitor.btnStopClick();
+        QFile log(monitor.log().fileName());
+        QCOMPARE(QFileInfo(log).path(), dir.path());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray bytes = log.readAll();
+        QVERIFY(bytes.contains(line.toLatin1() + "\r\r\n"));
+        QVERIFY(!bytes.contains("34 37 31 31"));
+#ifdef Q_OS_UNIX
+        QCOMPARE(FileMode(log.fileName()), 0600);
+#endif
     }
 
     // A get that fails leaves page and record as they were; one answered

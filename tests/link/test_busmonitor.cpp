@@ -1,5 +1,7 @@
 // The bus monitor's logic: load statistics, line text and the log file bytes.
 #include "link/busmonitor.h"
+#include "support/alarmanswer.h"
+#include "support/filemode.h"
 #include "support/testenv.h"
 
 #include <QTemporaryDir>
@@ -177,6 +179,59 @@ private slots:
                                                telegram.size());
         QCOMPARE(line.size(), 24 + 3 * shown);
         QCOMPARE(line.right(3), QStringLiteral("%1 ").arg(uint8_t((shown - 1) * 7), 2, 16, QLatin1Char('0')).toUpper());
+    }
+
+    // The SIM PIN of an alarm record answer is never shown; every other
+    // byte, and the same bytes in any other telegram, are.
+    void alarmAnswerHidesPin_data() {
+        QTest::addColumn<QByteArray>("telegram");
+        QTest::addColumn<bool>("pinHidden");
+        using alarmanswer::Answer;
+        using alarmanswer::Record;
+        QTest::newRow("the record answer") << Answer("4711") << true;
+        QTest::newRow("an answer cut short inside the PIN") << Answer("4711", 79) << true;
+        QTest::newRow("an answer that ends before the PIN") << Answer("4711", 60) << true;
+        QTest::newRow("another logger command's answer")
+            << testbytes::Telegram(0x0A, QByteArray(1, 0x11) + Record("4711")) << false;
+        QTest::newRow("a controller's answer with 11 at T2")
+            << testbytes::Telegram(0xFA, QByteArray(1, 0x0B) + Record("4711")) << false;
+    }
+    void alarmAnswerHidesPin() {
+        QFETCH(QByteArray, telegram);
+        QFETCH(bool, pinHidden);
+        const QString line = FormatMonitorLine(kNow, 0, 0, testbytes::Data(telegram), int(telegram.size()));
+        QCOMPARE(line, QStringLiteral("03:04 0:00:000 - 0.000: ") + alarmanswer::LineBytes(telegram, pinHidden));
+        QCOMPARE(line.contains(QStringLiteral("34 37 31 31")), !pinHidden && telegram.size() > 84);
+    }
+
+    // The log records the user's traffic: for its owner only, also when a
+    // file readable by everyone was there before (its lines are kept).
+    void logIsOwnerOnly_data() {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("a file readable by everyone") << true;
+    }
+    void logIsOwnerOnly() {
+#ifndef Q_OS_UNIX
+        QSKIP("file modes are POSIX");
+#else
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("templog.txt"));
+        if (existing) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("before\r\n");
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        MonitorLog log(name, [] { return kNow; });
+        log.OpenLogFile();
+        QVERIFY(log.isOpen());
+        log.Flush();
+        QCOMPARE(FileMode(name), 0600);
+        QCOMPARE(readAll(name), (existing ? QByteArray("before\r\n") : QByteArray()) + kHeader);
+#endif
     }
 
     // Each step on a fresh log; the file is compared byte for byte ("H" the

@@ -4,7 +4,9 @@
 #include "link/monitorform.h"
 #include "platform/clock.h"
 #include "platform/filedialogs.h"
+#include "support/alarmanswer.h"
 #include "support/bytes.h"
+#include "support/filemode.h"
 #include "support/recordedcommands.h"
 #include "support/testenv.h"
 
@@ -186,6 +188,23 @@ private slots:
         m.feed(numbered(3), 30);
         QCOMPARE(m.entries().size(), 3);
         QVERIFY(m.entries().at(1).endsWith(QStringLiteral("FD 01 03 ")));
+    }
+
+    // The PIN of an alarm record answer is in neither the list nor the log,
+    // which is for its owner only.
+    void alarmAnswerHidesPin() {
+        Monitor m;
+        m.form->show();
+        const QByteArray answer = alarmanswer::Answer("4711");
+        m.form->AddTelegram({testbytes::Data(answer), int(answer.size()), 61234});
+        const QString line = QStringLiteral("12:34 1:01:234 - 0.000: ") + alarmanswer::LineBytes(answer, true);
+        QCOMPARE(m.entries(), (QStringList{line, QStringLiteral("...")}));
+        QVERIFY(!line.contains(QStringLiteral("34 37 31 31")));
+        m.form->btnStop->click();
+        QCOMPARE(m.logBytes(), kHeader + line.toLatin1() + "\r\r\n");
+#ifdef Q_OS_UNIX
+        QCOMPARE(FileMode(m.logName()), 0600);
+#endif
     }
 
     // However the buttons and shows went, the fresh log holds one header.

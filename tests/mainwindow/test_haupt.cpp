@@ -752,13 +752,18 @@ private slots:
         QVERIFY(ranModal);
     }
 
-    // The Ethernet menu item opens the network device settings, which need
-    // a device (with one it would broadcast: see the namespace tests).
+    // The Ethernet menu item opens the network device settings with the
+    // user level, which need a device (with one it would broadcast: see the
+    // namespace tests).
     void ethernetMenu() {
         settings().Mac.clear();
         TEthernet_config dialog(*options, *com->UDP);
         RegisterForm(QStringLiteral("Ethernet_config"), &dialog);
+        const uint8_t level = haupt->state().UserLevel;
+        haupt->state().UserLevel = 2;
         haupt->Ethernetmenu->trigger();
+        haupt->state().UserLevel = level;
+        QCOMPARE(dialog.userLevel(), 2);
         QCOMPARE(env.messages.texts(), QStringList{LoadText("_SEsIstKeinGerat")});
         QCOMPARE(env.messages.entries().first().caption, LoadText("_SFehler"));
         QVERIFY(!dialog.isVisible());

@@ -8,6 +8,7 @@
 #include "platform/serialports.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "support/filemode.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -287,12 +288,8 @@ private slots:
             s->setValue(QStringLiteral("ComPort"), QStringLiteral("3"));
         }
 
-        auto mode = [](const QString &p) {
-            struct stat st {};
-            return stat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-        };
-        QCOMPARE(mode(folder), 0700);
-        QCOMPARE(mode(path), 0600);
+        QCOMPARE(FileMode(folder), 0700);
+        QCOMPARE(FileMode(path), 0600);
         // Narrowing keeps what was there.
         if (fileBefore >= 0 && keyFile) {
             QFile f(path);

@@ -115,6 +115,11 @@ void LanDevice::setAnswerDelayMs(int ms) {
     m_delayMs = ms;
 }
 
+void LanDevice::setLateKeys(const QSet<QByteArray> &keys) {
+    std::lock_guard lock(m_mutex);
+    m_lateKeys = keys;
+}
+
 void LanDevice::setAnswerSource(const QByteArray &address, uint16_t port) {
     in_addr a{};
     if (::inet_pton(AF_INET, address.constData(), &a) != 1)
@@ -146,6 +151,11 @@ QList<QByteArray> LanDevice::commands() const {
     return out;
 }
 
+QList<QByteArray> LanDevice::transcript() const {
+    std::lock_guard lock(m_mutex);
+    return m_transcript;
+}
+
 int LanDevice::ipCommands() const {
     std::lock_guard lock(m_mutex);
     int n = 0;
@@ -157,6 +167,7 @@ int LanDevice::ipCommands() const {
 void LanDevice::clearRecord() {
     std::lock_guard lock(m_mutex);
     m_received.clear();
+    m_transcript.clear();
 }
 
 QByteArray LanDevice::matchKey(const QByteArray &text) const {
@@ -172,9 +183,11 @@ QByteArray LanDevice::matchKey(const QByteArray &text) const {
 void LanDevice::handle(const QByteArray &datagram, uint32_t ip, uint16_t port) {
     m_received << datagram;
     const auto now = std::chrono::steady_clock::now();
-    auto queue = [&](const QByteArray &bytes, bool late) {
-        const auto due = late ? now + std::chrono::milliseconds(m_delayMs) : now;
-        m_pending << Pending{bytes, ip, port, due, late && m_answerSocket >= 0};
+    // `answer`: to a query or the IP command, which the knobs make late or
+    // send from elsewhere; `delayed`: this one does come late.
+    auto queue = [&](const QByteArray &bytes, bool answer, bool delayed = true) {
+        const auto due = answer && delayed ? now + std::chrono::milliseconds(m_delayMs) : now;
+        m_pending << Pending{bytes, ip, port, due, answer && m_answerSocket >= 0};
     };
     if (datagram == "0 1 A") {
         if (!m_discovery)
@@ -193,12 +206,14 @@ void LanDevice::handle(const QByteArray &datagram, uint32_t ip, uint16_t port) {
     }
     const QByteArray query = m_id.mac + " 6 ";
     const QByteArray ipCommand = m_id.mac + "  5  ";
+    auto lateKey = [&](const QByteArray &k) { return m_lateKeys.isEmpty() || m_lateKeys.contains(k); };
     if (datagram.startsWith(query)) {
         const QByteArray command = datagram.mid(query.size());
+        m_transcript << command;
         if (command.startsWith("R ")) {
             const QByteArray k = command.mid(2);
             if (!m_unanswered.contains(k))
-                queue(query + m_keys.value(k), true);
+                queue(query + m_keys.value(k), true, lateKey(k));
         } else if (command.startsWith("W ")) {
             const QByteArray rest = command.mid(2);
             QByteArray k = matchKey(rest);
@@ -206,11 +221,12 @@ void LanDevice::handle(const QByteArray &datagram, uint32_t ip, uint16_t port) {
                 k = rest.left(rest.lastIndexOf(' ') < 0 ? rest.size() : rest.lastIndexOf(' '));
             m_keys[k] = rest.mid(k.size() + 1);
             if (!m_unanswered.contains(k))
-                queue(query + "OK", true);
+                queue(query + "OK", true, lateKey(k));
         }
     } else if (datagram.startsWith(ipCommand)) {
+        m_transcript << datagram;
         if (m_ipAnswer)
-            queue(m_id.mac + " 5 " + *m_ipAnswer, true);
+            queue(m_id.mac + " 5 " + *m_ipAnswer, true, m_lateKeys.isEmpty());
     }
 }
 
@@ -220,6 +236,9 @@ void LanDevice::sendNow(const Pending &p) {
     to.sin_port = htons(p.port);
     to.sin_addr.s_addr = htonl(p.ip);
     const int s = p.fromAnswerSource ? m_answerSocket : m_socket;
+    for (const QByteArray &prefix : {m_id.mac + " 6 ", m_id.mac + " 5 "})
+        if (p.bytes.startsWith(prefix))
+            m_transcript << "-> " + p.bytes.mid(prefix.size());
     ::sendto(s, p.bytes.constData(), size_t(p.bytes.size()), 0, reinterpret_cast<const sockaddr *>(&to), sizeof to);
 }
 

@@ -74,6 +74,9 @@ public:
     void setNoSecondText(bool on);
     // Query and IP-command answers come this many real milliseconds late.
     void setAnswerDelayMs(int ms);
+    // Only the answers to reads and writes of these keys come late (none:
+    // every answer as above).
+    void setLateKeys(const QSet<QByteArray> &keys);
     // Query and IP-command answers leave from this address and port instead
     // (the address must be one of the namespace's own).
     void setAnswerSource(const QByteArray &address, uint16_t port);
@@ -84,6 +87,9 @@ public:
     QList<QByteArray> received() const;
     // The commands of received "MAC 6 ..." datagrams for this MAC, in order.
     QList<QByteArray> commands() const;
+    // Those commands and the answers sent to them ("-> " and the answer's
+    // text after "MAC 6 " or "MAC 5 "), in the order they happened.
+    QList<QByteArray> transcript() const;
     int ipCommands() const;
     void clearRecord();
 
@@ -108,6 +114,7 @@ private:
     LanIdentity m_id;
     QMap<QByteArray, QByteArray> m_keys;
     QSet<QByteArray> m_unanswered;
+    QSet<QByteArray> m_lateKeys;
     bool m_discovery = true;
     bool m_duplicate = false;
     bool m_stray = false;
@@ -115,6 +122,7 @@ private:
     int m_delayMs = 0;
     std::optional<char> m_ipAnswer = '1';
     QList<QByteArray> m_received;
+    QList<QByteArray> m_transcript;
     QList<Pending> m_pending;
 };
 

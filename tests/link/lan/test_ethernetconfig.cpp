@@ -184,6 +184,34 @@ private slots:
         QVERIFY(!lan::FirstInvalidField(s));
     }
 
+    // A field whose read went unanswered is empty and not written, so it is
+    // not checked either: it would block every other write. Typed, it is.
+    void unansweredNotChecked_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("WLAN IP") << "WLAN IP" << "Falsches Format WLAN IP-Adresse";
+        QTest::newRow("WLAN mask") << "WLAN Mask" << "Falsches Format WLAN Subnetmaske";
+        QTest::newRow("WLAN gateway") << "WLAN Gate" << "Falsches Format WLAN Gateway";
+        QTest::newRow("WLAN DNS1") << "WLAN DNS1" << "Falsches Format WLAN DNS1";
+        QTest::newRow("portal port") << "WEPO Port" << QString::fromUtf8("Ungültige WebPortal-Porteinstellung");
+        QTest::newRow("PIN") << "GSM PIN" << QString::fromUtf8("Ungültige GSM-Pineinstellung");
+    }
+    void unansweredNotChecked() {
+        QFETCH(QString, key);
+        QFETCH(QString, message);
+        lan::ConfigState s = Full();
+        // Texts no check passes.
+        s.wlanIp = s.wlanMask = s.wlanGate = s.wlanDns1 = QStringLiteral("x");
+        s.portalPort = QStringLiteral("x");
+        s.pin = QStringLiteral("1");
+        for (const char *k : {"WLAN IP", "WLAN Mask", "WLAN Gate", "WLAN DNS1", "WEPO Port", "GSM PIN"})
+            s.known.remove(QString::fromLatin1(k));
+        QVERIFY(!lan::FirstInvalidField(s));
+        s.known.insert(key);
+        const auto failed = lan::FirstInvalidField(s);
+        QCOMPARE(failed ? LoadText(*failed) : QString(), message);
+    }
+
     void writes_data() {
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("commands");
@@ -211,6 +239,21 @@ private slots:
                             "W WLAN Gate 10.0.0.1", "W WLAN DNS1 10.0.0.1", "W WLAN SSID Heizraum", "W WLAN Auth 3",
                             "W GSM PUK 12345678", "W GSM APN internet", "W GSM USER u", "W GSM PASS p",
                             "W WEPO Crypt on 1", "W WEPO Crypt key k1"});
+        // Off is then only the unchecked box: "WEPO RateF 1" would
+        // overwrite the rate that was read.
+        QTest::newRow("portal state unanswered")
+            << 4
+            << (QStringList{"W ENET DNS1 192.168.0.1", "W ENET DNS2 8.8.8.8", "W WEPO Serv portal.example",
+                            "W WEPO Port 80", "W WLAN DHCP 0", "W WLAN IP 10.0.0.2", "W WLAN Mask 255.0.0.0",
+                            "W WLAN Gate 10.0.0.1", "W WLAN DNS1 10.0.0.1"}
+                + wlan + gsm + QStringList{"W WEPO Crypt on 1", "W WEPO Crypt key k1"});
+        // The portal switched on by hand over a rate combo without an item.
+        QTest::newRow("rate without an item")
+            << 5
+            << (QStringList{"W ENET DNS1 192.168.0.1", "W ENET DNS2 8.8.8.8", "W WEPO Serv portal.example",
+                            "W WEPO Port 80", "W WEPO RateF 5", "W WLAN DHCP 0", "W WLAN IP 10.0.0.2",
+                            "W WLAN Mask 255.0.0.0", "W WLAN Gate 10.0.0.1", "W WLAN DNS1 10.0.0.1"}
+                + wlan + gsm + QStringList{"W WEPO Crypt on 1", "W WEPO Crypt key k1"});
     }
     void writes() {
         QFETCH(int, variant);
@@ -225,6 +268,11 @@ private slots:
         } else if (variant == 3) {
             for (const char *k : {"WLAN Key", "GSM PIN", "WEPO RateN", "WEPO RateF"})
                 s.known.remove(QString::fromLatin1(k));
+        } else if (variant == 4) {
+            s.known.remove(QStringLiteral("WEPO RateN"));
+            s.portalOn = false;
+        } else if (variant == 5) {
+            s.rateN = -1;
         }
         QTEST(lan::WriteCommands(s), "commands");
     }

@@ -10,6 +10,7 @@
 #include "link/lan/lansession.h"
 #include "link/optionform.h"
 #include "link/udp.h"
+#include "platform/clock.h"
 #include "platform/netifaces.h"
 #include "sim/landevice.h"
 #include "support/testenv.h"
@@ -106,18 +107,20 @@ class TestLanNetns : public QObject {
     // A network interface device in peer A with every settings key.
     LanDevice &settingsDevice(const QByteArray &skills = "60") {
         LanDevice &d = device(true, Identity("00:1E:C0:00:00:01"));
-        const std::pair<const char *, const char *> keys[] = {
-            {"ENET DNS1", "10.231.0.254"}, {"ENET DNS2", "8.8.8.8"},    {"SKILLS", nullptr},
-            {"WEPO Port", "8080"},         {"WEPO Serv", "portal.example"}, {"WEPO RateN", "150"},
-            {"WEPO RateF", "15"},          {"WEPO Crypt on", "1"},      {"WEPO Crypt key", "ck12"},
-            {"WLAN IP", "10.5.0.2"},       {"WLAN Mask", "255.255.0.0"}, {"WLAN Gate", "10.5.0.1"},
-            {"WLAN DNS1", "10.5.0.1"},     {"WLAN SSID", "Heizraum"},   {"WLAN Key", "wlan-geheim"},
-            {"WLAN Auth", "3"},            {"WLAN DHCP", "0"},          {"WLAN MAC", "00:1E:C0:00:10:01"},
-            {"GSM PIN", "1234"},           {"GSM PUK", "87654321"},     {"GSM APN", "internet.example"},
-            {"GSM USER", "gsmuser"},       {"GSM PASS", "gsmpass"}};
-        for (const auto &[k, v] : keys)
-            d.setKey(k, v ? QByteArray(v) : skills);
+        for (const auto &[k, v] : settingsKeys())
+            d.setKey(k, k == "SKILLS" ? skills : v);
         return d;
+    }
+    // Its keys and values (SKILLS: as the test asks).
+    static QList<std::pair<QByteArray, QByteArray>> settingsKeys() {
+        return {{"ENET DNS1", "10.231.0.254"}, {"ENET DNS2", "8.8.8.8"},    {"SKILLS", ""},
+                {"WEPO Port", "8080"},         {"WEPO Serv", "portal.example"}, {"WEPO RateN", "150"},
+                {"WEPO RateF", "15"},          {"WEPO Crypt on", "1"},      {"WEPO Crypt key", "ck12"},
+                {"WLAN IP", "10.5.0.2"},       {"WLAN Mask", "255.255.0.0"}, {"WLAN Gate", "10.5.0.1"},
+                {"WLAN DNS1", "10.5.0.1"},     {"WLAN SSID", "Heizraum"},   {"WLAN Key", "wlan-geheim"},
+                {"WLAN Auth", "3"},            {"WLAN DHCP", "0"},          {"WLAN MAC", "00:1E:C0:00:10:01"},
+                {"GSM PIN", "1234"},           {"GSM PUK", "87654321"},     {"GSM APN", "internet.example"},
+                {"GSM USER", "gsmuser"},       {"GSM PASS", "gsmpass"}};
     }
     // The link settings of a device chosen from the local network.
     static void localLink(TOptionForm &options, const QString &address = kPeerA) {
@@ -139,6 +142,67 @@ class TestLanNetns : public QObject {
             if (r.contains("  5  "))
                 out << r;
         return out;
+    }
+    // What "Setzen" writes to settingsDevice("60") when everything was read
+    // and nothing changed, in order, and the IP command it ends with.
+    static QList<QByteArray> allWrites() {
+        return {"W ENET DNS1 10.231.0.254", "W ENET DNS2 8.8.8.8", "W WEPO Serv portal.example",
+                "W WEPO Port 8080", "W WEPO RateN 150", "W WEPO RateF 15", "W WLAN DHCP 0",
+                "W WLAN IP 10.5.0.2", "W WLAN Mask 255.255.0.0", "W WLAN Gate 10.5.0.1",
+                "W WLAN DNS1 10.5.0.1", "W WLAN SSID Heizraum", "W WLAN Auth 3",
+                "W WLAN Key wlan-geheim", "W GSM PUK 87654321", "W GSM PIN 1234",
+                "W GSM APN internet.example", "W GSM USER gsmuser", "W GSM PASS gsmpass",
+                "W WEPO Crypt on 1", "W WEPO Crypt key ck12"};
+    }
+    static constexpr char kIpCommand[] = "00:1E:C0:00:00:01  5  0  10.231.0.2  255.255.255.0  10.231.0.254";
+    // The tab of a key's control.
+    static QString tabOf(const QString &key) {
+        if (key.startsWith("ENET"))
+            return QStringLiteral("Ethernet");
+        if (key.startsWith("WEPO"))
+            return QStringLiteral("Portal");
+        return key.section(' ', 0, 0); // WLAN, GSM
+    }
+    // What the dialog shows of the keys of settingsDevice("60") on its
+    // visible tabs, as "key=text"; the portal box belongs to "WEPO RateN".
+    static QStringList shownKeys(const TEthernet_config &f) {
+        const std::pair<const char *, QString> shown[] = {
+            {"ENET DNS1", f.Edt_DNS1->text()},
+            {"ENET DNS2", f.Edt_DNS2->text()},
+            {"WEPO Port", f.Edt_WEPO_Port->text()},
+            {"WEPO Serv", f.Edt_WEPO_Serv->text()},
+            {"WEPO RateN", f.Cmb_WEPO_RateN->currentText()},
+            {"WEPO RateN", f.Cb_WEPO_Aktiv->isChecked() ? QStringLiteral("on") : QString()},
+            {"WEPO RateF", f.Cmb_WEPO_RateF->currentText()},
+            {"WEPO Crypt key", f.Edt_WEPO_CryptKey->text()},
+            {"WLAN IP", f.Edt_WLAN_IP->text()},
+            {"WLAN Mask", f.Edt_WLAN_Mask->text()},
+            {"WLAN Gate", f.Edt_WLAN_Gateway->text()},
+            {"WLAN DNS1", f.Edt_WLAN_DNS1->text()},
+            {"WLAN SSID", f.Edt_WLAN_SSID->text()},
+            {"WLAN Key", f.Edt_WLAN_Schluessel->text()},
+            {"WLAN Auth", f.Cmb_WLAN_AuthMode->currentText()},
+            {"WLAN MAC", f.Edt_WLAN_MAC->text()},
+            {"GSM PIN", f.Edt_GSM_Pin->text()},
+            {"GSM PUK", f.Edt_GSM_Puk->text()},
+            {"GSM APN", f.Edt_GSM_Apn->text()},
+            {"GSM USER", f.Edt_GSM_User->text()},
+            {"GSM PASS", f.Edt_GSM_Pass->text()}};
+        const QStringList tabs = visibleTabs(f);
+        QStringList out;
+        for (const auto &[key, text] : shown)
+            if (tabs.contains(tabOf(QString::fromLatin1(key))))
+                out << QString::fromLatin1(key) + '=' + text;
+        return out;
+    }
+    // shownKeys once every key was read, all tabs visible.
+    static QStringList allShown() {
+        return {"ENET DNS1=10.231.0.254", "ENET DNS2=8.8.8.8", "WEPO Port=8080", "WEPO Serv=portal.example",
+                "WEPO RateN=5 Min", "WEPO RateN=on", "WEPO RateF=30 Sec", "WEPO Crypt key=ck12",
+                "WLAN IP=10.5.0.2", "WLAN Mask=255.255.0.0", "WLAN Gate=10.5.0.1", "WLAN DNS1=10.5.0.1",
+                "WLAN SSID=Heizraum", "WLAN Key=wlan-geheim", "WLAN Auth=WPA2", "WLAN MAC=00:1E:C0:00:10:01",
+                "GSM PIN=1234", "GSM PUK=87654321", "GSM APN=internet.example", "GSM USER=gsmuser",
+                "GSM PASS=gsmpass"};
     }
     static QStringList visibleTabs(const TEthernet_config &form) {
         QStringList out;
@@ -607,15 +671,7 @@ private slots:
         });
         QCOMPARE(shown, (QStringList{"8080", "portal.example", "5 Min", "30 Sec", "ck12", "10.5.0.2", "Heizraum",
                                      "WPA2", "wlan-geheim", "00:1E:C0:00:10:01", "1234", "gsmpass"}));
-        QCOMPARE(writes(d), (QList<QByteArray>{
-                                "W ENET DNS1 10.231.0.254", "W ENET DNS2 8.8.8.8", "W WEPO Serv portal.example",
-                                "W WEPO Port 8080", "W WEPO RateN 150", "W WEPO RateF 15", "W WLAN DHCP 0",
-                                "W WLAN IP 10.5.0.2", "W WLAN Mask 255.255.0.0", "W WLAN Gate 10.5.0.1",
-                                "W WLAN DNS1 10.5.0.1", "W WLAN SSID Heizraum", "W WLAN Auth 3",
-                                "W WLAN Key wlan-geheim", "W GSM PUK 87654321", "W GSM PIN 1234",
-                                "W GSM APN internet.example", "W GSM USER gsmuser", "W GSM PASS gsmpass",
-                                "W WEPO Crypt on 1", "W WEPO Crypt key ck12",
-                                "00:1E:C0:00:00:01  5  0  10.231.0.2  255.255.255.0  10.231.0.254"}));
+        QCOMPARE(writes(d), allWrites() << kIpCommand);
         QCOMPARE(env.messages.texts(), QStringList{LoadText("_SKonfigurationErfolgreichGesetzt")});
         QCOMPARE(env.messages.entries().first().caption, LoadText("_SMeldung"));
         // The telegram link as before, and its next telegram on "UdpPort".
@@ -684,6 +740,106 @@ private slots:
         QCOMPARE(env.messages.texts(), QStringList{message});
         QCOMPARE(env.messages.entries().first().caption,
                  ipAnswer == '1' && typedPin.isEmpty() ? LoadText("_SMeldung") : LoadText("_SFehler"));
+    }
+
+    // A device that answers just after the 500 ms wait: each answer counts
+    // only for the query it answers, so no command goes out while an answer
+    // is still owed (the device's record alternates command and answer),
+    // and a key whose answer came late is neither shown nor written.
+    void configLateAnswers_data() {
+        QTest::addColumn<QStringList>("readsLate");  // keys answered late while reading; "*": every answer
+        QTest::addColumn<QStringList>("setzenLate"); // the same from "Setzen" on
+        QTest::addColumn<QStringList>("unwritten");  // "*": all
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<int>("ipTries");
+        QTest::addColumn<QString>("message");
+        const QString ok = LoadText("_SKonfigurationErfolgreichGesetzt");
+        const QString refused = LoadText("_SKonfigurationAbgelehnt");
+        const QStringList all = {"Ethernet", "Portal", "GSM", "WLAN"};
+        QStringList allButSkills;
+        for (const auto &[k, v] : settingsKeys())
+            if (k != "SKILLS")
+                allButSkills << QString::fromLatin1(k);
+        QTest::newRow("every answer late")
+            << QStringList{"*"} << QStringList{} << QStringList{"*"} << QStringList{"Ethernet"} << 5 << refused;
+        QTest::newRow("every read but SKILLS late")
+            << allButSkills << QStringList{} << QStringList{"*"} << all << 1 << ok;
+        QTest::newRow("one read late: WLAN SSID")
+            << QStringList{"WLAN SSID"} << QStringList{} << QStringList{"WLAN SSID"} << all << 1 << ok;
+        QTest::newRow("one read late: ENET DNS1, both DNS unwritten")
+            << QStringList{"ENET DNS1"} << QStringList{} << QStringList{"ENET DNS1", "ENET DNS2"} << all << 1 << ok;
+        QTest::newRow("one read late: WEPO RateN, the portal state unknown")
+            << QStringList{"WEPO RateN"} << QStringList{} << QStringList{"WEPO RateN", "WEPO RateF"} << all << 1
+            << ok;
+        QTest::newRow("the last read late, its answer during Setzen")
+            << QStringList{"GSM PASS"} << QStringList{} << QStringList{"GSM PASS"} << all << 1 << ok;
+        QTest::newRow("a write answered late during Setzen")
+            << QStringList{} << QStringList{"WLAN SSID"} << QStringList{} << all << 1 << refused;
+    }
+    void configLateAnswers() {
+        QFETCH(QStringList, readsLate);
+        QFETCH(QStringList, setzenLate);
+        QFETCH(QStringList, unwritten);
+        LanDevice &d = settingsDevice("60");
+        // 100 ms after the query's wait, in the device's real milliseconds.
+        const int lateMs = int(std::lround((lan::kAnswerTimeoutMs + 100) / platform::ClockScale()));
+        auto answerLate = [&](const QStringList &keys) {
+            QSet<QByteArray> set;
+            for (const QString &k : keys)
+                if (k != "*")
+                    set.insert(k.toLatin1());
+            d.setLateKeys(set);
+            d.setAnswerDelayMs(keys.isEmpty() ? 0 : lateMs);
+        };
+        answerLate(readsLate);
+        // A computer with one network: the component waits on each of its
+        // sockets in turn, which would stretch the wait past the late answers.
+        const QList<platform::InterfaceAddress> real = platform::NetworkInterfaces().addresses();
+        platform::FakeNetworkInterfaceSource oneNetwork;
+        for (const platform::InterfaceAddress &a : real)
+            if (a.ip == QHostAddress(QStringLiteral("10.231.0.1")))
+                oneNetwork.list << a;
+        QCOMPARE(oneNetwork.list.size(), 1);
+        TOptionForm options;
+        localLink(options);
+        LinkUdp udp;
+        TEthernet_config form(options, udp);
+        form.SetUserLevel(2);
+        QStringList shown, shownTabs;
+        runDialog(form, [&] {
+            shown = shownKeys(form);
+            shownTabs = visibleTabs(form);
+            if (!setzenLate.isEmpty())
+                answerLate(setzenLate);
+            QTest::mouseClick(form.Btn_Setzen, Qt::LeftButton);
+        });
+        auto in = [](const QStringList &keys, const QString &key) { return keys.contains("*") || keys.contains(key); };
+        // Shown empty: what came late while reading.
+        QStringList expectShown;
+        QFETCH(QStringList, tabs);
+        for (const QString &entry : allShown()) {
+            const QString key = entry.section('=', 0, 0);
+            if (tabs.contains(tabOf(key)))
+                expectShown << (in(readsLate, key) ? key + '=' : entry);
+        }
+        QCOMPARE(shown, expectShown);
+        QCOMPARE(shownTabs, tabs);
+        QList<QByteArray> expectWrites;
+        for (const QByteArray &w : allWrites())
+            if (!in(unwritten, QString::fromLatin1(w.mid(2, w.lastIndexOf(' ') - 2))))
+                expectWrites << w;
+        QFETCH(int, ipTries);
+        for (int i = 0; i < ipTries; ++i)
+            expectWrites << kIpCommand;
+        QCOMPARE(writes(d), expectWrites);
+        // Every answer came, in its turn: none was still owed when the next
+        // command went out.
+        const QList<QByteArray> record = d.transcript();
+        for (qsizetype i = 0; i < record.size(); ++i)
+            QVERIFY2(record.at(i).startsWith("-> ") == (i % 2 == 1), record.at(i).constData());
+        QCOMPARE(record.size() % 2, 0);
+        QFETCH(QString, message);
+        QCOMPARE(env.messages.texts(), QStringList{message});
     }
 
     // A field that fails its check shows its message and sends nothing.
@@ -791,7 +947,7 @@ private slots:
         localLink(options);
         LinkUdp udp;
         TEthernet_config form(options, udp);
-        form.SetUserLevel(uint8_t(level));
+        form.SetUserLevel(level);
         env.messages.queueAnswer(answer);
         QString enabled;
         runDialog(form, [&] {
