@@ -16,3 +16,5 @@ void RegisterForm(const QString &name, QWidget *form) { registry().insert(name, 
 QWidget *FindForm(const QString &name) { return registry().value(name).data(); }
 
 void UnregisterForms() { registry().clear(); }
+
+QStringList RegisteredFormNames() { return registry().keys(); }

@@ -4,6 +4,7 @@
 // registers each form as it creates it; tables that name controls of other
 // forms (the user levels) find them here.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -11,3 +12,5 @@ void RegisterForm(const QString &name, QWidget *form);
 // Null when no such form exists (yet).
 QWidget *FindForm(const QString &name);
 void UnregisterForms();
+// The names of the forms registered so far, in no particular order.
+QStringList RegisteredFormNames();

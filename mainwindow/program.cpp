@@ -22,6 +22,7 @@
 #include "mainwindow/logo.h"
 #include "mainwindow/passform.h"
 #include "mainwindow/progressform.h"
+#include "platform/fonts.h"
 #include "platform/localizer.h"
 #include "platform/messageboxes.h"
 #include "platform/messages.h"
@@ -33,83 +34,88 @@
 
 namespace {
 
-// Every form lives from here to the end of the run and is destroyed in the
-// reverse order of its creation.
-class Forms {
-public:
-    template <class Form, class... Args> Form *make(const char *name, Args &&...args) {
-        auto *form = new Form(std::forward<Args>(args)...);
-        m_forms.emplace_back(form);
-        RegisterForm(QString::fromLatin1(name), form);
-        return form;
-    }
-    ~Forms() {
-        UnregisterForms();
-        while (!m_forms.empty())
-            m_forms.pop_back();
-    }
-
-private:
-    std::vector<std::unique_ptr<QWidget>> m_forms;
-};
-
 void showFailure(const QString &text) {
     platform::MessageBox(text, QApplication::applicationName(), platform::msg::ButtonsOk);
 }
 
 } // namespace
 
+template <class Form, class... Args> Form *ProgramForms::make(const char *name, Args &&...args) {
+    auto *form = new Form(std::forward<Args>(args)...);
+    m_forms.emplace_back(form);
+    RegisterForm(QString::fromLatin1(name), form);
+    return form;
+}
+
+ProgramForms::ProgramForms() {
+    try {
+        make<TPassForm>("PassForm", QApplication::arguments().mid(1));
+        auto *down = make<TDownForm>("DownForm");
+        auto *options = make<TOptionForm>("OptionForm");
+        auto *com = make<TCom>("Com", *options);
+        options->SetDeviceAccess(com);
+        down->SetCom(com);
+        com->router().setDownload(down);
+        auto *monitor = make<TfrmMonitor>("frmMonitor", com);
+        com->router().setBusMonitor(monitor);
+        make<TKommComfortForm>("KommComfortForm", *com);
+        make<TProgressForm>("ProgressForm");
+        make<TMoniComfortForm>("MoniComfortForm", com);
+        make<TMonitorSolar>("MonitorSolar");
+        make<TSchaltForm>("SchaltForm");
+        make<TKommSolarForm>("KommSolarForm");
+        make<TKommSolar2Form>("KommSolar2Form");
+        make<TKommCompactForm>("KommCompactForm", *com);
+        make<TMoniCompactForm>("MoniCompactForm");
+        make<TAnlageHolzForm>("AnlageHolzForm");
+        make<TZirkForm>("ZirkForm");
+        make<TKesselForm>("KesselForm");
+        make<TSolarForm>("SolarForm");
+        make<TKommFrischForm>("KommFrischForm");
+        make<TMoniFWRForm>("MoniFWRForm");
+        make<TModemCallForm>("ModemCallForm", *com, *options);
+        make<TSMS_Form>("SMS_Form");
+        make<TFrageForm>("FrageForm");
+        make<TForm_Historie>("Form_Historie");
+        make<TFWR_Anl_Form>("FWR_Anl_Form");
+        make<TParaFWRForm>("ParaFWRForm");
+        make<TPelletForm>("PelletForm");
+        make<TKKForm>("KKForm");
+        make<TAnlageKKForm>("AnlageKKForm");
+        make<TSBForm>("SBForm");
+        make<TAnlageSBForm>("AnlageSBForm");
+        make<TAnlagePelletForm>("AnlagePelletForm");
+        make<TAnlSol2Form>("AnlSol2Form");
+        make<TEthernetForm>("EthernetForm", *options, *com->UDP);
+        make<TEthernet_config>("Ethernet_config", *options, *com->UDP);
+        make<TMonitorSolar2>("MonitorSolar2");
+        make<TAnlageSiKasForm>("AnlageSiKasForm");
+        make<THK3Form>("HK3Form");
+        make<TAnlageForm>("AnlageForm");
+        make<THaupt>("Haupt", *options, *com, *monitor);
+    } catch (...) {
+        destroy();
+        throw;
+    }
+}
+
+ProgramForms::~ProgramForms() { destroy(); }
+
+// Every form lives to the end of the run and is destroyed in the reverse
+// order of its creation.
+void ProgramForms::destroy() {
+    UnregisterForms();
+    while (!m_forms.empty())
+        m_forms.pop_back();
+}
+
 int RunProgram(QApplication &app) {
     platform::UseMessageBoxes();
     QApplication::setApplicationName(QStringLiteral("Morvantek Service"));
     QApplication::setWindowIcon(ProgramIcon());
     try {
-        Forms forms;
-
-        forms.make<TPassForm>("PassForm", QApplication::arguments().mid(1));
-        auto *down = forms.make<TDownForm>("DownForm");
-        auto *options = forms.make<TOptionForm>("OptionForm");
-        auto *com = forms.make<TCom>("Com", *options);
-        options->SetDeviceAccess(com);
-        down->SetCom(com);
-        com->router().setDownload(down);
-        auto *monitor = forms.make<TfrmMonitor>("frmMonitor", com);
-        com->router().setBusMonitor(monitor);
-        forms.make<TKommComfortForm>("KommComfortForm", *com);
-        forms.make<TProgressForm>("ProgressForm");
-        forms.make<TMoniComfortForm>("MoniComfortForm", com);
-        forms.make<TMonitorSolar>("MonitorSolar");
-        forms.make<TSchaltForm>("SchaltForm");
-        forms.make<TKommSolarForm>("KommSolarForm");
-        forms.make<TKommSolar2Form>("KommSolar2Form");
-        forms.make<TKommCompactForm>("KommCompactForm", *com);
-        forms.make<TMoniCompactForm>("MoniCompactForm");
-        forms.make<TAnlageHolzForm>("AnlageHolzForm");
-        forms.make<TZirkForm>("ZirkForm");
-        forms.make<TKesselForm>("KesselForm");
-        forms.make<TSolarForm>("SolarForm");
-        forms.make<TKommFrischForm>("KommFrischForm");
-        forms.make<TMoniFWRForm>("MoniFWRForm");
-        forms.make<TModemCallForm>("ModemCallForm", *com, *options);
-        forms.make<TSMS_Form>("SMS_Form");
-        forms.make<TFrageForm>("FrageForm");
-        forms.make<TForm_Historie>("Form_Historie");
-        forms.make<TFWR_Anl_Form>("FWR_Anl_Form");
-        forms.make<TParaFWRForm>("ParaFWRForm");
-        forms.make<TPelletForm>("PelletForm");
-        forms.make<TKKForm>("KKForm");
-        forms.make<TAnlageKKForm>("AnlageKKForm");
-        forms.make<TSBForm>("SBForm");
-        forms.make<TAnlageSBForm>("AnlageSBForm");
-        forms.make<TAnlagePelletForm>("AnlagePelletForm");
-        forms.make<TAnlSol2Form>("AnlSol2Form");
-        forms.make<TEthernetForm>("EthernetForm", *options, *com->UDP);
-        forms.make<TEthernet_config>("Ethernet_config", *options, *com->UDP);
-        forms.make<TMonitorSolar2>("MonitorSolar2");
-        forms.make<TAnlageSiKasForm>("AnlageSiKasForm");
-        forms.make<THK3Form>("HK3Form");
-        forms.make<TAnlageForm>("AnlageForm");
-        forms.make<THaupt>("Haupt", *options, *com, *monitor);
+        platform::UseCompatibleFonts();
+        ProgramForms forms;
 
         platform::Localizer::instance().InitReg();
 

@@ -1,6 +1,10 @@
 #include "platform/deviceevents.h"
 
+#include "platform/clock.h"
+
+#include <QFileSystemWatcher>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #ifdef MV_HAVE_LIBUDEV
 #include <cerrno>
@@ -23,6 +27,45 @@ DeviceEventWatch::DeviceEventWatch(std::unique_ptr<DeviceEventSource> source, st
 }
 
 DeviceEventWatch::~DeviceEventWatch() = default;
+
+namespace {
+
+class DeviceFolderWatch : public PortListWatch {
+public:
+    explicit DeviceFolderWatch(std::function<void()> changed) {
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(RealInterval(kDeviceFolderSettleMs));
+        // One plug makes the node and, with it, links and permissions
+        // changes: the list is read once, after they have settled.
+        QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle,
+                         [this] { m_settle.start(); });
+        QObject::connect(&m_settle, &QTimer::timeout, &m_watcher, std::move(changed));
+    }
+    bool watch(const QString &folder) { return m_watcher.addPath(folder); }
+
+private:
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;
+};
+
+} // namespace
+
+std::unique_ptr<PortListWatch> WatchDeviceFolder(const QString &folder, std::function<void()> changed) {
+    auto watch = std::make_unique<DeviceFolderWatch>(std::move(changed));
+    if (!watch->watch(folder))
+        return nullptr;
+    return watch;
+}
+
+std::unique_ptr<PortListWatch> WatchSerialPorts(std::function<void()> changed) {
+    if (auto events = OpenSerialPortEvents())
+        return std::make_unique<DeviceEventWatch>(std::move(events), std::move(changed));
+#ifdef Q_OS_LINUX
+    return WatchDeviceFolder(QStringLiteral("/dev"), std::move(changed));
+#else
+    return nullptr;
+#endif
+}
 
 #ifdef MV_HAVE_LIBUDEV
 namespace {

@@ -29,10 +29,7 @@ public:
         return out;
     }
     std::unique_ptr<PortListWatch> watchChanges(std::function<void()> changed) override {
-        auto events = OpenSerialPortEvents();
-        if (!events)
-            return nullptr;
-        return std::make_unique<DeviceEventWatch>(std::move(events), std::move(changed));
+        return WatchSerialPorts(std::move(changed));
     }
 };
 
@@ -124,6 +121,8 @@ FakeSerialPortEnumerator::~FakeSerialPortEnumerator() {
 }
 
 std::unique_ptr<PortListWatch> FakeSerialPortEnumerator::watchChanges(std::function<void()> changed) {
+    if (!watchedFolder.isEmpty())
+        return WatchDeviceFolder(watchedFolder, std::move(changed));
     if (!announcesChanges)
         return nullptr;
     auto watch = std::make_unique<FakeWatch>(std::move(changed));

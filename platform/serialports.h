@@ -73,6 +73,9 @@ public:
     QList<SerialPortEntry> list;
     // Off: no watch, as on a system without device events.
     bool announcesChanges = false;
+    // Set: the watch is that of this folder's entries, as where no udev
+    // daemon runs (announceChange then does nothing).
+    QString watchedFolder;
     // A device event: every live watch runs.
     void announceChange();
     mutable int enumerations = 0;

@@ -1396,7 +1396,7 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Feuerraumtür offen</source>
         <comment>_SFeuerraumturOffen</comment>
-        <translation>Combustion chamber door open</translation>
+        <translation>Firebox door open</translation>
     </message>
     <message>
         <source>Pelletreserve erreicht</source>

@@ -1,6 +1,9 @@
 #include "dialogs/monitors/widgetlivecontrols.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QWidget>
 
@@ -26,10 +29,33 @@ QString WidgetLiveControls::text(const char *control) const {
 
 void WidgetLiveControls::setText(const char *control, const QString &text) {
     QWidget *w = find(control);
-    if (auto *label = qobject_cast<QLabel *>(w))
+    if (auto *label = qobject_cast<QLabel *>(w)) {
         label->setText(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        fit(label);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         button->setText(text);
+    }
+}
+
+void WidgetLiveControls::fit(QLabel *label) {
+    auto designed = m_designedFonts.constFind(label);
+    if (designed == m_designedFonts.constEnd())
+        designed = m_designedFonts.insert(label, label->font());
+    const double room = label->contentsRect().width();
+    QFont font = *designed;
+    const double width = QFontMetricsF(font).horizontalAdvance(label->text());
+    const double size = font.pointSizeF();
+    if (width > room && size > 0) {
+        // Glyph widths do not scale exactly with the size: step down until it fits.
+        double share = std::max(kSmallestShare, room / width);
+        font.setPointSizeF(size * share);
+        while (share > kSmallestShare && QFontMetricsF(font).horizontalAdvance(label->text()) > room) {
+            share = std::max(kSmallestShare, share - 0.02);
+            font.setPointSizeF(size * share);
+        }
+    }
+    if (label->font() != font)
+        label->setFont(font);
 }
 
 bool WidgetLiveControls::isChecked(const char *control) const {

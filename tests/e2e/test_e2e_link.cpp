@@ -102,6 +102,7 @@ private slots:
     void init() {
         ports.list.clear();
         ports.announcesChanges = false;
+        ports.watchedFolder.clear();
         nics.list.clear();
         makeForms();
     }
@@ -323,6 +324,43 @@ private slots:
         ports.announceChange();
         QCOMPARE(ports.enumerations, reads + 1);
         QVERIFY(serialLinkCarries(dev));
+    }
+
+    // Without a udev daemon the device folder is watched instead: nothing
+    // reads the list while nothing changes there, nor while the link
+    // carries telegrams; the adapter's node going is one reading of the
+    // list, and once it is back and open the list is left alone again.
+    void deviceFolderInsteadOfPolling() {
+        QTemporaryDir dir;
+        LinkedPty pty(dir.filePath(QStringLiteral("ttyUSB0")));
+        ports.watchedFolder = dir.path();
+        const platform::SerialPortEntry entry = adapter(pty.path(), 7);
+        ports.list = {entry};
+        makeForms();
+        options->Settings.Auto = false;
+        options->Settings.ComPort = 7;
+        QCOMPARE(com->OpenLink(), 0);
+        int reads = ports.enumerations;
+        QVERIFY(serialLinkCarries(pty.device()));
+        platform::WaitFor(3500);
+        QCOMPARE(ports.enumerations, reads);
+
+        ports.list.clear();
+        pty.unplug();
+        QVERIFY(waitUntil([&] { return ports.enumerations > reads; }, 5000));
+        QVERIFY(waitUntil([&] { return !com->serialOpen(); }, 5000));
+        platform::WaitFor(3500);
+        QCOMPARE(ports.enumerations, reads + 1);
+        QCOMPARE(com->Led1->Farbe(), TLed::Rot);
+
+        ports.list = {entry};
+        pty.plug();
+        QVERIFY(waitUntil([&] { return com->serialOpen(); }, 5000));
+        QVERIFY(serialLinkCarries(pty.device()));
+        platform::WaitFor(1000);
+        reads = ports.enumerations;
+        platform::WaitFor(3500);
+        QCOMPARE(ports.enumerations, reads);
     }
 
     // The device goes away under the open link and comes back under the same

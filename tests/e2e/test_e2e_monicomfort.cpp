@@ -8,6 +8,7 @@
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
 #include "support/livepages.h"
+#include "support/plausiblecomfort.h"
 #include "support/testenv.h"
 #include "support/whenshown.h"
 
@@ -167,6 +168,43 @@ private slots:
             moni->Btn_Abbruch->click();
         });
         QVERIFY(waitUntil([&] { return liveCommands().size() >= 2; }, 5000));
+        QCOMPARE(liveCommands(), (QList<int>{20, 21}));
+    }
+
+    // The plausible installation as the simulator streams it: its values
+    // fill the window, and the series comes again and again until the
+    // window closes, with nothing after the 21.
+    void plausibleStream() {
+        attach();
+        QList<LivePage> pages;
+        for (const QByteArray &page : plausible::ComfortLivePages())
+            pages.append({page, 1000});
+        model->setLivePages(pages, 90000);
+        open([&] {
+            QVERIFY(waitUntil([&] { return moni->Lbl_HK2_Nv->text() == QStringLiteral("Niveau = Normal"); }, 10000));
+            QCOMPARE(moni->Lbl_Date->text(), QStringLiteral("15.01. 07:42"));
+            QCOMPARE(moni->Lbl_TA->text(), QString::fromUtf8("TA  = 2.5 °C"));
+            QCOMPARE(moni->Lbl_TWO->text(), QString::fromUtf8("TWO = 52.3 °C"));
+            QCOMPARE(moni->Lbl_Status_Kessel_Val->text(), QStringLiteral("Ein Heizung"));
+            QCOMPARE(moni->Lbl_Status_HK1_Val->text(), QStringLiteral("Heizbetrieb"));
+            QCOMPARE(moni->Lbl_Status_HK2_Val->text(), QStringLiteral("Heizbetrieb"));
+            QCOMPARE(moni->Lbl_HK1_BA->text(), QStringLiteral("BA = Auto2"));
+            QCOMPARE(moni->Lbl_HK2_BA->text(), QStringLiteral("BA = Normal"));
+            QCOMPARE(moni->Lbl_RTS->text(), QString::fromUtf8("TI soll = 21.5 °C"));
+            QCOMPARE(moni->Lbl_Std->text(), QStringLiteral("Betriebsstunden Kessel = 12873 h"));
+            QVERIFY(moni->CB_PHK1->isChecked() && moni->CB_PHK2->isChecked() && moni->CB_B1->isChecked());
+            QVERIFY(!moni->CB_M1A->isChecked() && moni->CB_M2A->isChecked());
+            // Still streaming well after the first series.
+            for (int round = 0; round < 3; ++round) {
+                moni->Lbl_TA->setText(QString());
+                QVERIFY(waitUntil([&] { return !moni->Lbl_TA->text().isEmpty(); }, 5000));
+            }
+            moni->close();
+        });
+        // The 21 is acknowledged: from here on the line stays quiet.
+        const qint64 sent = dev->sentBytes();
+        platform::WaitFor(3000);
+        QCOMPARE(dev->sentBytes(), sent);
         QCOMPARE(liveCommands(), (QList<int>{20, 21}));
     }
 

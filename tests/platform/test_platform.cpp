@@ -12,6 +12,8 @@
 #include "support/testenv.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -226,6 +228,47 @@ private slots:
         QCOMPARE(changes, 2);
     }
 #endif
+
+    // Where no daemon announces devices, the device folder is watched: a
+    // node or link made or removed is one change, however many come at
+    // once; writing to a device there (the open port does) is none.
+    void deviceFolderRunsTheWatch() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile open(dir.filePath(QStringLiteral("ttyS0")));
+        QVERIFY(open.open(QIODevice::WriteOnly));
+        int changes = 0;
+        auto watch = platform::WatchDeviceFolder(dir.path(), [&] { ++changes; });
+        QVERIFY(watch);
+        const auto settled = [&] { platform::WaitFor(platform::kDeviceFolderSettleMs * 5); };
+
+        open.write("telegram");
+        open.flush();
+        settled();
+        QCOMPARE(changes, 0);
+
+        // The node, its link and a second node of one plug.
+        for (const char *name : {"ttyUSB0", "ttyUSB1"}) {
+            QFile node(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(node.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("ttyUSB0")), dir.filePath(QStringLiteral("by-id"))));
+        QVERIFY(platform::WaitUntil([&] { return changes > 0; }, 5000));
+        settled();
+        QCOMPARE(changes, 1);
+
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("ttyUSB1"))));
+        QVERIFY(platform::WaitUntil([&] { return changes > 1; }, 5000));
+        settled();
+        QCOMPARE(changes, 2);
+
+        watch.reset();
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("ttyUSB0"))));
+        settled();
+        QCOMPARE(changes, 2);
+
+        QVERIFY(!platform::WatchDeviceFolder(dir.filePath(QStringLiteral("none")), [] {}));
+    }
 
     void settingsLiveUnderMorvantekService() {
         auto s = platform::OpenSettings();

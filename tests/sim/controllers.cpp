@@ -108,9 +108,10 @@ std::optional<ControllerModel::SerialWrite> ControllerModel::lastSerial() const 
     return m_serial;
 }
 
-void ControllerModel::setLivePages(const QList<LivePage> &pages) {
+void ControllerModel::setLivePages(const QList<LivePage> &pages, double repeatForMs) {
     std::lock_guard lock(m_mutex);
     m_livePages = pages;
+    m_liveRepeatForMs = repeatForMs;
 }
 
 Reply ControllerModel::liveTelegram(const QByteArray &payload) { return Reply::telegram(0xFC, payload); }
@@ -141,14 +142,22 @@ QList<Reply> ControllerModel::onTelegram(const Received &t) {
         const double ackAt = delay == ackDelayMs.end() ? 0 : delay->second;
         if (cmd == 20 && ackAt >= 0) {
             double at = ackAt;
-            for (const LivePage &page : m_livePages) {
-                at += page.afterMs;
-                Reply r = liveTelegram(page.payload).after(at);
-                if (page.badChecksum)
-                    r = r.badChecksum();
-                r.wanted = [counter = m_liveRun, run] { return counter->load() == run; };
-                out << r;
-            }
+            // A series without gaps would repeat without end.
+            double series = 0;
+            for (const LivePage &page : m_livePages)
+                series += page.afterMs;
+            do {
+                for (const LivePage &page : m_livePages) {
+                    at += page.afterMs;
+                    if (at - ackAt > std::max(m_liveRepeatForMs, series))
+                        break;
+                    Reply r = liveTelegram(page.payload).after(at);
+                    if (page.badChecksum)
+                        r = r.badChecksum();
+                    r.wanted = [counter = m_liveRun, run] { return counter->load() == run; };
+                    out << r;
+                }
+            } while (series > 0 && at - ackAt < m_liveRepeatForMs);
         }
     }
     if (t.code() == 10 && payload.size() == 1 && uint8_t(payload[0]) == 22) {

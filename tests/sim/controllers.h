@@ -121,12 +121,15 @@ public:
     // ---- live values: after an acknowledged 20 the pages go out in order,
     // each `afterMs` after the one before (the first after the
     // acknowledgement); a 21, or the next 20, drops what has not gone out.
+    // With `repeatForMs` the series starts again after its last page, as
+    // long as a page falls within that time after the acknowledgement: a
+    // stream, as a controller keeps sending while live values are on.
     struct LivePage {
         QByteArray payload; // device, page, values (T2 on)
         double afterMs = 50;
         bool badChecksum = false;
     };
-    void setLivePages(const QList<LivePage> &pages);
+    void setLivePages(const QList<LivePage> &pages, double repeatForMs = 0);
     // A live-value telegram (code 0xFC) of `payload`, to inject at any time.
     static Reply liveTelegram(const QByteArray &payload);
     // Every 20 and 21 that arrived, with its time.
@@ -171,6 +174,7 @@ private:
     std::optional<ClockWrite> m_clock;
     std::optional<SerialWrite> m_serial;
     QList<LivePage> m_livePages;
+    double m_liveRepeatForMs = 0;
     QList<LiveCommand> m_liveCommands;
     // Counts 20s and 21s: a page scheduled under an older count stays unsent.
     std::shared_ptr<std::atomic<int>> m_liveRun = std::make_shared<std::atomic<int>>(0);

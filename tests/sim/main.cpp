@@ -8,7 +8,8 @@
 // --comfort <generation>:<major>.<minor>.<build> (a Kelvo Comfort on the bus
 // behind the interface, for example 2:1.10.0 for a Comfort II), with the
 // settings of a plausible installation or those of --comfort-image <file>
-// (the raw settings image, 3722 bytes).
+// (the raw settings image, 3722 bytes); while live values are on it streams
+// the plausible installation's values.
 // Both may be given; the program runs until it is interrupted.
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
@@ -25,6 +26,11 @@
 #include <pthread.h>
 
 namespace {
+
+// One page a second; the program renews its request every 60 s, so the
+// stream outlasts it and a lost renewal ends it.
+constexpr double kLivePageSpacingMs = 1000;
+constexpr double kLiveStreamMs = 90000;
 
 void logTelegrams(sim::Device &device, const char *side, bool verbose) {
     if (!verbose)
@@ -97,6 +103,10 @@ int main(int argc, char **argv) {
                             uint8_t(parts[3].toUInt()));
         comfort->setMemory(plausible::ComfortImage());
         comfort->setBits(plausible::ComfortBits());
+        QList<sim::ControllerModel::LivePage> live;
+        for (const QByteArray &page : plausible::ComfortLivePages())
+            live.append({page, kLivePageSpacingMs});
+        comfort->setLivePages(live, kLiveStreamMs);
     }
     if (parser.isSet(comfortImageOption)) {
         if (!comfort) {

@@ -1,5 +1,7 @@
 #include "support/plausiblecomfort.h"
 
+#include "support/livepages.h"
+
 #include <QDate>
 #include <initializer_list>
 
@@ -181,6 +183,40 @@ QByteArray ComfortBits() {
     b[1] = char(0x04 | 0x20); // optimisation of heating circuit 1; summer/winter automatic
     b[10] = char(0x01);       // heating circuit 1 carries off surplus heat
     return b;
+}
+
+QList<QByteArray> ComfortLivePages() {
+    using testbytes::LivePayload;
+    using testbytes::W;
+    const auto byte = [](int v) { return QByteArray(1, char(uint8_t(v))); };
+    const auto u32 = [](uint32_t v) { return W(int(v >> 16)) + W(int(v & 0xFFFF)); };
+    // Page 1: 15 January, 7:42 (BCD), temperatures in tenths; boiler "Ein
+    // Heizung" (3), circulation "Aus" (0), heating circuit 1 "Heizbetrieb" (9).
+    const QByteArray page1 = LivePayload(
+        1, 41,
+        {{4, byte(0x15) + byte(0x01) + byte(0x42) + byte(0x07)},
+         {8, W(25)},   // outside 2.5 °C
+         {10, W(523)}, // hot water at the top 52.3 °C (set point 55 °C)
+         {12, W(612)}, {14, W(452)}, // boiler flow and return
+         {16, W(213)}, {18, W(204)}, // rooms (set points 21.5 and 20.5 °C)
+         {20, W(386)}, {22, W(479)}, // flows: the two heating curves at 2.5 °C outside
+         {24, W(312)}, {26, W(395)}, // returns
+         {28, W(584)}, {30, W(417)}, // buffer top and bottom
+         {32, W(480)},               // circulation return
+         {34, byte(3) + byte(0) + byte(9)}});
+    // Page 2: set points, outputs (pumps of both circuits and the boiler,
+    // mixer 2 opening, burner 1), the boiler's hours and starts, no fault,
+    // modes "Auto2" (1) and "Normal" (3) at level "Normal" (1), pump speeds,
+    // heating circuit 2 "Heizbetrieb".
+    const QByteArray page2 = LivePayload(2, 41,
+                                         {{4, W(215)}, {6, W(205)}, {8, W(390)}, {10, W(485)},
+                                          {12, W(550)}, {14, W(600)},
+                                          {16, W(0x0001 | 0x0002 | 0x0004 | 0x0020 | 0x0200)},
+                                          {18, u32(12873)}, {22, u32(8431)},
+                                          {26, W(255)},
+                                          {28, byte(0) + byte(1) + byte(1) + byte(3) + byte(1)},
+                                          {33, byte(65) + byte(80) + byte(70) + byte(9)}});
+    return {page1, page2};
 }
 
 } // namespace plausible

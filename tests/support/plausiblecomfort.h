@@ -10,6 +10,7 @@
 // 1 January 2000) and never through the program's accessors: the simulator
 // must not borrow the layout that it is there to check.
 #include <QByteArray>
+#include <QList>
 
 namespace plausible {
 
@@ -24,5 +25,12 @@ QByteArray ComfortImage(const QByteArray &underneath = {});
 // optimisation for heating circuit 1, summer/winter automatic, surplus heat
 // of heating circuit 1 carried off.
 QByteArray ComfortBits();
+
+// The live values this installation sends on a winter morning, as the
+// payloads (device 12, page, values) of live-value pages 1 and 2: outside,
+// hot-water, buffer and circuit temperatures close to the set points of
+// the image, boiler and both circuits heating, the circuits' modes and
+// levels, pump speeds and the boiler's counters.
+QList<QByteArray> ComfortLivePages();
 
 } // namespace plausible

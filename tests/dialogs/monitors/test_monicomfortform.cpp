@@ -3,6 +3,7 @@
 // Comfort page, and the language switch.
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/monicomfortform.h"
+#include "dialogs/monitors/widgetlivecontrols.h"
 #include "platform/numbers.h"
 #include "support/bytes.h"
 #include "support/livepages.h"
@@ -354,6 +355,34 @@ private slots:
         w.form->AdaptLayout(0);
         w.feed(Page(7, 32, {{33, B(4)}}));
         QVERIFY(w.form->Lbl_PsollWEZ3->isHidden());
+    }
+
+    // A text wider than its label (a long state, a font wider than the
+    // layout's) is shown whole in a smaller size of the label's font, never
+    // below the smallest share; a text that fits has the designed size back.
+    void longTextsShrinkToTheirLabel() {
+        Window w;
+        w.form->AdaptLayout(0x40400);
+        w.form->show();
+        QLabel *label = w.form->Lbl_BASB;
+        const QFont designed = label->font();
+        const QString blocked = QStringLiteral("BA = Dauernd Gesperrt");
+        const int full = QFontMetrics(designed).horizontalAdvance(blocked);
+        label->resize(full * 9 / 10, label->height());
+
+        w.feed(Page(5, 18, {{14, B(5)}}));
+        QCOMPARE(label->text(), blocked);
+        QVERIFY(label->font().pointSizeF() < designed.pointSizeF());
+        QVERIFY(label->fontMetrics().horizontalAdvance(blocked) <= label->contentsRect().width());
+        QCOMPARE(label->font().family(), designed.family());
+
+        w.feed(Page(5, 18, {{14, B(0)}}));
+        QCOMPARE(label->text(), QStringLiteral("BA = Programm 1"));
+        QCOMPARE(label->font(), designed);
+
+        label->resize(full / 3, label->height());
+        w.feed(Page(5, 18, {{14, B(5)}}));
+        QCOMPARE(label->font().pointSizeF(), designed.pointSizeF() * WidgetLiveControls::kSmallestShare);
     }
 
     // The layout applied: width, moved columns, heading, button.
