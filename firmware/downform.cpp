@@ -133,6 +133,11 @@ InterfaceCommands &TDownForm::Commands() {
 
 uint32_t TDownForm::LineTimeMs(int bytes) const { return m_com ? m_com->LineTimeMs(bytes) : 0; }
 
+// Without a link form nothing is carried.
+bool TDownForm::LinkDown() const { return !m_com || m_com->LinkDown(); }
+
+QString TDownForm::LinkName() const { return m_com ? m_com->LinkName() : QString(); }
+
 bool TDownForm::BusMonitorShown() const { return m_com && m_com->router().BusMonitorShown(); }
 
 void TDownForm::SetLabel(int n, const QString &text) {

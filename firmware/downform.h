@@ -50,6 +50,8 @@ public:
     void SendTelegram(uint8_t code, const uint8_t *data, int len) override;
     InterfaceCommands &Commands() override;
     uint32_t LineTimeMs(int bytes) const override;
+    bool LinkDown() const override;
+    QString LinkName() const override;
     bool BusMonitorShown() const override;
     void SetLabel(int line, const QString &text) override;
     QString Label(int line) const override;

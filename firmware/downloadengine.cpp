@@ -74,6 +74,16 @@ bool entersBehindMaster(int code) {
 QString ok() { return LoadText("_SOK"); }
 QString failed() { return LoadText("_SFehler"); }
 
+QString masterName(uint8_t master) {
+    if (master == device::Comfort)
+        return LoadText("_SKelvoComfort");
+    if (master == device::Compact)
+        return LoadText("_SKelvoCompact");
+    if (master == device::Solar2)
+        return LoadText("_SKelvoSolarII");
+    return QString::number(master);
+}
+
 } // namespace
 
 const DeviceRow *DeviceRowFor(int code) {
@@ -133,6 +143,7 @@ void DownloadEngine::Begin(const QString &fileName, int deviceCode) {
     m_closeRequested = false;
     m_resuming = 0;
     m_blockAwaited = false;
+    m_linkLost = false;
 }
 
 void DownloadEngine::Run() {
@@ -183,10 +194,18 @@ bool DownloadEngine::await(const std::function<bool()> &done, uint32_t limitMs) 
         serviceEntry();
         if (done())
             return true;
-        if (Aborted || platform::TicksSince(start) > limitMs)
+        if (Aborted || linkLost() || platform::TicksSince(start) > limitMs)
             return false;
         platform::WaitStep();
     }
+}
+
+bool DownloadEngine::linkLost() {
+    if (m_linkLost || !m_host.LinkDown())
+        return m_linkLost;
+    m_linkLost = true;
+    platform::MessageBox(LoadText("_SVerbindungUnterbrochen").arg(m_host.LinkName()), LoadText("_SFehler"));
+    return true;
 }
 
 bool DownloadEngine::awaitBlockAnswer(uint32_t limitMs) {
@@ -201,7 +220,9 @@ bool DownloadEngine::awaitBlockAnswer(uint32_t limitMs) {
 void DownloadEngine::FinishWithError() {
     DownloadResult = 1;
     Aborted = false;
-    await([this] { return Aborted; }, kFailureShowMs);
+    // The lines are shown for their time even with the link gone: this wait
+    // is for the user, not for an answer.
+    platform::WaitUntil([this] { return Aborted; }, kFailureShowMs);
     m_closeRequested = true;
 }
 
@@ -258,20 +279,25 @@ void DownloadEngine::pause(uint8_t master, int times) {
 }
 
 // Every master paused gets its resume, each until it answers, for a bounded
-// number of tries or until "Abbruch" is pressed during it. Disarmed first:
-// a master's answer to its resume must not pause it again.
+// number of tries, until "Abbruch" is pressed during it or the link is
+// lost; one that did not answer stays paused on the bus and is named, since
+// only the user can restart it. Disarmed first: a master's answer to its
+// resume must not pause it again.
 void DownloadEngine::resumePaused() {
     disarm();
     const int pressesBefore = m_abortPresses;
     for (const uint8_t master : PausedMasters) {
         m_resuming = master;
         ResumeAcknowledged = false;
-        for (int i = 0; i < kResumeTries && !ResumeAcknowledged && m_abortPresses == pressesBefore; ++i) {
+        const auto goOn = [&] { return !ResumeAcknowledged && m_abortPresses == pressesBefore && !linkLost(); };
+        for (int i = 0; i < kResumeTries && goOn(); ++i) {
             send(master, {boot::ResumeMaster});
             const uint32_t start = platform::TickCount();
-            while (!ResumeAcknowledged && m_abortPresses == pressesBefore && platform::TicksSince(start) < kResumeGapMs)
+            while (goOn() && platform::TicksSince(start) < kResumeGapMs)
                 platform::WaitStep();
         }
+        if (!ResumeAcknowledged)
+            platform::MessageBox(LoadText("_SBusmasterNichtFortgesetzt").arg(masterName(master)), LoadText("_SFehler"));
     }
     m_resuming = 0;
     PausedMasters.clear();
@@ -460,7 +486,7 @@ DownloadEngine::Outcome DownloadEngine::transfer(const BootloaderTarget &target)
             sendBoot(block);
             answered = awaitBlockAnswer(kBlockLimitMs);
             ++tries;
-        } while (!answered && !Aborted && tries < target.tries);
+        } while (!answered && !Aborted && !m_linkLost && tries < target.tries);
         if (!answered)
             break;
         j += size;
@@ -518,9 +544,17 @@ int DownloadEngine::checkWriteStart(const BootloaderTarget &target, uint32_t aft
     if (!await([this] { return WriteResult != 0; }, kWriteLimitMs))
         return 7;
     append(7, ok());
-    sendBoot(Command(target, {boot::StartApplication}));
-    platform::WaitFor(afterStartMs);
-    return 0;
+    // The start command has no answer: only a link that was up when it went
+    // out and is still up once the target has had its time to start tells
+    // that it can have arrived. Otherwise the target may still sit in its
+    // bootloader, and the write's line, whose step the start closes, fails.
+    if (!linkLost()) {
+        sendBoot(Command(target, {boot::StartApplication}));
+        if (!platform::WaitUntil([this] { return linkLost(); }, afterStartMs))
+            return 0;
+    }
+    setLabel(7, LoadText("_SChecksummeSchreiben"));
+    return 7;
 }
 
 bool DownloadEngine::WriteComfortVariant4Block() {

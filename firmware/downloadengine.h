@@ -13,10 +13,14 @@
 // telegram until it returned.
 //
 // What may never happen: success reported for a failed download, a bus
-// master left paused, a target erased for a file that failed its checks.
-// So `DownloadResult` is 0 only once the new application was started, the
-// entry is armed only while the start wait runs, and every master paused is
-// resumed on every way out.
+// master left paused without a word, a target erased for a file that failed
+// its checks. So `DownloadResult` is 0 only once the new application was
+// started with the link up until the end of the wait that follows (the
+// start command has no answer: a line that is gone by then may never have
+// carried it), the entry is armed only while the start wait runs, and every
+// master paused is resumed on every way out or named in a message. A link
+// that goes down ends every wait for an answer at once and is named in a
+// message.
 #include "firmware/firmwareimage.h"
 #include "link/catalogue.h"
 #include "link/devicecodes.h"
@@ -40,6 +44,11 @@ public:
     virtual InterfaceCommands &Commands() = 0;
     // How long `bytes` take on the line (0 over UDP).
     virtual uint32_t LineTimeMs(int bytes) const = 0;
+    // The link cannot carry a telegram now (the port closed under the run,
+    // the modem line dropped, no UDP socket): no answer can come any more.
+    virtual bool LinkDown() const = 0;
+    // The link as the user knows it (the port, the modem), for the message.
+    virtual QString LinkName() const = 0;
     virtual bool BusMonitorShown() const = 0;
     // Progress line 1 to 8.
     virtual void SetLabel(int line, const QString &text) = 0;
@@ -179,9 +188,12 @@ private:
     void send(uint8_t code, const std::vector<uint8_t> &payload);
     void sendBoot(const std::vector<uint8_t> &payload);
 
-    // Waits until `done`, "Abbruch" or the limit; true when `done` held.
-    // While the entry is armed, the loop also sends what it asks for.
+    // Waits until `done`, "Abbruch", the link's loss or the limit; true when
+    // `done` held. While the entry is armed, the loop also sends what it asks for.
     bool await(const std::function<bool()> &done, uint32_t limitMs);
+    // The link is down now or was since the download began; the first time,
+    // the message that names it.
+    bool linkLost();
     bool awaitBlockAnswer(uint32_t limitMs);
     void arm();
     void disarm();
@@ -206,6 +218,7 @@ private:
     std::vector<uint8_t> m_answered;
     bool m_inEntry = false;
     uint8_t m_resuming = 0;
+    bool m_linkLost = false;
     // A block answer counts only once the command in flight can have
     // reached the target: an earlier command's late answer must not stand
     // for this one.

@@ -641,6 +641,8 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Keine KelvoLogging Konfiguration gefunden", "_SKeineKelvoLoggingK"), 65150},
     {QT_TRANSLATE_NOOP3("Catalogue", "Keine Alarmeinstellungen gefunden", "_SKeineAlarmeinstellu"), 65151},
     {QT_TRANSLATE_NOOP3("Catalogue", "Fehler im Aufbau des Konfigurationfiles", "_SFehlerImAufbauDes1"), 65152},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Die Verbindung über %1 ist unterbrochen: der Download ist nicht abgeschlossen.", "_SVerbindungUnterbrochen"), 65153},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Der Busmaster %1 konnte nicht fortgesetzt werden und bleibt angehalten.", "_SBusmasterNichtFortgesetzt"), 65154},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);

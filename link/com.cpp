@@ -160,6 +160,14 @@ bool TCom::LinkDown() const {
     return !Port->isOpen();
 }
 
+QString TCom::LinkName() const {
+    if (m_settings.ComPort < 0)
+        return LoadText("_SEthernet");
+    if (m_settings.ComPort == 0)
+        return m_settings.Modem;
+    return m_settings.PortName.isEmpty() ? QStringLiteral("COM%1").arg(m_settings.ComPort) : m_settings.PortName;
+}
+
 bool TCom::UdpLink() const { return m_settings.ComPort < 0; }
 
 uint32_t TCom::LineTimeMs(int bytes) const {
@@ -196,7 +204,7 @@ int TCom::openChosenLink(const QList<platform::SerialPortEntry> *ports) {
     Requests.ComfortVersionRequested = false;
 
     if (m_settings.ComPort < 0) {
-        Label4->setText(LoadText("_SEthernet"));
+        Label4->setText(LinkName());
         if (m_host)
             m_host->SetModemMenuVisible(false);
         UDP->SetRemoteHost(m_settings.UdpAdress);
@@ -223,7 +231,7 @@ int TCom::openChosenLink(const QList<platform::SerialPortEntry> *ports) {
         }
     } else if (m_settings.ComPort == 0) {
         Led1->SetColor(TLed::Rot);
-        Label4->setText(m_settings.Modem);
+        Label4->setText(LinkName());
         if (m_host) {
             m_host->SetModemMenuVisible(true);
             m_host->SetUpdatePageVisible(false);
@@ -237,8 +245,7 @@ int TCom::openChosenLink(const QList<platform::SerialPortEntry> *ports) {
             location = QStringLiteral("COM%1").arg(m_settings.ComPort);
 #endif
         Port->setPortName(location);
-        Label4->setText(m_settings.PortName.isEmpty() ? QStringLiteral("COM%1").arg(m_settings.ComPort)
-                                                      : m_settings.PortName);
+        Label4->setText(LinkName());
         if (m_host) {
             m_host->SetModemMenuVisible(false);
             if (m_host->UpdatePageAllowed())

@@ -110,6 +110,9 @@ public:
     // port is closed (unplugged under a run), the modem line is not logged
     // in, or UDP has no socket. A wait for an answer is then pointless.
     bool LinkDown() const;
+    // The link as the link form names it: the serial port, the modem, or
+    // "Ethernet" for UDP.
+    QString LinkName() const;
     // How long `bytes` take on the line: 9600 baud, 10 bits a byte, on the
     // serial port and the modem line; nothing over UDP.
     uint32_t LineTimeMs(int bytes) const;

@@ -3234,6 +3234,16 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>Error in the structure of the configuration file</translation>
     </message>
     <message>
+        <source>Die Verbindung über %1 ist unterbrochen: der Download ist nicht abgeschlossen.</source>
+        <comment>_SVerbindungUnterbrochen</comment>
+        <translation>The connection over %1 was lost: the download is not complete.</translation>
+    </message>
+    <message>
+        <source>Der Busmaster %1 konnte nicht fortgesetzt werden und bleibt angehalten.</source>
+        <comment>_SBusmasterNichtFortgesetzt</comment>
+        <translation>The bus master %1 could not be resumed and stays paused.</translation>
+    </message>
+    <message>
         <source>PIN</source>
         <comment>_SPIN</comment>
         <translation>PIN</translation>

@@ -1,12 +1,17 @@
 // A 128 KiB image into a simulated Kelvo Comfort over a pseudo-terminal at
 // the pace of 9600 baud both ways. Prints the wall time against the floor,
-// what the download cannot avoid one after the other: the line time of
-// every byte both ways (10 bits a byte), the 20 ms pause before each
-// telegram sent, the 100 ms start timer, the 500 ms after the start of the
-// application, and the limits of the interface commands sent while the
-// dialog is shown, which keeps their acknowledgements from them (version
-// polling on and off, the keep-alive's bus monitor), so each wait runs out.
-// The bootloader's own answer delay is not in the floor.
+// what the line and the devices must spend one after the other: the line
+// time of every byte both ways (10 bits a byte), the 20 ms pause before
+// each telegram sent, the 100 ms start timer, the 500 ms after the start of
+// the application, the device's own delay before each answer awaited (the
+// interface's first version answer, the start answer, every bootloader
+// answer), and the limits of the interface commands that the protocol sends
+// while the dialog is shown, which keeps their acknowledgements from them
+// (version polling off, the keep-alive's bus monitor), so each wait runs
+// out. Version polling goes on before the dialog is shown, where its
+// acknowledgement ends the wait at once; that the program switches it on
+// only once the file has passed its checks, and so waits out its limit, is
+// overhead, not floor.
 // Goal: wall / floor no more than 1.10. Nothing is asserted.
 //
 // bench_download [scale]: the program clock and the simulator run `scale`
@@ -68,22 +73,25 @@ int main(int argc, char **argv) {
     int commands = 0;
     for (int i = 0; i < sent.size(); ++i) {
         const sim::Received &t = sent[i];
-        // The last one, version polling on again, is sent after the dialog
-        // has closed and acknowledged at once.
-        if (t.code() == 10 && t.payload().size() == 1 && i != sent.size() - 1) {
+        // Version polling on (before the dialog, and again after it has
+        // closed) is acknowledged at once.
+        if (t.code() == 10 && t.payload().size() == 1 &&
+            InterfaceCommand(uint8_t(t.payload()[0])) != InterfaceCommand::StartVersionPolling) {
             commandLimits += InterfaceCommandWait(InterfaceCommand(uint8_t(t.payload()[0])));
             ++commands;
         }
     }
+    const double deviceMs = bus->pollSpacingMs + bus->answerDelaysMs();
     dev.waitUntilSent(2000);
     const qint64 bytes = dev.receivedBytes().size() + dev.sentBytes();
     const double lineMs = double(bytes) * 10.0 * 1000.0 / 9600.0;
-    const double floorMs = lineMs + 20.0 * telegrams + 100.0 + 500.0 + commandLimits;
+    const double floorMs = lineMs + 20.0 * telegrams + 100.0 + 500.0 + deviceMs + commandLimits;
     const bool same = bus->memory().left(0x20000) == image;
     std::printf("download result %d, memory %s, %d blocks, %d telegrams, %lld bytes both ways\n", result,
                 same ? "equal" : "DIFFERENT", bus->blocks(), telegrams, static_cast<long long>(bytes));
-    std::printf("line %.0f ms + pauses %d ms + start 100 ms + after start 500 ms + %d commands %.0f ms = floor %.0f ms\n",
-                lineMs, 20 * telegrams, commands, commandLimits, floorMs);
+    std::printf("line %.0f ms + pauses %d ms + start 100 ms + after start 500 ms + device %.0f ms + %d commands %.0f ms"
+                " = floor %.0f ms\n",
+                lineMs, 20 * telegrams, deviceMs, commands, commandLimits, floorMs);
     std::printf("wall %.0f ms (program clock, scale %.1f)  wall / floor = %.3f (goal <= 1.10)\n", wallMs, scale,
                 wallMs / floorMs);
     return result == 0 && same ? 0 : 1;

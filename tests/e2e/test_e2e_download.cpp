@@ -3,7 +3,8 @@
 // module kind, the memory the simulator keeps against the image, the header,
 // bank commands and eighth-unit offsets, the progress lines; every failure
 // path with its result, its line, no erase after a refused file, every
-// paused master resumed and nothing paused again afterwards.
+// paused master resumed (or named when it cannot be) and nothing paused
+// again afterwards; the adapter pulled at a chosen step.
 #include "e2e.h"
 #include "firmware/downform.h"
 #include "link/com.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using Config = sim::BootloaderBus::Config;
 using Faults = sim::BootloaderBus::Faults;
@@ -39,7 +41,16 @@ const QString kHeaderOk = QString::fromUtf8("Datenkopf übertragen..OK");
 const QString kCheckOk = QString::fromUtf8("Prüfen der Checksumme.OK");
 const QString kWriteOk = QStringLiteral("Checksumme schreiben..OK");
 
+const QString kEraseStep = QString::fromUtf8("Flash löschen ........");
+
 QString sent(int bytes) { return QString::number(bytes) + QString::fromUtf8(" Bytes übertragen"); }
+
+// The messages of a lost link ("<link>": the port's name) and of a master
+// left paused.
+QString linkLost() { return QString::fromUtf8("Die Verbindung über <link> ist unterbrochen: der Download ist nicht abgeschlossen."); }
+QString masterLeft(const char *name) {
+    return QStringLiteral("Der Busmaster %1 konnte nicht fortgesetzt werden und bleibt angehalten.").arg(QLatin1String(name));
+}
 
 QStringList successLines(int bytes) {
     return {kFileOk, kStartOk, kEraseOk, kHeaderOk, sent(bytes), kCheckOk, kWriteOk, QString()};
@@ -76,6 +87,23 @@ QByteArray image(int size, uint32_t start, std::initializer_list<std::pair<uint3
 
 uint32_t rounded(uint32_t end) { return (end | 0xFF) + 1; }
 
+// The dialog with a look at what its procedure shows and sends, in order.
+class WatchedDownForm : public TDownForm {
+public:
+    std::function<void(const QString &)> onLabel;
+    std::function<void(uint8_t, const QByteArray &)> onSend;
+    void SetLabel(int line, const QString &text) override {
+        TDownForm::SetLabel(line, text);
+        if (onLabel)
+            onLabel(text);
+    }
+    void SendTelegram(uint8_t code, const uint8_t *data, int len) override {
+        if (onSend)
+            onSend(code, QByteArray(reinterpret_cast<const char *>(data), len));
+        TDownForm::SendTelegram(code, data, len);
+    }
+};
+
 } // namespace
 
 class TestE2eDownload : public QObject {
@@ -85,10 +113,11 @@ class TestE2eDownload : public QObject {
     platform::FakeNetworkInterfaceSource nics;
     QTemporaryDir dir;
     std::unique_ptr<sim::Device> dev;
+    sim::PtyDevice *pty = nullptr; // dev on the serial link
     std::shared_ptr<sim::BootloaderBus> bus;
     std::unique_ptr<TOptionForm> options;
     std::unique_ptr<TCom> com;
-    std::unique_ptr<TDownForm> down;
+    std::unique_ptr<WatchedDownForm> down;
 
     struct Outcome {
         int result = -1;
@@ -113,11 +142,12 @@ class TestE2eDownload : public QObject {
             auto d = std::make_unique<sim::PtyDevice>();
             d->setBaudPace(9600);
             options->Settings.PortName = d->slavePath();
+            pty = d.get();
             dev = std::move(d);
         }
         dev->setPersonality(bus);
         com = std::make_unique<TCom>(*options);
-        down = std::make_unique<TDownForm>();
+        down = std::make_unique<WatchedDownForm>();
         down->SetCom(com.get());
         com->router().setDownload(down.get());
         if (com->OpenLink() != 0)
@@ -197,6 +227,7 @@ private slots:
         com.reset();
         options.reset();
         dev.reset();
+        pty = nullptr;
         bus.reset();
     }
 
@@ -395,8 +426,11 @@ private slots:
         mastersResumed({12});
     }
 
-    // Every failure: result 1, its line, the masters resumed, and no erase
-    // for a file that did not pass its checks.
+    // Every failure: result 1, its line, the masters resumed (or named in a
+    // message when they cannot be), and no erase for a file that did not
+    // pass its checks. `lose`: the adapter is pulled as the procedure shows
+    // this progress text; then every wait ends at once, nothing more goes
+    // to the bus, the lost link is named and so is the master left paused.
     void failures_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<Config>("config");
@@ -404,9 +438,10 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("stays");
         QTest::addColumn<int>("erases");
+        QTest::addColumn<QString>("lose");
 
         const QByteArray solar = image(0x400, 0x4000, {{0x4006, "\x01"}});
         const QByteArray solarHex = testfirmware::HexFile(0x4000, solar);
@@ -425,44 +460,72 @@ private slots:
         Faults write;
         write.writeFails = true;
 
+        Faults checkNever = check;
+        checkNever.masterNeverResumes = true;
+        const QStringList noMessage;
+        const QString noLoss;
+
         QByteArray badFile = solarHex;
         badFile[badFile.indexOf("\r\n") - 1] ^= 1; // the first record's checksum
         QTest::newRow("refused file") << 11 << solarBus << none << badFile << 1
                                       << QStringLiteral("File laden ...........Fehler")
-                                      << QString::fromUtf8("Fehler im Aufbau des Hex-Files !!!!") << false << 0;
+                                      << QStringList{QString::fromUtf8("Fehler im Aufbau des Hex-Files !!!!")} << false << 0
+                                      << noLoss;
         QTest::newRow("no start answer") << 11 << solarBus << noStart << solarHex << 2
-                                         << QStringLiteral("Warten auf Start .....Fehler") << QString() << false << 0;
+                                         << QStringLiteral("Warten auf Start .....Fehler") << noMessage << false << 0 << noLoss;
         QTest::newRow("dropped block") << 11 << solarBus << dropped << solarHex << 6
-                                       << QStringLiteral("Fehlercode: 000 256_17664") << QString() << true << 1;
+                                       << QStringLiteral("Fehlercode: 000 256_17664") << noMessage << true << 1 << noLoss;
         QTest::newRow("late block") << 11 << solarBus << late << solarHex << 6
-                                    << QStringLiteral("Fehlercode: 000 128_17664") << QString() << true << 1;
+                                    << QStringLiteral("Fehlercode: 000 128_17664") << noMessage << true << 1 << noLoss;
         QTest::newRow("check result 0") << 11 << solarBus << check << solarHex << 6
-                                        << QString::fromUtf8("Prüfen der Checksumme.Fehler") << QString() << false << 1;
+                                        << QString::fromUtf8("Prüfen der Checksumme.Fehler") << noMessage << false << 1 << noLoss;
         QTest::newRow("write result 0") << 11 << solarBus << write << solarHex << 7
-                                        << QStringLiteral("Checksumme schreiben..Fehler") << QString() << false << 1;
+                                        << QStringLiteral("Checksumme schreiben..Fehler") << noMessage << false << 1 << noLoss;
         const QByteArray solarWrong = image(0x400, 0x4000, {{0x4006, "\x02"}});
-        QTest::newRow("Solar hardware mismatch") << 11 << solarBus << none << testfirmware::HexFile(0x4000, solarWrong) << 2
-                                                 << kStartOk
-                                                 << QStringLiteral("Die ausgewählte Applikation\npasst nicht zur Hardwareversion des Solarreglers")
-                                                 << false << 0;
+        QTest::newRow("Solar hardware mismatch")
+            << 11 << solarBus << none << testfirmware::HexFile(0x4000, solarWrong) << 2 << kStartOk
+            << QStringList{QStringLiteral("Die ausgewählte Applikation\npasst nicht zur Hardwareversion des Solarreglers")} << false
+            << 0 << noLoss;
         const QByteArray comfort = image(0x200, 0x2000, {{0x2120, "\x10"}});
         QTest::newRow("Comfort rev 2 given a rev 16 file")
             << 12 << controller(12, 5, 0x02) << none << testfirmware::HexFile(0x2000, comfort) << 2 << kStartOk
-            << QString::fromUtf8("Die ausgewählte Applikation für Hardware Rev2\n passt nicht zur Hardware Rev1 ! Code=16")
-            << false << 0;
+            << QStringList{QString::fromUtf8("Die ausgewählte Applikation für Hardware Rev2\n passt nicht zur Hardware Rev1 ! Code=16")}
+            << false << 0 << noLoss;
         const QByteArray service = image(0x200, 0x4000, {{0x4020, "\x55\x11"}});
         QTest::newRow("interface device file for another device")
             << 10 << controller(10, 5, 0x00) << none << testfirmware::HexFile(0x4000, service) << 2
-            << QStringLiteral("zu KelvoService") << QString() << false << 0;
+            << QStringLiteral("zu KelvoService") << noMessage << false << 0 << noLoss;
         const QByteArray ext = image(0x200, 0x2000, {{0x2120, "\x0C"}});
         QTest::newRow("module file for another module")
             << 22 << module(22, {12}) << none << testfirmware::HexFile(0x2000, ext) << 1 << kFileOk
-            << QString::fromUtf8("Die gewählte Software\npasst nicht zum Gerät") << false << 0;
+            << QStringList{QString::fromUtf8("Die gewählte Software\npasst nicht zum Gerät")} << false << 0 << noLoss;
         const QByteArray extGood = image(0x200, 0x2000, {{0x2120, "\x0B"}});
         QTest::newRow("module check result 0") << 22 << module(22, {12}) << check << testfirmware::HexFile(0x2000, extGood) << 6
-                                               << QString::fromUtf8("Prüfen der Checksumme.Fehler") << QString() << true << 1;
+                                               << QString::fromUtf8("Prüfen der Checksumme.Fehler") << noMessage << true << 1
+                                               << noLoss;
         QTest::newRow("module without ready telegram") << 22 << module(22, {13}) << noStart << testfirmware::HexFile(0x2000, extGood)
-                                                       << 2 << QStringLiteral("Warten auf Start .....Fehler") << QString() << true << 0;
+                                                       << 2 << QStringLiteral("Warten auf Start .....Fehler") << noMessage << true
+                                                       << 0 << noLoss;
+        // A master that never answers its resume stays paused and is named.
+        QTest::newRow("master not resumed") << 11 << solarBus << checkNever << solarHex << 6
+                                            << QString::fromUtf8("Prüfen der Checksumme.Fehler")
+                                            << QStringList{masterLeft("KelvoComfort")} << false << 1 << noLoss;
+        QTest::newRow("module's master not resumed")
+            << 22 << module(22, {13}) << checkNever << testfirmware::HexFile(0x2000, extGood) << 6
+            << QString::fromUtf8("Prüfen der Checksumme.Fehler") << QStringList{masterLeft("KelvoCompact")} << true << 1 << noLoss;
+        // The write answered, the start command not yet out: the target may
+        // still be in its bootloader, so the step that the start closes fails.
+        QTest::newRow("line lost before the start command")
+            << 11 << solarBus << none << solarHex << 7 << QStringLiteral("Checksumme schreiben..Fehler")
+            << QStringList{linkLost(), masterLeft("KelvoComfort")} << false << 1 << kWriteOk;
+        QTest::newRow("module: line lost before the start command")
+            << 22 << module(22, {12}) << none << testfirmware::HexFile(0x2000, extGood) << 7
+            << QStringLiteral("Checksumme schreiben..Fehler") << QStringList{linkLost(), masterLeft("KelvoComfort")} << true
+            << 1 << kWriteOk;
+        // Pulled as the erase goes out: its 30 s wait ends at once.
+        QTest::newRow("line lost in the erase wait")
+            << 11 << solarBus << none << solarHex << 3 << QString(kEraseStep + QStringLiteral("Fehler"))
+            << QStringList{linkLost(), masterLeft("KelvoComfort")} << false << 0 << kEraseStep;
     }
     void failures() {
         QFETCH(int, code);
@@ -471,24 +534,63 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, line);
         QFETCH(QString, text);
-        QFETCH(QString, message);
+        QFETCH(QStringList, messages);
         QFETCH(bool, stays);
         QFETCH(int, erases);
+        QFETCH(QString, lose);
         link(config, faults);
+
+        // What the procedure shows and sends once the adapter is gone. The
+        // link form is given the time to see it go, so that the procedure
+        // meets the closed port at its next step, whatever the machine's speed.
+        std::optional<uint32_t> lostAt, failedAt;
+        bool portClosed = false;
+        QList<QByteArray> sentAfterLoss;
+        down->onLabel = [&](const QString &shown) {
+            if (!lose.isEmpty() && !lostAt && shown == lose) {
+                pty->unplug();
+                portClosed = waitUntil([&] { return com->LinkDown(); }, 60000);
+                lostAt = platform::TickCount();
+            } else if (lostAt && !failedAt && shown.endsWith(QStringLiteral("Fehler"))) {
+                failedAt = platform::TickCount();
+            }
+        };
+        down->onSend = [&](uint8_t to, const QByteArray &payload) {
+            if (lostAt && to != 10)
+                sentAfterLoss << char(to) + payload;
+        };
+
         const Outcome o = download(content, code);
         QCOMPARE(o.result, 1);
         QCOMPARE(o.lines.at(line - 1), text);
         QCOMPARE(o.stayedOpen, stays);
-        QCOMPARE(env.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(env.messages.texts().replaceInStrings(options->Settings.PortName, QStringLiteral("<link>")), messages);
         QCOMPARE(bus->erases(), erases);
         QVERIFY(!bus->applicationStarted());
-        if (erases == 0 && line == 1 && !message.isEmpty() && code != 22) {
+        if (erases == 0 && line == 1 && !messages.isEmpty() && code != 22) {
             // Refused before the entry: nothing reset, nothing paused.
             QCOMPARE(bus->entries(), 0);
             for (const uint8_t m : config.masters)
                 QCOMPARE(bus->pauses(m), 0);
         }
-        mastersResumed(config.masters);
+        if (!lose.isEmpty()) {
+            QVERIFY(portClosed);
+            // The step failed at once (program clock), not at the limit of
+            // the wait it was in.
+            QVERIFY(failedAt);
+            QVERIFY(*failedAt - *lostAt < firmware::DownloadEngine::kEraseLimitMs);
+            // At most the bootloader command of the step under way followed
+            // the loss: no start command, no resume tries into the closed line.
+            QVERIFY(sentAfterLoss.size() <= 1);
+            for (const QByteArray &t : sentAfterLoss)
+                QCOMPARE(t.toHex(), QByteArray("feab"));
+        }
+        if (messages.contains(masterLeft("KelvoComfort")) || messages.contains(masterLeft("KelvoCompact"))) {
+            for (const uint8_t m : config.masters)
+                QVERIFY(bus->paused(m));
+        } else {
+            mastersResumed(config.masters);
+        }
     }
 
     // A refused file never arms the entry: no pause, no reset, even while
@@ -547,7 +649,8 @@ private slots:
     }
 
     // A master that never answers its resume is given up after a bounded
-    // number of tries; the dialog ends.
+    // number of tries and named; the dialog ends, and the download itself
+    // stands.
     void masterNeverResumes() {
         Faults never;
         never.masterNeverResumes = true;
@@ -558,6 +661,7 @@ private slots:
         QCOMPARE(o.result, 0);
         QCOMPARE(bus->resumes(13), firmware::DownloadEngine::kResumeTries);
         QCOMPARE(bus->pausesAfterResume(13), 0);
+        QCOMPARE(env.messages.texts(), QStringList{masterLeft("KelvoCompact")});
     }
 
     // Over UDP: the interface is prepared with [30] first.

@@ -5,6 +5,7 @@ namespace sim {
 namespace {
 constexpr uint8_t kBoot = 0xFE;
 constexpr double kAnswerMs = 5;
+constexpr double kEntryAnswerMs = 30; // start answer, ready telegram
 } // namespace
 
 BootloaderBus::BootloaderBus(const Config &config, const Faults &faults)
@@ -68,6 +69,10 @@ int BootloaderBus::pausesAfterResume(uint8_t master) const {
 int BootloaderBus::entries() const {
     std::lock_guard lock(m_mutex);
     return m_entries;
+}
+double BootloaderBus::answerDelaysMs() const {
+    std::lock_guard lock(m_mutex);
+    return m_answerDelaysMs;
 }
 
 // ---- device thread ----------------------------------------------------------------
@@ -135,7 +140,8 @@ QList<Reply> BootloaderBus::onTelegram(const Received &t) {
         if (!m_faults.noStartAnswer) {
             QByteArray start = m_config.startLength == 1 ? QByteArray(1, '\0')
                                                          : char(m_config.variant) + QByteArray(4, '\0');
-            out << Reply::raw(encode(kBoot, start)).after(30);
+            out << Reply::raw(encode(kBoot, start)).after(kEntryAnswerMs);
+            m_answerDelaysMs += kEntryAnswerMs;
         }
         return out;
     }
@@ -143,9 +149,11 @@ QList<Reply> BootloaderBus::onTelegram(const Received &t) {
         ++m_entries;
         m_boot = true;
         m_started = false;
-        if (!m_faults.noStartAnswer)
+        if (!m_faults.noStartAnswer) {
             out << Reply::telegram(m_config.target, m_config.rev2Ready ? QByteArray("\x09\x06" "exit") : QByteArray("exit"))
-                       .after(30);
+                       .after(kEntryAnswerMs);
+            m_answerDelaysMs += kEntryAnswerMs;
+        }
         return out;
     }
     if (t.code() == kBoot && m_boot) {
@@ -166,6 +174,10 @@ QList<Reply> BootloaderBus::bootCommand(const QByteArray &c) {
     const uint8_t unit = m_config.eighthUnits ? 8 : 1;
     // Two bytes behind the mark that the program does not read.
     const QByteArray blockAnswer("\xDD\x00\x00", 3);
+    const auto answer = [this](const QByteArray &bytes, double ms) {
+        m_answerDelaysMs += ms;
+        return QList<Reply>{Reply::raw(boot(bytes)).after(ms)};
+    };
     switch (uint8_t(c[0])) {
     case 0xAB:
         ++m_erases;
@@ -175,7 +187,7 @@ QList<Reply> BootloaderBus::bootCommand(const QByteArray &c) {
         m_offsets.clear();
         m_blocks = m_blocksSeen = m_dropped = 0;
         m_extent = 0;
-        return {Reply::raw(boot(QByteArray("\xBA", 1))).after(kAnswerMs)};
+        return answer(QByteArray("\xBA", 1), kAnswerMs);
     case 0xBC: {
         if (c.size() != 6)
             return {};
@@ -186,7 +198,7 @@ QList<Reply> BootloaderBus::bootCommand(const QByteArray &c) {
         m_header = h;
         m_next = uint32_t(h.start) * unit;
         m_extent = m_next;
-        return {Reply::raw(boot(blockAnswer)).after(kAnswerMs)};
+        return answer(blockAnswer, kAnswerMs);
     }
     case 0xDD: {
         if (!m_header)
@@ -213,13 +225,12 @@ QList<Reply> BootloaderBus::bootCommand(const QByteArray &c) {
         m_extent = std::max(m_extent, m_next);
         ++m_blocks;
         const int number = m_blocksSeen - m_dropped;
-        const double delay = m_faults.lateBlock == number ? m_faults.lateMs : kAnswerMs;
-        return {Reply::raw(boot(blockAnswer)).after(delay)};
+        return answer(blockAnswer, m_faults.lateBlock == number ? m_faults.lateMs : kAnswerMs);
     }
     case 0xDE:
     case 0xDF:
         m_banks << Bank{c, m_blocks};
-        return {Reply::raw(boot(blockAnswer)).after(m_faults.bankAnswerMs > 0 ? m_faults.bankAnswerMs : kAnswerMs)};
+        return answer(blockAnswer, m_faults.bankAnswerMs > 0 ? m_faults.bankAnswerMs : kAnswerMs);
     case 0xEE: {
         bool good = false;
         if (m_header) {
@@ -231,10 +242,10 @@ QList<Reply> BootloaderBus::bootCommand(const QByteArray &c) {
             good = uint16_t(length / unit) == m_header->length && length % unit == 0 && x == m_header->xorValue;
         }
         const char result = good && !m_faults.checkFails ? 1 : 0;
-        return {Reply::raw(boot(QByteArray("\xEE", 1) + result)).after(kAnswerMs)};
+        return answer(QByteArray("\xEE", 1) + result, kAnswerMs);
     }
     case 0xEF:
-        return {Reply::raw(boot(QByteArray("\xE1", 1) + char(m_faults.writeFails ? 0 : 1))).after(kAnswerMs)};
+        return answer(QByteArray("\xE1", 1) + char(m_faults.writeFails ? 0 : 1), kAnswerMs);
     case 0x02: {
         // The fixed block of the Comfort hardware variant 4 at 0x2100 leads
         // back into the bootloader, which then takes the application.

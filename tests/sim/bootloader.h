@@ -81,6 +81,9 @@ public:
     // Pauses that came after the master's last resume.
     int pausesAfterResume(uint8_t master) const;
     int entries() const; // "RST" or "QUIT" received
+    // The device's own time before the answers a download waits for (start
+    // answer or ready telegram, every bootloader answer), summed.
+    double answerDelaysMs() const;
 
 private:
     QByteArray boot(const QByteArray &answer) const; // module address in front
@@ -102,6 +105,7 @@ private:
     int m_blocksSeen = 0;
     int m_dropped = 0;
     int m_entries = 0;
+    double m_answerDelaysMs = 0;
     bool m_boot = false;
     bool m_started = false;
     bool m_polling = false;
