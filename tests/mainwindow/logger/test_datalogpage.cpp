@@ -3,6 +3,7 @@
 // that move channels between the lists.
 #include "mainwindow/logger/datalogpage.h"
 #include "mainwindow/logger/loglists.h"
+#include "support/barechannels.h"
 #include "support/testenv.h"
 
 #include <QFile>
@@ -50,8 +51,7 @@ class TestDatalogPage : public QObject {
 
 private slots:
     void init() {
-        Channels() = InitialChannels();
-        ClearSelection(Channels());
+        Channels() = BareChannels();
         tab = std::make_unique<QWidget>();
         page = std::make_unique<DatalogPage>(tab.get(), state);
         page->BeforeLanguageChange();
