@@ -74,7 +74,10 @@ constexpr ChannelTable kInitial = {{
     {0, 1, 0, kCircuit3}, // 65
     {0, 0, 10, kCircuit3}, // 66
     {0, 0, 4, kCircuit3}, // 67
-    {255, 0, 0, kCircuit3}, // 68
+    // 68 and 77 name three outputs (pump, mixer open, mixer closed): one
+    // bit each, as the Compact's outputs, so that every value stands under
+    // its own heading.
+    {255, 0, 16, kCircuit3}, // 68
     {0, 1, 0, kPool}, // 69
     {0, 1, 0, kPool}, // 70
     {0, 1, 0, kPool}, // 71
@@ -83,7 +86,7 @@ constexpr ChannelTable kInitial = {{
     {0, 5, 4, kPool}, // 74
     {0, 0, 9, kPool}, // 75
     {0, 1, 4, kPool}, // 76
-    {255, 0, 0, kPool}, // 77
+    {255, 0, 16, kPool}, // 77
     {0, 0, 21, kPellet}, // 78
     {255, 0, 0, kPellet}, // 79
     {0, 0, 0, kPellet}, // 80
