@@ -33,6 +33,11 @@ QList<int> markedRows(const QListWidget *list) {
     return rows;
 }
 
+// How long bytes take on the link the page talks through.
+LoggerExchange::LineTime lineTimeOf(const TCom *com) {
+    return [com](int bytes) { return com->LineTimeMs(bytes); };
+}
+
 uint32_t be32(const QByteArray &a, int at) {
     return telegram::ReadBigEndian32(reinterpret_cast<const uint8_t *>(a.constData()) + at);
 }
@@ -357,7 +362,7 @@ void DatalogPage::LoadLogFile(const QString &fileName) {
 bool DatalogPage::exchange(const QByteArray &payload, QByteArray *answer, bool setsError) {
     bool ok = false;
     if (m_com) {
-        LoggerExchange x(m_com->link());
+        LoggerExchange x(m_com->link(), lineTimeOf(m_com));
         ok = x.Run(payload, answer);
     }
     if (!ok) {
@@ -465,7 +470,7 @@ void DatalogPage::DownloadLog() {
         platform::ShowMessage(LoadText("_SFehlerBeimOffnenD3"));
         return;
     }
-    LoggerExchange x(m_com->link());
+    LoggerExchange x(m_com->link(), lineTimeOf(m_com));
     LogDownload download(x, device, Channels(), RecordsLogged);
     const uint32_t count = download.count();
     RecordCounter = 0;

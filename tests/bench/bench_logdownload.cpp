@@ -40,7 +40,7 @@ int main(int argc, char **argv) {
     }
     logger::LogSettings settings;
     settings.setMask(0, 0x0F);
-    logger::LoggerExchange exchange(com.link());
+    logger::LoggerExchange exchange(com.link(), [&com](int bytes) { return com.LineTimeMs(bytes); });
     logger::LogDownload download(exchange, settings, logger::InitialChannels(), kRecords);
     QBuffer file;
     file.open(QIODevice::WriteOnly);
