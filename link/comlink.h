@@ -86,6 +86,11 @@ public:
     // Shared state read by the dispatcher, the LEDs and waiting callers.
     bool answerAwaited = false;
     uint8_t answerCopy[kAnswerCopySize] = {};
+    // Sees every interface answer as it is copied for the waiting caller
+    // (code, n, payload): a wait that looks only at the copy misses those
+    // that arrive between two of its steps. Runs inside the dispatch, so it
+    // only looks and copies.
+    std::function<void(const uint8_t *telegram, int size)> interfaceAnswer;
     int receiveLedCountdown = 0;
     bool receiveError = false;
     int sendLedCountdown = 0;

@@ -89,6 +89,8 @@ void TelegramRouter::DispatchTelegram(const ReceivedTelegram &rt) {
         m_link.answerAwaited = false;
         const int copy = std::min(n + 2, ComLink::kAnswerCopySize);
         std::memcpy(m_link.answerCopy, t, size_t(copy));
+        if (m_link.interfaceAnswer)
+            m_link.interfaceAnswer(m_link.answerCopy, copy);
     }
 }
 

@@ -33,6 +33,11 @@ QList<int> markedRows(const QListWidget *list) {
     return rows;
 }
 
+// How long bytes take on the link the page talks through.
+LoggerExchange::LineTime lineTimeOf(const TCom *com) {
+    return [com](int bytes) { return com->LineTimeMs(bytes); };
+}
+
 uint32_t be32(const QByteArray &a, int at) {
     return telegram::ReadBigEndian32(reinterpret_cast<const uint8_t *>(a.constData()) + at);
 }
@@ -159,6 +164,10 @@ void DatalogPage::ComputeChannelMask() {
 
 void DatalogPage::RefreshChannelLists() {
     ComputeChannelMask();
+    // The combos list the offered channels: item indexes (of files, of a
+    // record read back) mean other channels once that set has changed.
+    if (BuildTriggerChannelMap(Channels()) != TriggerChannelMap)
+        FillChannelCombos();
     const ChannelLists lists = ListChannels(Channels(), CB_Filter->currentIndex());
     auto fill = [this](QListWidget *box, const QList<int> &channels) {
         box->clear();
@@ -329,6 +338,12 @@ void DatalogPage::LoadLogFile(const QString &fileName) {
     ShowFileLoadMessages(load);
     if (load.status != ConfigReader::Status::Ok)
         return;
+    // The file's combo indexes count the channels its own selection offers:
+    // the combos are rebuilt from that selection before they are set.
+    if (load.keys.contains(QStringLiteral("Sel")))
+        for (int c = 0; c < kChannelCount; ++c)
+            Channels()[size_t(c)].selection = v.Sel[size_t(c)];
+    RefreshChannelLists();
     SetLoadedIndex(CB_PreSample, load, QStringLiteral("PreSample"), v.PreSample);
     SetLoadedIndex(CB_PostSample, load, QStringLiteral("PostSample"), v.PostSample);
     for (size_t k = 0; k < 4; ++k) {
@@ -340,10 +355,6 @@ void DatalogPage::LoadLogFile(const QString &fileName) {
         SetLoadedIndex(CB_CondA[k], load, LineKey("CondA", n), v.CondA[k]);
         SetLoadedText(Edt_AlarmVal[k], load, LineKey("AlarmVal", n), v.AlarmVal[k]);
     }
-    if (load.keys.contains(QStringLiteral("Sel")))
-        for (int c = 0; c < kChannelCount; ++c)
-            Channels()[size_t(c)].selection = v.Sel[size_t(c)];
-    RefreshChannelLists();
 }
 
 // ---- exchanges --------------------------------------------------------------------
@@ -351,7 +362,7 @@ void DatalogPage::LoadLogFile(const QString &fileName) {
 bool DatalogPage::exchange(const QByteArray &payload, QByteArray *answer, bool setsError) {
     bool ok = false;
     if (m_com) {
-        LoggerExchange x(m_com->link());
+        LoggerExchange x(m_com->link(), lineTimeOf(m_com));
         ok = x.Run(payload, answer);
     }
     if (!ok) {
@@ -459,7 +470,7 @@ void DatalogPage::DownloadLog() {
         platform::ShowMessage(LoadText("_SFehlerBeimOffnenD3"));
         return;
     }
-    LoggerExchange x(m_com->link());
+    LoggerExchange x(m_com->link(), lineTimeOf(m_com));
     LogDownload download(x, device, Channels(), RecordsLogged);
     const uint32_t count = download.count();
     RecordCounter = 0;

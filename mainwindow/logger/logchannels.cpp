@@ -74,7 +74,10 @@ constexpr ChannelTable kInitial = {{
     {0, 1, 0, kCircuit3}, // 65
     {0, 0, 10, kCircuit3}, // 66
     {0, 0, 4, kCircuit3}, // 67
-    {255, 0, 0, kCircuit3}, // 68
+    // 68 and 77 name three outputs (pump, mixer open, mixer closed): one
+    // bit each, as the Compact's outputs, so that every value stands under
+    // its own heading.
+    {255, 0, 16, kCircuit3}, // 68
     {0, 1, 0, kPool}, // 69
     {0, 1, 0, kPool}, // 70
     {0, 1, 0, kPool}, // 71
@@ -83,7 +86,7 @@ constexpr ChannelTable kInitial = {{
     {0, 5, 4, kPool}, // 74
     {0, 0, 9, kPool}, // 75
     {0, 1, 4, kPool}, // 76
-    {255, 0, 0, kPool}, // 77
+    {255, 0, 16, kPool}, // 77
     {0, 0, 21, kPellet}, // 78
     {255, 0, 0, kPellet}, // 79
     {0, 0, 0, kPellet}, // 80
@@ -131,117 +134,129 @@ ChannelTable &Channels() {
     return table;
 }
 
+namespace {
+// Long and short name of every channel that has names; the others have none.
+struct ChannelNameRow {
+    int channel;
+    catalogue::Name longName;
+    catalogue::Name shortName;
+};
+constexpr ChannelNameRow kChannelNames[] = {
+    {0, "_SDatum", "_SDatum"},
+    {1, "_SUhrzeit", "_SUhr"},
+    {2, "_STSA", "_STSA"},
+    {3, "_STSE", "_STSE"},
+    {4, "_STWU", "_STWU"},
+    {5, "_STWU2T2", "_STWU2T2"},
+    {6, "_SAusgangeSolar", "_SPSOOUT1ULVOUT2"},
+    {7, "_SStatusSolarStorung", "_SStatusSolarStoer"},
+    {8, "_SStatusFrostCtr", "_SStatFrostCtr"},
+    {9, "_SZahlerSchwerkraft", "_SSchwerkraft"},
+    {10, "_STA", "_STA"},
+    {11, "_STWO", "_STWO"},
+    {12, "_SFATV", "_SFATV"},
+    {13, "_SFATR", "_SFATR"},
+    {14, "_SRaumtempHK1", "_SRT"},
+    {15, "_SRaumtempHK2", "_SRT2"},
+    {16, "_STV", "_STV"},
+    {17, "_STV21", "_STV21"},
+    {18, "_STR", "_STR"},
+    {19, "_STR21", "_STR21"},
+    {20, "_STPO", "_STPO"},
+    {21, "_STPU", "_STPU"},
+    {22, "_STZR", "_STZR"},
+    {23, "_SRaumsollHK1", "_SRTS"},
+    {24, "_SRaumsollHK2", "_SRTS2"},
+    {25, "_SVorlaufsollHK1", "_STVS"},
+    {26, "_SVorlaufsollHK2", "_STVS2"},
+    {27, "_SWarmwassersoll", "_STWOS"},
+    {28, "_SPuffersolltemp", "_SPUS"},
+    {29, "_SAusgangeComfort", "_SAusgComf"},
+    {31, "_SBetriebsstdKessel", "_SStdKes"},
+    {33, "_SKesselstarts", "_SStarts"},
+    {34, "_SStorcodeKessel", "_SStoerKes"},
+    {35, "_SStorcodeFuhler", "_SStoerFueh"},
+    {36, "_SBetriebsartHK1", "_SBA1Niv1"},
+    {37, "_SBetriebsartHK2", "_SBA2Niv2"},
+    {38, "_SHeizpumpen", "_SPHKPHK2"},
+    {39, "_SKesselpumpe", "_SPK"},
+    {41, "_STagesenergie", "_STEnerg"},
+    {43, "_SGesamtenergie", "_SGEnerg"},
+    {45, "_SFWRTsp", "_STsp"},
+    {46, "_SFWRTww", "_STww"},
+    {47, "_SFWRTkw", "_STkw"},
+    {48, "_SFWRVkw", "_SVkw"},
+    {49, "_SFWRVspM", "_SVspM"},
+    {50, "_SFWRStorcode", "_SFWRStor"},
+    {51, "_SFWRDVkwdt", "_SDVkwdt"},
+    {52, "_SFWRDTwwdt", "_SDTwwdt"},
+    {53, "_SFWRWWsoll", "_SWWsoll"},
+    {54, "_SFWRVspSoll", "_SVspSoll"},
+    {55, "_SFWRVspKorr", "_SVspKorr"},
+    {56, "_SFWRTspSoll", "_STSpsoll"},
+    {57, "_SFWRDeltaKorrStat", "_SDeltaKorrSt"},
+    {58, "_SFWRTeinTaus", "_STeinTaus"},
+    {59, "_SFWRTein", "_STein"},
+    {60, "_SDiagnoseKorr", "_SDiagKorr"},
+    {61, "_SDiagnoseMerkmale", "_SDiagMerk"},
+    {62, "_STV31", "_STV31"},
+    {63, "_STR31", "_STR31"},
+    {64, "_SRaumsollHK3", "_SRTS3"},
+    {65, "_SVorlaufsollHK3", "_STVS3"},
+    {66, "_SBetriebsartHK3", "_SBA3Niv3"},
+    {67, "_SHeizpumpe3", "_SPHK32"},
+    {68, "_SAusgangeHK3", "_SPHK3M3aufM3zu"},
+    {69, "_STSB", "_STSB"},
+    {70, "_STSBSoll", "_STSBS"},
+    {71, "_STVSB", "_STVSB1"},
+    {72, "_SVorlaufsollSB", "_STVSBS"},
+    {73, "_STRSB", "_STRSB"},
+    {74, "_SUmwalzpumpe", "_SUP"},
+    {75, "_SBetriebsartSB", "_SBASBNivSB"},
+    {76, "_SPumpeSchwimmbad", "_SPHKSB"},
+    {77, "_SAusgangeSchwimmbad", "_SPHKSBMSBaufMSBzu"},
+    {78, "_SBetriebsmodusPellet", "_SBAPellet"},
+    {80, "_SEinDauerSchnecke", "_SEinSchn"},
+    {81, "_SVLuft", "_SVLuft1"},
+    {82, "_STRutsche", "_STRutsche1"},
+    {83, "_STLuft", "_STLuft1"},
+    {84, "_STAbgas", "_STAbgas1"},
+    {85, "_STWT", "_STWT1"},
+    {86, "_SAusgangePellet", "_SPOfenSchneckeZundungGeblase"},
+    {87, "_SBetriebsstundenPellet", "_SBHPellet"},
+    {89, "_SStorungPellet", "_SStoerPel"},
+    {91, "_SStorung2Pellet", "_SStoer2Pel"},
+    {92, "_SMeldungPellet", "_SMeldung"},
+    {93, "_STVKH", "_STVKH"},
+    {94, "_STRKH", "_STRKH"},
+    {95, "_STPOKH", "_STPOKH"},
+    {96, "_SAusgangeHolzkessel", "_SULVLEDPKH"},
+    {97, "_SSollleistungPellet", "_SPsoll"},
+    {98, "_SAusgangeCompact", "_SBrennerDHWPZI"},
+    {99, "_SStatusKessel", "_SStatusKessel"},
+    {100, "_SStatusZirkulation", "_SStatusZirk"},
+    {101, "_SStatusHK1", "_SStatusHK1"},
+    {102, "_SStatusHK2", "_SStatusHK2"},
+    {103, "_SStatusHK3", "_SStatusHK3"},
+    {104, "_SStatusSchwimmbad", "_SStatusSB"},
+    {105, "_SStatusPelletofen", "_SStatusPellet"},
+    {106, "_SStatusHolzkessel", "_SStatusHolz"},
+    {107, "_SFWRAusgange", "_SPumpeZirk"},
+    {108, "_SSolarIIAusgange", "_SPSOULV"},
+    {109, "_SSolarIITW", "_STW"},
+    {110, "_SSolarIITSV", "_STSV"},
+    {111, "_SSolarIITAM", "_STAM"},
+    {112, "_SSolarIITW2", "_STW2"},
+    {113, "_SSolarIIFlow", "_SFlow"},
+    {114, "_SSolarIIStatusStorung", "_SStatusStoer"},
+};
+} // namespace
+
 ChannelName ChannelNameOf(int channel) {
-    switch (channel) {
-    case 0: return {LoadText("_SDatum"), LoadText("_SDatum")};
-    case 1: return {LoadText("_SUhrzeit"), LoadText("_SUhr")};
-    case 2: return {LoadText("_STSA"), LoadText("_STSA")};
-    case 3: return {LoadText("_STSE"), LoadText("_STSE")};
-    case 4: return {LoadText("_STWU"), LoadText("_STWU")};
-    case 5: return {LoadText("_STWU2T2"), LoadText("_STWU2T2")};
-    case 6: return {LoadText("_SAusgangeSolar"), LoadText("_SPSOOUT1ULVOUT2")};
-    case 7: return {LoadText("_SStatusSolarStorung"), LoadText("_SStatusSolarStoer")};
-    case 8: return {LoadText("_SStatusFrostCtr"), LoadText("_SStatFrostCtr")};
-    case 9: return {LoadText("_SZahlerSchwerkraft"), LoadText("_SSchwerkraft")};
-    case 10: return {LoadText("_STA"), LoadText("_STA")};
-    case 11: return {LoadText("_STWO"), LoadText("_STWO")};
-    case 12: return {LoadText("_SFATV"), LoadText("_SFATV")};
-    case 13: return {LoadText("_SFATR"), LoadText("_SFATR")};
-    case 14: return {LoadText("_SRaumtempHK1"), LoadText("_SRT")};
-    case 15: return {LoadText("_SRaumtempHK2"), LoadText("_SRT2")};
-    case 16: return {LoadText("_STV"), LoadText("_STV")};
-    case 17: return {LoadText("_STV21"), LoadText("_STV21")};
-    case 18: return {LoadText("_STR"), LoadText("_STR")};
-    case 19: return {LoadText("_STR21"), LoadText("_STR21")};
-    case 20: return {LoadText("_STPO"), LoadText("_STPO")};
-    case 21: return {LoadText("_STPU"), LoadText("_STPU")};
-    case 22: return {LoadText("_STZR"), LoadText("_STZR")};
-    case 23: return {LoadText("_SRaumsollHK1"), LoadText("_SRTS")};
-    case 24: return {LoadText("_SRaumsollHK2"), LoadText("_SRTS2")};
-    case 25: return {LoadText("_SVorlaufsollHK1"), LoadText("_STVS")};
-    case 26: return {LoadText("_SVorlaufsollHK2"), LoadText("_STVS2")};
-    case 27: return {LoadText("_SWarmwassersoll"), LoadText("_STWOS")};
-    case 28: return {LoadText("_SPuffersolltemp"), LoadText("_SPUS")};
-    case 29: return {LoadText("_SAusgangeComfort"), LoadText("_SAusgComf")};
-    case 31: return {LoadText("_SBetriebsstdKessel"), LoadText("_SStdKes")};
-    case 33: return {LoadText("_SKesselstarts"), LoadText("_SStarts")};
-    case 34: return {LoadText("_SStorcodeKessel"), LoadText("_SStoerKes")};
-    case 35: return {LoadText("_SStorcodeFuhler"), LoadText("_SStoerFueh")};
-    case 36: return {LoadText("_SBetriebsartHK1"), LoadText("_SBA1Niv1")};
-    case 37: return {LoadText("_SBetriebsartHK2"), LoadText("_SBA2Niv2")};
-    case 38: return {LoadText("_SHeizpumpen"), LoadText("_SPHKPHK2")};
-    case 39: return {LoadText("_SKesselpumpe"), LoadText("_SPK")};
-    case 41: return {LoadText("_STagesenergie"), LoadText("_STEnerg")};
-    case 43: return {LoadText("_SGesamtenergie"), LoadText("_SGEnerg")};
-    case 45: return {LoadText("_SFWRTsp"), LoadText("_STsp")};
-    case 46: return {LoadText("_SFWRTww"), LoadText("_STww")};
-    case 47: return {LoadText("_SFWRTkw"), LoadText("_STkw")};
-    case 48: return {LoadText("_SFWRVkw"), LoadText("_SVkw")};
-    case 49: return {LoadText("_SFWRVspM"), LoadText("_SVspM")};
-    case 50: return {LoadText("_SFWRStorcode"), LoadText("_SFWRStor")};
-    case 51: return {LoadText("_SFWRDVkwdt"), LoadText("_SDVkwdt")};
-    case 52: return {LoadText("_SFWRDTwwdt"), LoadText("_SDTwwdt")};
-    case 53: return {LoadText("_SFWRWWsoll"), LoadText("_SWWsoll")};
-    case 54: return {LoadText("_SFWRVspSoll"), LoadText("_SVspSoll")};
-    case 55: return {LoadText("_SFWRVspKorr"), LoadText("_SVspKorr")};
-    case 56: return {LoadText("_SFWRTspSoll"), LoadText("_STSpsoll")};
-    case 57: return {LoadText("_SFWRDeltaKorrStat"), LoadText("_SDeltaKorrSt")};
-    case 58: return {LoadText("_SFWRTeinTaus"), LoadText("_STeinTaus")};
-    case 59: return {LoadText("_SFWRTein"), LoadText("_STein")};
-    case 60: return {LoadText("_SDiagnoseKorr"), LoadText("_SDiagKorr")};
-    case 61: return {LoadText("_SDiagnoseMerkmale"), LoadText("_SDiagMerk")};
-    case 62: return {LoadText("_STV31"), LoadText("_STV31")};
-    case 63: return {LoadText("_STR31"), LoadText("_STR31")};
-    case 64: return {LoadText("_SRaumsollHK3"), LoadText("_SRTS3")};
-    case 65: return {LoadText("_SVorlaufsollHK3"), LoadText("_STVS3")};
-    case 66: return {LoadText("_SBetriebsartHK3"), LoadText("_SBA3Niv3")};
-    case 67: return {LoadText("_SHeizpumpe3"), LoadText("_SPHK32")};
-    case 68: return {LoadText("_SAusgangeHK3"), LoadText("_SPHK3M3aufM3zu")};
-    case 69: return {LoadText("_STSB"), LoadText("_STSB")};
-    case 70: return {LoadText("_STSBSoll"), LoadText("_STSBS")};
-    case 71: return {LoadText("_STVSB"), LoadText("_STVSB1")};
-    case 72: return {LoadText("_SVorlaufsollSB"), LoadText("_STVSBS")};
-    case 73: return {LoadText("_STRSB"), LoadText("_STRSB")};
-    case 74: return {LoadText("_SUmwalzpumpe"), LoadText("_SUP")};
-    case 75: return {LoadText("_SBetriebsartSB"), LoadText("_SBASBNivSB")};
-    case 76: return {LoadText("_SPumpeSchwimmbad"), LoadText("_SPHKSB")};
-    case 77: return {LoadText("_SAusgangeSchwimmbad"), LoadText("_SPHKSBMSBaufMSBzu")};
-    case 78: return {LoadText("_SBetriebsmodusPellet"), LoadText("_SBAPellet")};
-    case 80: return {LoadText("_SEinDauerSchnecke"), LoadText("_SEinSchn")};
-    case 81: return {LoadText("_SVLuft"), LoadText("_SVLuft1")};
-    case 82: return {LoadText("_STRutsche"), LoadText("_STRutsche1")};
-    case 83: return {LoadText("_STLuft"), LoadText("_STLuft1")};
-    case 84: return {LoadText("_STAbgas"), LoadText("_STAbgas1")};
-    case 85: return {LoadText("_STWT"), LoadText("_STWT1")};
-    case 86: return {LoadText("_SAusgangePellet"), LoadText("_SPOfenSchneckeZundungGeblase")};
-    case 87: return {LoadText("_SBetriebsstundenPellet"), LoadText("_SBHPellet")};
-    case 89: return {LoadText("_SStorungPellet"), LoadText("_SStoerPel")};
-    case 91: return {LoadText("_SStorung2Pellet"), LoadText("_SStoer2Pel")};
-    case 92: return {LoadText("_SMeldungPellet"), LoadText("_SMeldung")};
-    case 93: return {LoadText("_STVKH"), LoadText("_STVKH")};
-    case 94: return {LoadText("_STRKH"), LoadText("_STRKH")};
-    case 95: return {LoadText("_STPOKH"), LoadText("_STPOKH")};
-    case 96: return {LoadText("_SAusgangeHolzkessel"), LoadText("_SULVLEDPKH")};
-    case 97: return {LoadText("_SSollleistungPellet"), LoadText("_SPsoll")};
-    case 98: return {LoadText("_SAusgangeCompact"), LoadText("_SBrennerDHWPZI")};
-    case 99: return {LoadText("_SStatusKessel"), LoadText("_SStatusKessel")};
-    case 100: return {LoadText("_SStatusZirkulation"), LoadText("_SStatusZirk")};
-    case 101: return {LoadText("_SStatusHK1"), LoadText("_SStatusHK1")};
-    case 102: return {LoadText("_SStatusHK2"), LoadText("_SStatusHK2")};
-    case 103: return {LoadText("_SStatusHK3"), LoadText("_SStatusHK3")};
-    case 104: return {LoadText("_SStatusSchwimmbad"), LoadText("_SStatusSB")};
-    case 105: return {LoadText("_SStatusPelletofen"), LoadText("_SStatusPellet")};
-    case 106: return {LoadText("_SStatusHolzkessel"), LoadText("_SStatusHolz")};
-    case 107: return {LoadText("_SFWRAusgange"), LoadText("_SPumpeZirk")};
-    case 108: return {LoadText("_SSolarIIAusgange"), LoadText("_SPSOULV")};
-    case 109: return {LoadText("_SSolarIITW"), LoadText("_STW")};
-    case 110: return {LoadText("_SSolarIITSV"), LoadText("_STSV")};
-    case 111: return {LoadText("_SSolarIITAM"), LoadText("_STAM")};
-    case 112: return {LoadText("_SSolarIITW2"), LoadText("_STW2")};
-    case 113: return {LoadText("_SSolarIIFlow"), LoadText("_SFlow")};
-    case 114: return {LoadText("_SSolarIIStatusStorung"), LoadText("_SStatusStoer")};
-    default: return {};
-    }
+    for (const ChannelNameRow &row : kChannelNames)
+        if (row.channel == channel)
+            return {LoadText(row.longName), LoadText(row.shortName)};
+    return {};
 }
 
 void ChannelNameTables::LoadTexts() {

@@ -48,6 +48,7 @@ private slots:
 
     void init() {
         dev = std::make_unique<sim::PtyDevice>();
+        dev->setBaudPace(9600); // an answer cannot come back before its request and itself are through
         logger = std::make_shared<sim::LoggerDevice>();
         // Records of date, time, TSA and TSE.
         logger->record[2] = 4;
@@ -295,24 +296,46 @@ private slots:
         QCOMPARE(page->Edt_Status->text(), QStringLiteral("Beendet"));
     }
 
+    // The line is paced: a block's answer repeated (the same bytes, no
+    // position in them) comes at the time a later block's answer would, but
+    // every record stays in its place, whatever the timing.
     void download_data() {
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("loseCount");
+        QTest::addColumn<int>("repeatBlock"); // the block answered twice (-1 none),
+        QTest::addColumn<double>("repeatMs");  // so long apart
+        QTest::addColumn<bool>("everyAnswerTwice");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("written");
-        QTest::newRow("no records") << 0 << 0 << "Datendownload abgeschlossen" << 0;
-        QTest::newRow("inside a block") << 20 << 0 << "Datendownload abgeschlossen" << 20;
-        QTest::newRow("several pages, 4 lost") << 150 << 4 << "Datendownload abgeschlossen" << 150;
-        QTest::newRow("5 lost") << 150 << 5 << QString::fromUtf8("Fehler bei Datenübertragung Block") << 80;
+        const QString done = QStringLiteral("Datendownload abgeschlossen");
+        QTest::newRow("no records") << 0 << 0 << -1 << 0.0 << false << done << 0;
+        QTest::newRow("inside a block") << 20 << 0 << -1 << 0.0 << false << done << 20;
+        QTest::newRow("several pages, 4 lost") << 150 << 4 << -1 << 0.0 << false << done << 150;
+        QTest::newRow("5 lost") << 150 << 5 << -1 << 0.0 << false
+                                << QString::fromUtf8("Fehler bei Datenübertragung Block") << 80;
+        QTest::newRow("repeated right behind") << 150 << 0 << 128 << 0.0 << false << done << 150;
+        QTest::newRow("repeated 150 ms behind") << 150 << 0 << 128 << 150.0 << false << done << 150;
+        QTest::newRow("repeated 400 ms behind") << 150 << 0 << 128 << 400.0 << false << done << 150;
+        QTest::newRow("repeated 1500 ms behind") << 150 << 0 << 128 << 1500.0 << false << done << 150;
+        // Its quiet time holds the next page's selection.
+        QTest::newRow("last of a page repeated") << 150 << 0 << 384 << 150.0 << false << done << 150;
+        QTest::newRow("every answer twice") << 150 << 0 << -1 << 0.0 << true << done << 150;
     }
     void download() {
         QFETCH(int, records);
         QFETCH(int, loseCount);
+        QFETCH(int, repeatBlock);
+        QFETCH(double, repeatMs);
+        QFETCH(bool, everyAnswerTwice);
         logger->fill(records, 4, [](int r, int k) { return uint16_t(k == 2 ? r : -r); });
         logger->recordsLogged = uint32_t(records);
         logger->state = 3;
         logger->loseBlock = 640;
         logger->loseBlockCount = loseCount;
+        logger->repeatBlock = repeatBlock;
+        logger->repeatMs = repeatMs;
+        if (everyAnswerTwice)
+            logger->duplicate = {16, 17};
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("test.log"));
         platform::ScriptedFileDialogs dialogs;
@@ -321,10 +344,11 @@ private slots:
         QCOMPARE(dialogs.asked, QStringList{QStringLiteral("*.log|Logfiles|*.log")});
         QFETCH(QString, message);
         QCOMPARE(messages(), QStringList{message});
+        QFETCH(int, written);
         QFile f(name);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QFETCH(int, written);
         QCOMPARE(f.readAll(), ExpectedTsaTseLog(written));
+        QCOMPARE(logger->repeatBlock, -1); // the repeat went out
         QVERIFY(!page->Busy);
     }
 
@@ -410,13 +434,6 @@ private slots:
                               "AlarmVal1= \r\nAlarmVal2= \r\nAlarmVal3= \r\nAlarmVal4= \r\n" + savedSel + "\r\n");
     }
 
-    // The answer to a block repeated a little later is not the next block's.
-    void lateDuplicateAnswer() {
-        logger->fill(40, 4, [](int r, int k) { return uint16_t(k == 2 ? r : -r); });
-        logger->duplicate = {16, 17};
-        QCOMPARE(downloaded(40), ExpectedTsaTseLog(40));
-    }
-
     // A file that takes no more bytes: the write error, never the success text.
     void writeFailure() {
         if (!QFile::exists(QStringLiteral("/dev/full")))
@@ -447,9 +464,9 @@ private slots:
     // More records logged than the memory holds: every record the memory
     // holds, in order, and no read past its end. A full memory is 8192
     // blocks, so this one runs on a faster clock; not much faster, since a
-    // block's 300 ms wait shrinks with it to a few real milliseconds.
+    // block's 2000 ms wait shrinks with it to 20 real milliseconds.
     void moreThanTheCapacity() {
-        constexpr double kFast = 40.0;
+        constexpr double kFast = 100.0;
         platform::SetClockScale(kFast);
         sim::setTimeScale(kFast);
         const uint32_t capacity = logger->capacity();

@@ -87,6 +87,7 @@ QList<Reply> LoggerDevice::onTelegram(const Received &t) {
     std::lock_guard<std::mutex> g(m_mutex);
     m_requests << p;
     QByteArray data;
+    bool repeat = false;
     switch (cmd) {
     case 1:
         if (p.size() == 36)
@@ -121,6 +122,7 @@ QList<Reply> LoggerDevice::onTelegram(const Received &t) {
             return {};
         }
         data = memory.mid(offset, 128).leftJustified(128, '\0');
+        repeat = offset == repeatBlock;
         break;
     }
     default: break;
@@ -137,6 +139,11 @@ QList<Reply> LoggerDevice::onTelegram(const Received &t) {
     out << Reply::telegram(10, QByteArray(1, char(echo)) + data).after(at);
     if (duplicate.count(cmd))
         out << Reply::telegram(10, QByteArray(1, char(echo)) + data).after(at + 1);
+    if (repeat) {
+        // Once: the block asked again is answered once.
+        repeatBlock = -1;
+        out << Reply::telegram(10, QByteArray(1, char(echo)) + data).after(at + repeatMs);
+    }
     return out;
 }
 

@@ -3,7 +3,8 @@
 // the older 27), state, counters and alarm byte, a memory image built from a
 // record definition and samples, page selection and block reads. Fault knobs:
 // silence, late or duplicate answers, a wrong echo, a short payload, lost
-// answers of a page or block, and stray code-10 telegrams before an answer.
+// answers of a page or block, a block's answer repeated later, and stray
+// code-10 telegrams before an answer.
 #include "sim/device.h"
 
 #include <mutex>
@@ -34,6 +35,12 @@ public:
     std::map<uint8_t, double> lateMs;  // answered this late
     int loseBlock = -1, loseBlockCount = 0; // byte offset whose answers go missing
     int losePage = -1, losePageCount = 0;
+    // The answer to the block at this byte offset is sent a second time, so
+    // many ms after the first was due (on a paced line never before the
+    // first is through): the same bytes, which the program cannot tell from
+    // the answer to a later request.
+    int repeatBlock = -1;
+    double repeatMs = 0;
     bool strayBefore = false;          // a code-10 telegram of another command before each answer
 
     // Builds `memory`: `records` records of `words` words, word 0 time, word 1

@@ -1,9 +1,13 @@
 // The channel lists on the logger page: what the page shows when it is shown
 // and when the filter changes, and the buttons, double clicks and Enter keys
 // that move channels between the lists.
+#include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
+#include "mainwindow/logger/logtriggers.h"
 #include "mainwindow/logger/loglists.h"
+#include "support/barechannels.h"
 #include "support/testenv.h"
+#include "support/triggeritems.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -22,6 +26,12 @@ QStringList texts(const QListWidget *box) {
     for (int r = 0; r < box->count(); ++r)
         out << box->item(r)->text();
     return out;
+}
+// A logging file of these bytes in `dir`; empty when it cannot be written.
+QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes) {
+    const QString name = dir.filePath(QStringLiteral("logging.cfg"));
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() ? name : QString();
 }
 QStringList names(const QList<int> &channels) {
     QStringList out;
@@ -50,8 +60,7 @@ class TestDatalogPage : public QObject {
 
 private slots:
     void init() {
-        Channels() = InitialChannels();
-        ClearSelection(Channels());
+        Channels() = BareChannels();
         tab = std::make_unique<QWidget>();
         page = std::make_unique<DatalogPage>(tab.get(), state);
         page->BeforeLanguageChange();
@@ -161,11 +170,8 @@ private slots:
     void loadKeepsWhatIsNotRead() {
         QFETCH(QByteArray, body);
         QTemporaryDir dir;
-        const QString name = dir.filePath(QStringLiteral("logging.cfg"));
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("// Konfigurationsfile System Kelvo \r\n" + body);
-        f.close();
+        const QString name = writeFile(dir, "// Konfigurationsfile System Kelvo \r\n" + body);
+        QVERIFY(!name.isEmpty());
         select({2, 100});
         page->RefreshChannelLists();
         env.messages.clear();
@@ -175,6 +181,65 @@ private slots:
         QFETCH(QList<int>, selected);
         QCOMPARE(texts(page->LB_Sel), names(selected));
         QTEST(page->CB_PreSample->currentIndex(), "preSample");
+    }
+
+    // A file whose selection offers another set of channels than the page:
+    // its trigger and alarm items count in its own combo list, so the
+    // combos are rebuilt from the file's selection before its items are set,
+    // and stay so for every later refresh.
+    void loadChangesTheOfferedChannels_data() {
+        QTest::addColumn<int>("channel");    // its selection in the file
+        QTest::addColumn<int>("selection");
+        QTest::addColumn<int>("trigger");    // the channels the file's items name
+        QTest::addColumn<int>("alarm");
+        QTest::newRow("55 offered") << 55 << 0 << 62 << 109;
+        QTest::newRow("10 withdrawn") << 10 << -1 << 11 << 53;
+        QTest::newRow("55 offered and named") << 55 << 0 << 55 << 62;
+        QTest::newRow("55 offered, the last items") << 55 << 0 << 114 << 113;
+    }
+    void loadChangesTheOfferedChannels() {
+        QFETCH(int, channel);
+        QFETCH(int, selection);
+        QFETCH(int, trigger);
+        QFETCH(int, alarm);
+        QWidget alarmTab;
+        AlarmPage alarmPage(&alarmTab, *page);
+        page->FillChannelCombos();
+        page->SelectChannelCombosDefault();
+        const TriggerChannelMap before = page->TriggerChannelMap;
+
+        // The file as a page with the file's selection wrote it.
+        ChannelTable written = BareChannels();
+        written[size_t(channel)].selection = uint8_t(selection);
+        const TriggerChannelMap map = BuildTriggerChannelMap(written);
+        QByteArray sel = "Sel=";
+        for (const LogChannel &c : written)
+            sel += QByteArray::number(int8_t(c.selection)) + ';';
+        const QByteArray body = "// Konfigurationsfile System Kelvo \r\n[KelvoLogging]\r\nTrigg1= " +
+                                QByteArray::number(TriggerItemOf(map, trigger)) + "\r\nAlarm1= " +
+                                QByteArray::number(TriggerItemOf(map, alarm)) + "\r\n" + sel + "\r\n";
+        QTemporaryDir dir;
+        const QString name = writeFile(dir, body);
+        QVERIFY(!name.isEmpty());
+        QVERIFY(map != before);
+
+        page->LoadLogFile(name);
+        QVERIFY(env.messages.texts().isEmpty());
+        QComboBox *const combos[] = {page->CB_Trigg1, page->CB_Trigg2, alarmPage.CB_Alarm1, alarmPage.CB_Alarm4};
+        for (QComboBox *cb : combos) {
+            QCOMPARE(cb->count(), int(map.size()));
+            QCOMPARE(cb->findText(ChannelNameOf(channel).longName) >= 0, selection != -1);
+        }
+        QCOMPARE(page->CB_Trigg1->currentText(), ChannelNameOf(trigger).longName);
+        QCOMPARE(alarmPage.CB_Alarm1->currentText(), ChannelNameOf(alarm).longName);
+        QCOMPARE(page->CB_Trigg2->currentIndex(), 0);
+
+        // Later refreshes keep what the items name.
+        page->RefreshChannelLists();
+        page->Btn_ClearClick();
+        QCOMPARE(page->CB_Trigg1->currentText(), ChannelNameOf(trigger).longName);
+        QCOMPARE(int(page->TriggerChannelMap[size_t(page->CB_Trigg1->currentIndex())]), trigger);
+        QCOMPARE(int(page->TriggerChannelMap[size_t(alarmPage.CB_Alarm1->currentIndex())]), alarm);
     }
 
     // More than 64 words: the first channels in channel order stay.

@@ -5,6 +5,7 @@
 #include "mainwindow/logger/loggercommand.h"
 #include "mainwindow/logger/logtriggers.h"
 #include "mainwindow/logger/logsettings.h"
+#include "support/barechannels.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -14,12 +15,6 @@ using namespace logger;
 Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
-// A table with nothing selected but date and time.
-ChannelTable bare() {
-    ChannelTable t = InitialChannels();
-    ClearSelection(t);
-    return t;
-}
 QList<int> oneWordChannels(int n) {
     QList<int> out;
     const ChannelTable &t = InitialChannels();
@@ -60,7 +55,7 @@ private slots:
     void masks() {
         QFETCH(QList<int>, selected);
         QFETCH(bool, withDateTime);
-        ChannelTable t = bare();
+        ChannelTable t = BareChannels();
         if (!withDateTime)
             t[0].selection = t[1].selection = kOffered;
         for (int c : selected)
@@ -84,7 +79,7 @@ private slots:
     }
 
     void twoWordChannelSetsTheNextBit() {
-        ChannelTable t = bare();
+        ChannelTable t = BareChannels();
         t[87].selection = kSelected;
         const ChannelMasks m = ComputeChannelMask(t);
         QCOMPARE(m.masks[2], (1u << (87 - 64)) | (1u << (88 - 64)));

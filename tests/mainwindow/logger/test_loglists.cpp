@@ -2,6 +2,7 @@
 // each filter item lets into the list of offered channels, and which channels
 // marked rows select and deselect.
 #include "mainwindow/logger/loglists.h"
+#include "support/barechannels.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -12,12 +13,6 @@ using namespace logger;
 Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
-// The initial table with nothing selected but date and time.
-ChannelTable bare() {
-    ChannelTable t = InitialChannels();
-    ClearSelection(t);
-    return t;
-}
 // The offered channels of each device group, typed from the channel table.
 const QList<int> kSolarChannels{2, 3, 4, 5, 6, 7, 8, 9, 41, 43, 60, 61};
 const QList<int> kComfortChannels{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
@@ -84,7 +79,7 @@ private slots:
     void filter() {
         QFETCH(int, item);
         QFETCH(QList<int>, selected);
-        ChannelTable t = bare();
+        ChannelTable t = BareChannels();
         for (int c : selected)
             t[size_t(c)].selection = kSelected;
         const ChannelLists lists = ListChannels(t, item);
@@ -129,7 +124,7 @@ private slots:
         QFETCH(int, filter);
         QFETCH(QString, walk);
         QFETCH(QList<int>, rows);
-        ChannelTable t = bare();
+        ChannelTable t = BareChannels();
         for (int c : before)
             t[size_t(c)].selection = kSelected;
         if (walk == "select")
@@ -146,7 +141,7 @@ private slots:
     // Every offered channel selected at once: the refresh keeps the first
     // ones in channel order, as many as fit 64 words.
     void moreThan64Words() {
-        ChannelTable t = bare();
+        ChannelTable t = BareChannels();
         const QList<int> offered = ListChannels(t, 0).unselected;
         QList<int> rows;
         for (int r = 0; r < offered.size(); ++r)

@@ -17,7 +17,7 @@ namespace {
 const QString T = QStringLiteral("\t");
 QString unk() { return QStringLiteral("unbekannt\t"); }
 
-LogSettings settingsWith(std::initializer_list<int> channels) {
+LogSettings settingsWith(const QList<int> &channels) {
     LogSettings s;
     uint32_t m[4] = {3, 0, 0, 0};
     for (int c : channels)
@@ -175,6 +175,39 @@ private slots:
             s.setMask(k, m[k]);
         const LogRecordWriter w(s, InitialChannels(), 0);
         QTEST(w.Header(), "header");
+    }
+
+    // Each channel recorded alone, with words that reach the texts' limits and
+    // beyond: every line has as many columns as the header.
+    void columnsUnderTheirHeadings_data() {
+        QTest::addColumn<int>("channel");
+        for (int c = 2; c < kChannelCount; ++c)
+            QTest::newRow(qPrintable(QString::number(c))) << c;
+    }
+    void columnsUnderTheirHeadings() {
+        QFETCH(int, channel);
+        const ChannelTable &t = InitialChannels();
+        const bool twoWords = IsTwoWordFormat(t[size_t(channel)].format);
+        QList<int> bits{channel};
+        if (twoWords && channel + 1 < kChannelCount)
+            bits << channel + 1;
+        const LogSettings s = settingsWith(bits);
+        const uint16_t words[] = {0x0000, 0x0001, 0x0203, 0x1112, 0x7FFF, 0x8000, 0xFFFF};
+        constexpr int kRecords = int(sizeof(words) / sizeof(words[0]));
+        LogRecordWriter w(s, t, kRecords);
+        const int size = w.recordSize();
+        QByteArray b(128, '\0');
+        for (int r = 0; r < kRecords && (r + 1) * size <= 64; ++r)
+            for (int k = 2; k < size; ++k) {
+                b[2 * (r * size + k)] = char(words[r] >> 8);
+                b[2 * (r * size + k) + 1] = char(words[r]);
+            }
+        const int columns = int(w.Header().count('\t'));
+        QVERIFY(columns >= 2); // date and time, then the channel's own
+        const QList<QByteArray> lines = w.Block(reinterpret_cast<const uint8_t *>(b.constData())).split('\n');
+        QVERIFY(lines.size() > 1);
+        for (const QByteArray &line : lines.mid(0, lines.size() - 1))
+            QCOMPARE(int(line.count('\t')), columns);
     }
 
     // After a switch the header and the texts of the lines are English.
