@@ -466,14 +466,11 @@ private slots:
     // blocks, so this one runs on a faster clock; not much faster, since a
     // block's 2000 ms wait shrinks with it to 20 real milliseconds.
     void moreThanTheCapacity() {
-        constexpr double kFast = 100.0;
-        platform::SetClockScale(kFast);
-        sim::setTimeScale(kFast);
+        // 8192 blocks: each answer whole once its last byte is in.
+        dev->setWholeChunks(true);
         const uint32_t capacity = logger->capacity();
         logger->fill(int(capacity), 4, [](int r, int) { return uint16_t(r % 1000); });
         const QByteArray file = downloaded(int(capacity) + 1000);
-        platform::SetClockScale(kScale);
-        sim::setTimeScale(kScale);
         QCOMPARE(page->Edt_Anz->text(), QString::number(capacity));
         QCOMPARE(file.count("\r\n"), int(capacity) + 1);
         const QList<QByteArray> sent = logger->requests();

@@ -506,9 +506,11 @@ private slots:
             QVERIFY(type(answer));
         }
         readUntil(QByteArray("\x01"), 1); // the rest, up to the end of the output
-        close(master);
+        // The terminal is closed only once the tool has ended: closed while
+        // it still exits, it would hang up on it (SIGHUP).
         int status = 0;
         QCOMPARE(waitpid(pid, &status, 0), pid);
+        close(master);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
 

@@ -197,6 +197,11 @@ void Device::setBaudPace(int baud) {
     m_baud = std::max(0, baud);
 }
 
+void Device::setWholeChunks(bool on) {
+    std::lock_guard lock(m_mutex);
+    m_wholeChunks = on;
+}
+
 void Device::inject(const Reply &r) { inject(QList<Reply>{r}); }
 
 void Device::inject(const QList<Reply> &replies) {
@@ -297,7 +302,7 @@ void Device::scheduleLocked(const Reply &r, double base, const Peer &to) {
         // A paced line carries one byte after the other; a datagram leaves
         // once the line would have carried all of it.
         at = std::max(at, m_lineFree);
-        if (m_datagrams) {
+        if (m_datagrams || m_wholeChunks) {
             at += byteTime * chunk.size();
             enqueueLocked(at, chunk, to, r.timestamp, r.wanted);
             m_lineFree = at;

@@ -153,6 +153,12 @@ public:
     // would have carried its last byte: the transport hands the program's
     // bytes over at once, a real line does not.
     void setBaudPace(int baud);
+    // On a paced serial line: each chunk goes out whole once the line would
+    // have carried its last byte, instead of byte by byte. Telegrams are
+    // complete at the same moment; the program only no longer sees their
+    // first bytes early. For bulk transfers, where a byte a step of the test
+    // clock costs more than the test is worth.
+    void setWholeChunks(bool on);
     // Unsolicited output; over UDP to the last sender.
     void inject(const Reply &r);
     void inject(const QList<Reply> &replies);
@@ -242,6 +248,7 @@ private:
     std::shared_ptr<Personality> m_personality;
     std::function<void(const Received &)> m_observer;
     int m_baud = 9600;
+    bool m_wholeChunks = false;
     double m_lineFree = 0;   // sending
     double m_inputFree = 0;  // receiving
 
