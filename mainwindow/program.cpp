@@ -75,14 +75,14 @@ int RunProgram(QApplication &app) {
         com->router().setDownload(down);
         auto *monitor = forms.make<TfrmMonitor>("frmMonitor", com);
         com->router().setBusMonitor(monitor);
-        forms.make<TKommComfortForm>("KommComfortForm", *com);
+        auto *comfortTransfer = forms.make<TKommComfortForm>("KommComfortForm", *com);
         forms.make<TProgressForm>("ProgressForm");
         forms.make<TMoniComfortForm>("MoniComfortForm", com);
         forms.make<TMonitorSolar>("MonitorSolar");
         forms.make<TSchaltForm>("SchaltForm");
         forms.make<TKommSolarForm>("KommSolarForm");
         forms.make<TKommSolar2Form>("KommSolar2Form");
-        forms.make<TKommCompactForm>("KommCompactForm", *com);
+        auto *compactTransfer = forms.make<TKommCompactForm>("KommCompactForm", *com);
         forms.make<TMoniCompactForm>("MoniCompactForm");
         forms.make<TAnlageHolzForm>("AnlageHolzForm");
         forms.make<TZirkForm>("ZirkForm");
@@ -108,7 +108,8 @@ int RunProgram(QApplication &app) {
         forms.make<TMonitorSolar2>("MonitorSolar2");
         forms.make<TAnlageSiKasForm>("AnlageSiKasForm");
         forms.make<THK3Form>("HK3Form");
-        forms.make<TAnlageForm>("AnlageForm");
+        forms.make<TAnlageForm>("AnlageForm", std::span<uint8_t>(comfortTransfer->BitsBlock),
+                                std::span<uint8_t>(compactTransfer->BitsBlock).first(TKommCompactForm::kBitsSize));
         forms.make<THaupt>("Haupt", *options, *com, *monitor);
 
         platform::Localizer::instance().InitReg();
