@@ -14,7 +14,8 @@ TAnlageForm::TAnlageForm(std::span<uint8_t> comfortBits, std::span<uint8_t> comp
     setupUi(this);
     AnlageForm = this;
     m_scale = logicalDpiX() / 96.0;
-    for (anlage::Circuit c : {anlage::Circuit::HK1, anlage::Circuit::HK2, anlage::Circuit::HK3, anlage::Circuit::Compact})
+    using anlage::Circuit;
+    for (Circuit c : {Circuit::HK1, Circuit::HK2, Circuit::HK3, Circuit::Compact})
         m_keys << anlage::LineKey(c);
     m_shorter = anlage::ShorterLines();
     SetUpButtons(Btn_Ok, Btn_Cancel);

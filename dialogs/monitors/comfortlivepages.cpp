@@ -54,7 +54,8 @@ constexpr TemperatureRow kPage1[] = {
 void page1(const LivePage &p) {
     const LiveTelegram &t = p.telegram;
     if (t.has(4, 4))
-        p.controls.setText("Lbl_Date", QString::asprintf("%02x.%02x. %02x:%02x", *t.u8(4), *t.u8(5), *t.u8(7), *t.u8(6)));
+        p.controls.setText("Lbl_Date",
+                           QString::asprintf("%02x.%02x. %02x:%02x", *t.u8(4), *t.u8(5), *t.u8(7), *t.u8(6)));
     p.temperatures(kPage1, LabelStyle::OwnEquals);
 
     const int n = t.n();
@@ -265,7 +266,8 @@ void page6(const LivePage &p) {
     const auto faults = t.u32(29);
     const auto moreFaults = t.u16(33);
     if (faults && moreFaults)
-        p.controls.setText("Lbl_StoerungOfen", QString::asprintf("%08x %04x", unsigned(*faults), unsigned(*moreFaults)));
+        p.controls.setText("Lbl_StoerungOfen",
+                           QString::asprintf("%08x %04x", unsigned(*faults), unsigned(*moreFaults)));
     p.tableText(35, "Lbl_Meldung", tables().StoveMessageTexts, std::nullopt, std::nullopt, "_SUnbekannt1");
     // Entry 8 ("unbekannt") of the state table is never selected here.
     p.tableText(36, "Lbl_Status_Pellet_Val", tables().PelletStateTexts, std::nullopt, std::nullopt,

@@ -50,10 +50,12 @@ void fillController(FakeComfortTransfer &fake) {
 QByteArray expectedFile(int version, bool comfortII) {
     // The surplus-heat lines exist from Comfort II version 11000.
     const bool surplus = comfortII && version >= 11000;
-    const QByteArray heating1 = programValue({{6, 0, 1}, {22, 0, 3}}, {{7, 0, 1}, {23, 0, 3}}, {{7, 0, 1}, {22, 30, 3}});
+    const QByteArray heating1 =
+        programValue({{6, 0, 1}, {22, 0, 3}}, {{7, 0, 1}, {23, 0, 3}}, {{7, 0, 1}, {22, 30, 3}});
     const QByteArray heating2 = programValue({{5, 30, 1}, {8, 0, 3}, {16, 0, 2}, {22, 30, 3}},
                                              {{7, 30, 2}, {23, 0, 3}}, {{7, 30, 2}, {22, 0, 3}});
-    const QByteArray heating3 = programValue({{6, 30, 1}, {21, 30, 3}}, {{8, 0, 1}, {23, 30, 3}}, {{8, 0, 1}, {22, 0, 3}});
+    const QByteArray heating3 =
+        programValue({{6, 30, 1}, {21, 30, 3}}, {{8, 0, 1}, {23, 30, 3}}, {{8, 0, 1}, {22, 0, 3}});
     QByteArrayList lines = {
         "// Konfigurationsfile System Kelvo ",
         "[KelvoComfort]",
