@@ -56,16 +56,12 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     m_comfortPage = std::make_unique<ComfortPage>(
         Tab_Comfort, ComfortShared{m_state.ComfortImage, m_state.Versions, m_state.ComfortDataValid},
         m_comfortTransfer.get());
-    // The Comfort dialogs work on the shared image, versions and role.
-    m_comfortLines = std::make_unique<ComfortDialogLines>(m_state.ComfortImage);
+    // The plant-data dialogs work on the shared images, versions and role.
+    for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{KesselForm, AnlageForm})
+        if (dialog)
+            dialog->SetShared(m_state);
+    m_comfortLines = std::make_unique<ComfortDialogLines>();
     m_comfortPage->setConfigLines(m_comfortLines.get());
-    if (KesselForm)
-        KesselForm->SetShared(&m_state.Versions, &m_state.Role);
-    if (AnlageForm) {
-        AnlageForm->SetShared(&m_state.Versions);
-        // The Compact's bits stay those of the program's Compact dialog.
-        AnlageForm->SetBitsBlocks(m_comfortTransfer->BitsBlock(), nullptr);
-    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -58,14 +58,14 @@ ProgramForms::ProgramForms() {
         com->router().setDownload(down);
         auto *monitor = make<TfrmMonitor>("frmMonitor", com);
         com->router().setBusMonitor(monitor);
-        make<TKommComfortForm>("KommComfortForm", *com);
+        auto *comfortTransfer = make<TKommComfortForm>("KommComfortForm", *com);
         make<TProgressForm>("ProgressForm");
         make<TMoniComfortForm>("MoniComfortForm", com);
         make<TMonitorSolar>("MonitorSolar");
         make<TSchaltForm>("SchaltForm");
         make<TKommSolarForm>("KommSolarForm");
         make<TKommSolar2Form>("KommSolar2Form");
-        make<TKommCompactForm>("KommCompactForm", *com);
+        auto *compactTransfer = make<TKommCompactForm>("KommCompactForm", *com);
         make<TMoniCompactForm>("MoniCompactForm");
         make<TAnlageHolzForm>("AnlageHolzForm");
         make<TZirkForm>("ZirkForm");
@@ -91,7 +91,8 @@ ProgramForms::ProgramForms() {
         make<TMonitorSolar2>("MonitorSolar2");
         make<TAnlageSiKasForm>("AnlageSiKasForm");
         make<THK3Form>("HK3Form");
-        make<TAnlageForm>("AnlageForm");
+        make<TAnlageForm>("AnlageForm", std::span<uint8_t>(comfortTransfer->BitsBlock),
+                          std::span<uint8_t>(compactTransfer->BitsBlock).first(TKommCompactForm::kBitsSize));
         make<THaupt>("Haupt", *options, *com, *monitor);
     } catch (...) {
         destroy();

@@ -2,112 +2,42 @@
 
 #include "dialogs/monitors/comfortlayout.h"
 #include "dialogs/monitors/comforttexts.h"
+#include "dialogs/monitors/livepage.h"
 #include "link/catalogue.h"
 
 #include <array>
-#include <span>
 
 namespace {
 
 using catalogue::Name;
 
-// One temperature or set point: a signed 16-bit value in tenths at Tk.
-struct TemperatureRow {
-    int at;
-    bool rule; // a missing sensor shows the placeholder
-    Name label;
-    const char *control;
-};
+// The heading texts of the three circuits follow the view.
+void headings(const LivePage &p, bool cooling) {
+    p.controls.setText("Lbl_HK1", LoadText(cooling ? Name("_SKK1") : Name("_SHK1")));
+    p.controls.setText("Lbl_HK2", LoadText(cooling ? Name("_SKK2") : Name("_SHK2")));
+    p.controls.setText("Lbl_HK3", LoadText(cooling ? Name("_SKK3") : Name("_SHK3")));
+}
 
-// One state, mode or level byte at Tk shown by a table entry.
-struct TextRow {
-    int at;
-    const char *control;
-};
+void operatingMode(const LivePage &p, bool cooling) {
+    p.controls.setText("Lbl_Anlagenbetriebsart", LoadText(cooling ? Name("_SKuhlen") : Name("_SHeizen")));
+}
 
-class Page {
-public:
-    Page(const LiveTelegram &t, LiveControls &c) : t(t), c(c) {}
-
-    void temperatures(std::span<const TemperatureRow> rows, LabelStyle style) const {
-        for (const TemperatureRow &r : rows)
-            if (const auto v = t.s16(r.at))
-                c.setText(r.control, TemperatureText(LoadText(r.label), *v, style,
-                                                     r.rule ? std::optional<int>(kComfortPlaceholder) : std::nullopt));
+// The pump labels follow the view by their current text; the value
+// comes with the next page that carries it.
+void relabelPumps(const LivePage &p, bool cooling, bool third) {
+    LiveControls &c = p.controls;
+    if (cooling && c.text("Lbl_PHK").contains(LoadText("_SPHK4"))) {
+        c.setText("Lbl_PHK", LoadText("_SPKK"));
+        c.setText("Lbl_PHK2", LoadText("_SPKK2"));
+        if (third)
+            c.setText("Lbl_PHK3", LoadText("_SPKK3"));
+    } else if (!cooling && c.text("Lbl_PHK").contains(LoadText("_SPKK1"))) {
+        c.setText("Lbl_PHK", LoadText("_SPHK"));
+        c.setText("Lbl_PHK2", LoadText("_SPHK1"));
+        if (third)
+            c.setText("Lbl_PHK3", LoadText("_SPHK31"));
     }
-
-    // The table's entry, or "unbekannt" beyond the last one; without a style
-    // the entry stands alone.
-    template <std::size_t N>
-    void tableText(int at, const char *control, const std::array<QString, N> &table, std::optional<LabelStyle> style,
-                   std::optional<Name> label = std::nullopt, Name unknown = "_SUnbekannt",
-                   std::size_t bound = N - 1) const {
-        const auto v = t.u8(at);
-        if (!v)
-            return;
-        const QString entry = *v <= bound ? table[*v] : LoadText(unknown);
-        c.setText(control, style ? LabeledText(LoadText(*label), *style, entry) : entry);
-    }
-
-    void number(int at, const char *control, Name label) const {
-        if (const auto v = t.u8(at))
-            c.setText(control, LabeledText(LoadText(label), LabelStyle::OwnEquals, QString::number(*v)));
-    }
-
-    // A fault code: "---" for the "none" value, else the number.
-    void fault(const char *control, std::optional<int> value, int none) const {
-        if (value)
-            c.setText(control, *value == none ? QStringLiteral("---") : QString::number(*value));
-    }
-
-    // A bit byte with a pump speed in its upper six bits.
-    void pump(int at, const char *checkBox, const char *label, Name text) const {
-        if (const auto v = t.u8(at)) {
-            const int speed = PackedPumpSpeed(*v);
-            c.setChecked(checkBox, speed != 0);
-            c.setText(label, PercentText(LoadText(text), speed, LabelStyle::AddEquals));
-        }
-    }
-
-    void bit(const char *checkBox, std::optional<uint32_t> bits, uint32_t mask) const {
-        if (bits)
-            c.setChecked(checkBox, (*bits & mask) != 0);
-    }
-
-    void headings(bool cooling) const {
-        c.setText("Lbl_HK1", LoadText(cooling ? Name("_SKK1") : Name("_SHK1")));
-        c.setText("Lbl_HK2", LoadText(cooling ? Name("_SKK2") : Name("_SHK2")));
-        c.setText("Lbl_HK3", LoadText(cooling ? Name("_SKK3") : Name("_SHK3")));
-    }
-
-    void operatingMode(bool cooling) const {
-        c.setText("Lbl_Anlagenbetriebsart", LoadText(cooling ? Name("_SKuhlen") : Name("_SHeizen")));
-    }
-
-    // The pump labels follow the view by their current text; the value
-    // comes with the next page that carries it.
-    void relabelPumps(bool cooling, bool third) const {
-        if (cooling && c.text("Lbl_PHK").contains(LoadText("_SPHK4"))) {
-            c.setText("Lbl_PHK", LoadText("_SPKK"));
-            c.setText("Lbl_PHK2", LoadText("_SPKK2"));
-            if (third)
-                c.setText("Lbl_PHK3", LoadText("_SPKK3"));
-        } else if (!cooling && c.text("Lbl_PHK").contains(LoadText("_SPKK1"))) {
-            c.setText("Lbl_PHK", LoadText("_SPHK"));
-            c.setText("Lbl_PHK2", LoadText("_SPHK1"));
-            if (third)
-                c.setText("Lbl_PHK3", LoadText("_SPHK31"));
-        }
-    }
-
-    void show(std::initializer_list<const char *> controls, bool shown) const {
-        for (const char *control : controls)
-            c.setHidden(control, !shown);
-    }
-
-    const LiveTelegram &t;
-    LiveControls &c;
-};
+}
 
 const ComfortTextTables &tables() { return ComfortTables(); }
 
@@ -121,10 +51,11 @@ constexpr TemperatureRow kPage1[] = {
     {32, true, "_STZR1", "Lbl_TZR"},
 };
 
-void page1(const Page &p) {
-    const LiveTelegram &t = p.t;
+void page1(const LivePage &p) {
+    const LiveTelegram &t = p.telegram;
     if (t.has(4, 4))
-        p.c.setText("Lbl_Date", QString::asprintf("%02x.%02x. %02x:%02x", *t.u8(4), *t.u8(5), *t.u8(7), *t.u8(6)));
+        p.controls.setText("Lbl_Date",
+                           QString::asprintf("%02x.%02x. %02x:%02x", *t.u8(4), *t.u8(5), *t.u8(7), *t.u8(6)));
     p.temperatures(kPage1, LabelStyle::OwnEquals);
 
     const int n = t.n();
@@ -144,9 +75,9 @@ void page1(const Page &p) {
     p.show({"Lbl_Status_Kessel", "Lbl_Status_Kessel_Val", "Lbl_Status_Zirk", "Lbl_Status_Zirk_Val", "Lbl_Status_HK1",
             "Lbl_Status_HK1_Val"},
            states);
-    p.operatingMode(cooling);
-    p.headings(cooling);
-    p.relabelPumps(cooling, true);
+    operatingMode(p, cooling);
+    headings(p, cooling);
+    relabelPumps(p, cooling, true);
 }
 
 // ---- page 2: set points, outputs, boiler counters, faults, modes and levels
@@ -156,73 +87,68 @@ constexpr TemperatureRow kPage2[] = {
     {10, false, "_STVSoll1", "Lbl_VLS2"}, {12, false, "_STWOSoll", "Lbl_TWOS"}, {14, false, "_STPOSoll", "Lbl_PS"},
 };
 
-struct OutputBit {
-    int bit;
-    const char *checkBox;
-};
 constexpr OutputBit kPage2Outputs[] = {
     {0, "CB_PHK1"}, {1, "CB_PHK2"}, {2, "CB_PK"},  {3, "CB_M1A"},   {4, "CB_M1Z"}, {5, "CB_M2A"},  {6, "CB_M2Z"},
     {7, "CB_ULV"},  {8, "CB_PZ"},   {9, "CB_B1"},  {10, "CB_Tast"}, {11, "CB_LON"}, {12, "CB_OT"},
 };
 constexpr uint16_t kCoolingBit = 1u << 13;
 
-void boilerFault(const Page &p) {
-    const auto v = p.t.s16(26);
+void boilerFault(const LivePage &p) {
+    const auto v = p.telegram.s16(26);
     if (!v)
         return;
     // Decided before this page sets the check boxes: CB_OT is the previous page's.
-    if (!p.c.isHidden("Lbl_SKes")) {
+    if (!p.controls.isHidden("Lbl_SKes")) {
         QString text;
         if (*v == 255 || *v == -1)
             text = LoadText("_SKessel");
         else if (*v == 0)
-            text = p.c.isChecked("CB_OT") ? LoadText("_SKesselKeinOTBus") : LoadText("_SKesselKeinLONBu");
+            text = p.controls.isChecked("CB_OT") ? LoadText("_SKesselKeinOTBus") : LoadText("_SKesselKeinLONBu");
         else
             text = LabeledText(LoadText("_SKesselD"), LabelStyle::OwnEquals, QString::number(*v));
-        p.c.setText("Lbl_SKes", text);
+        p.controls.setText("Lbl_SKes", text);
     } else {
         p.fault("Lbl_StoerungKessel1_Val", *v, -1);
     }
 }
 
-void page2(const Page &p) {
-    const LiveTelegram &t = p.t;
+void page2(const LivePage &p) {
+    const LiveTelegram &t = p.telegram;
     p.temperatures(kPage2, LabelStyle::OwnEquals);
     // The counters are shown as signed numbers, as the controller's tools always have.
     if (const auto hours = t.u32(18))
-        p.c.setText("Lbl_Std", LabeledText(LoadText("_SBetriebsstundenKess"), LabelStyle::OwnEquals,
+        p.controls.setText("Lbl_Std", LabeledText(LoadText("_SBetriebsstundenKess"), LabelStyle::OwnEquals,
                                            QString::number(int32_t(*hours)) + QStringLiteral(" h")));
     if (const auto starts = t.u32(22))
-        p.c.setText("Lbl_Starts", LabeledText(LoadText("_SKesselstartsD"), LabelStyle::OwnEquals,
+        p.controls.setText("Lbl_Starts", LabeledText(LoadText("_SKesselstartsD"), LabelStyle::OwnEquals,
                                               QString::number(int32_t(*starts))));
     boilerFault(p);
     p.number(28, "Lbl_SFue", "_SFuhlerD");
     p.tableText(29, "Lbl_HK1_BA", tables().ComfortModeTexts, LabelStyle::OwnEquals, Name("_SBAS"));
     p.tableText(31, "Lbl_HK2_BA", tables().ComfortModeTexts, LabelStyle::OwnEquals, Name("_SBAS"));
     if (const auto pk = t.u8(35))
-        p.c.setText("Lbl_PK", PercentText(LoadText("_SPK1"), *pk, LabelStyle::OwnEquals));
+        p.controls.setText("Lbl_PK", PercentText(LoadText("_SPK1"), *pk, LabelStyle::OwnEquals));
     const auto outputs = t.u16(16);
-    for (const OutputBit &o : kPage2Outputs)
-        p.bit(o.checkBox, outputs, 1u << o.bit);
+    p.outputs(kPage2Outputs, outputs);
 
     // Without its output bits the page decides no view.
     if (outputs) {
         const bool cooling = (*outputs & kCoolingBit) != 0;
-        p.operatingMode(cooling);
-        p.headings(cooling);
+        operatingMode(p, cooling);
+        headings(p, cooling);
         if (const auto v = t.u8(33))
-            p.c.setText("Lbl_PHK", PercentText(LoadText(cooling ? Name("_SPKK") : Name("_SPHK")), *v,
+            p.controls.setText("Lbl_PHK", PercentText(LoadText(cooling ? Name("_SPKK") : Name("_SPHK")), *v,
                                                LabelStyle::OwnEquals));
         if (const auto v = t.u8(34))
-            p.c.setText("Lbl_PHK2", PercentText(LoadText(cooling ? Name("_SPKK2") : Name("_SPHK1")), *v,
+            p.controls.setText("Lbl_PHK2", PercentText(LoadText(cooling ? Name("_SPKK2") : Name("_SPHK1")), *v,
                                                 LabelStyle::OwnEquals));
         if (!cooling) {
             p.tableText(30, "Lbl_HK1_Nv", tables().ComfortLevelTexts, LabelStyle::OwnEquals, Name("_SNiveauS"));
             p.tableText(32, "Lbl_HK2_Nv", tables().ComfortLevelTexts, LabelStyle::OwnEquals, Name("_SNiveauS"));
-            if (p.c.text("Lbl_PHK3").contains(LoadText("_SPKK1")))
-                p.c.setText("Lbl_PHK3", LoadText("_SPHK31"));
-        } else if (p.c.text("Lbl_PHK3").contains(LoadText("_SPHK4"))) {
-            p.c.setText("Lbl_PHK3", LoadText("_SPKK3"));
+            if (p.controls.text("Lbl_PHK3").contains(LoadText("_SPKK1")))
+                p.controls.setText("Lbl_PHK3", LoadText("_SPHK31"));
+        } else if (p.controls.text("Lbl_PHK3").contains(LoadText("_SPHK4"))) {
+            p.controls.setText("Lbl_PHK3", LoadText("_SPKK3"));
         }
     }
 
@@ -243,9 +169,9 @@ void page2(const Page &p) {
 constexpr TemperatureRow kPage3[] = {
     {4, true, "_STVKH", "Lbl_TVKH"}, {6, true, "_STRKH", "Lbl_TRKH"}, {8, true, "_STPOKH", "Lbl_TPOKH"}};
 
-void page3(const Page &p) {
+void page3(const LivePage &p) {
     p.temperatures(kPage3, LabelStyle::AddEquals);
-    const auto bits = p.t.u8(10);
+    const auto bits = p.telegram.u8(10);
     p.bit("CB_ULVKH", bits, 0x01);
     p.bit("CB_LED", bits, 0x02);
     p.pump(10, "CB_PKH", "Lbl_PKH", "_SPKH");
@@ -259,8 +185,8 @@ constexpr TemperatureRow kPage4[] = {
     {8, true, "_STISoll2", "Lbl_TI3soll"}, {10, true, "_STVSoll2", "Lbl_TV3soll"},
 };
 
-void page4(const Page &p) {
-    const LiveTelegram &t = p.t;
+void page4(const LivePage &p) {
+    const LiveTelegram &t = p.telegram;
     p.temperatures(kPage4, LabelStyle::AddEquals);
     p.tableText(12, "Lbl_BA3", tables().ComfortModeTexts, LabelStyle::AddEquals, Name("_SBA"));
     const auto mixer = t.u8(14);
@@ -269,10 +195,10 @@ void page4(const Page &p) {
 
     const bool cooling = t.n() > 14 && t.u8(15) == 18;
     p.tableText(cooling ? 16 : 15, "Lbl_Status_HK3_Val", tables().CircuitStateTexts, std::nullopt);
-    p.headings(cooling);
+    headings(p, cooling);
     p.pump(14, "CB_PHK3", "Lbl_PHK3", cooling ? Name("_SPKK31") : Name("_SPHK3"));
     p.tableText(cooling ? 17 : 13, "Lbl_Niveau3", tables().ComfortLevelTexts, LabelStyle::AddEquals, Name("_SNiveau"));
-    p.relabelPumps(cooling, false);
+    relabelPumps(p, cooling, false);
 }
 
 // ---- page 5: pool circuit
@@ -283,19 +209,19 @@ constexpr TemperatureRow kPage5[] = {
     {12, false, "_STVSBSoll", "Lbl_TVSBsoll"},
 };
 
-void page5(const Page &p) {
-    const LiveTelegram &t = p.t;
+void page5(const LivePage &p) {
+    const LiveTelegram &t = p.telegram;
     p.temperatures(kPage5, LabelStyle::AddEquals);
     if (const auto mode = t.u8(14)) {
         // 0 to 5 the pool's own programs, 6 to 18 the circuits' modes.
         const QString text = *mode <= 5    ? tables().ProgramTexts[*mode]
                              : *mode <= 18 ? tables().ComfortModeTexts[*mode]
                                            : LoadText("_SUnbekannt");
-        p.c.setText("Lbl_BASB", LabeledText(LoadText("_SBA"), LabelStyle::AddEquals, text));
+        p.controls.setText("Lbl_BASB", LabeledText(LoadText("_SBA"), LabelStyle::AddEquals, text));
     }
     p.tableText(15, "Lbl_NiveauSB", tables().ComfortLevelTexts, LabelStyle::AddEquals, Name("_SNiveau"));
     if (const auto up = t.u8(16))
-        p.c.setText("Lbl_UP", LabeledText(LoadText("_SUP"), LabelStyle::AddEquals,
+        p.controls.setText("Lbl_UP", LabeledText(LoadText("_SUP"), LabelStyle::AddEquals,
                                           LoadText(*up & 0x01 ? Name("_SEin1") : Name("_SAus2"))));
     const auto mixer = t.u8(17);
     p.bit("CB_MSBauf", mixer, 0x01);
@@ -313,13 +239,13 @@ constexpr TemperatureRow kPage6[] = {
     {10, false, "_STWT", "Lbl_TWT"},
 };
 
-void page6(const Page &p) {
-    const LiveTelegram &t = p.t;
+void page6(const LivePage &p) {
+    const LiveTelegram &t = p.telegram;
     p.temperatures(kPage6, LabelStyle::AddEquals);
     if (const auto fan = t.u8(12))
-        p.c.setText("Lbl_Geblaese", PercentText(LoadText("_SNGeblase"), *fan, LabelStyle::AddEquals));
+        p.controls.setText("Lbl_Geblaese", PercentText(LoadText("_SNGeblase"), *fan, LabelStyle::AddEquals));
     if (const auto air = t.s16(13))
-        p.c.setText("Lbl_Luft", TenthsText(LoadText("_SVLuft"), *air, "m³/h"));
+        p.controls.setText("Lbl_Luft", TenthsText(LoadText("_SVLuft"), *air, "m³/h"));
     if (const auto bits = t.u16(15)) {
         p.bit("CB_Zuendung", bits, 0x004);
         p.bit("CB_Ofen", bits, 0x080);
@@ -327,20 +253,21 @@ void page6(const Page &p) {
         p.bit("CB_Geblaese", bits, 0x400);
     }
     if (const auto screw = t.s16(17))
-        p.c.setText("Lbl_Schnecke", TenthsText(LoadText("_SSchneckeEin"), *screw, "s"));
+        p.controls.setText("Lbl_Schnecke", TenthsText(LoadText("_SSchneckeEin"), *screw, "s"));
     if (const auto power = t.s16(19))
-        p.c.setText("Lbl_PSoll", TenthsText(LoadText("_SPsoll"), *power, "kW"));
+        p.controls.setText("Lbl_PSoll", TenthsText(LoadText("_SPsoll"), *power, "kW"));
     const auto mode = t.s16(21);
     const auto value = t.s16(23);
     if (mode && value)
-        p.c.setText("Lbl_Modus", PelletModeText(*mode, *value));
+        p.controls.setText("Lbl_Modus", PelletModeText(*mode, *value));
     if (const auto hours = t.u32(25))
-        p.c.setText("Lbl_BHOfen", LabeledText(LoadText("_SOfen"), LabelStyle::AddEquals,
+        p.controls.setText("Lbl_BHOfen", LabeledText(LoadText("_SOfen"), LabelStyle::AddEquals,
                                               QString::number(int32_t(*hours)) + QStringLiteral(" h")));
     const auto faults = t.u32(29);
     const auto moreFaults = t.u16(33);
     if (faults && moreFaults)
-        p.c.setText("Lbl_StoerungOfen", QString::asprintf("%08x %04x", unsigned(*faults), unsigned(*moreFaults)));
+        p.controls.setText("Lbl_StoerungOfen",
+                           QString::asprintf("%08x %04x", unsigned(*faults), unsigned(*moreFaults)));
     p.tableText(35, "Lbl_Meldung", tables().StoveMessageTexts, std::nullopt, std::nullopt, "_SUnbekannt1");
     // Entry 8 ("unbekannt") of the state table is never selected here.
     p.tableText(36, "Lbl_Status_Pellet_Val", tables().PelletStateTexts, std::nullopt, std::nullopt,
@@ -361,27 +288,27 @@ constexpr TemperatureRow kPage7Long[] = {
 };
 
 // "label = 12.5 kW", or the placeholder for a missing or invalid value.
-void power(const Page &p, int at, const char *control, Name label, bool valid) {
-    if (const auto v = p.t.s16(at)) {
+void power(const LivePage &p, int at, const char *control, Name label, bool valid) {
+    if (const auto v = p.telegram.s16(at)) {
         const QString l = LoadText(label);
         const bool shown = valid && !ShowsPlaceholder(*v, kComfortPlaceholder);
-        p.c.setText(control, shown ? TenthsText(l, *v, "kW")
+        p.controls.setText(control, shown ? TenthsText(l, *v, "kW")
                                    : LabeledText(l, LabelStyle::AddEquals, QStringLiteral("--.- kW")));
     }
 }
 
-void page7Generators(const Page &p, uint8_t &boilerCount) {
-    const LiveTelegram &t = p.t;
+void page7Generators(const LivePage &p, uint8_t &boilerCount) {
+    const LiveTelegram &t = p.telegram;
     boilerCount = t.n() >= 32 ? *t.u8(33) : 2;
-    const GeneratorVisibility g = GeneratorsVisible(!p.c.isHidden("Lbl_PsollKas"), boilerCount);
+    const GeneratorVisibility g = GeneratorsVisible(!p.controls.isHidden("Lbl_PsollKas"), boilerCount);
     for (const char *control : kGenerator3Controls)
-        p.c.setHidden(control, !g.third);
+        p.controls.setHidden(control, !g.third);
     for (const char *control : kGenerator4Controls)
-        p.c.setHidden(control, !g.fourth);
+        p.controls.setHidden(control, !g.fourth);
 }
 
-void page7(const Page &p) {
-    const LiveTelegram &t = p.t;
+void page7(const LivePage &p) {
+    const LiveTelegram &t = p.telegram;
     p.temperatures(kPage7, LabelStyle::AddEquals);
     p.tableText(16, "Lbl_Status_SI_Val", tables().StoreStateTexts, std::nullopt);
     const auto store = t.u8(17);
@@ -418,7 +345,7 @@ void page7(const Page &p) {
 void ShowComfortLiveValues(const uint8_t *bytes, int length, bool windowShown, LiveControls &controls,
                            uint8_t &boilerCount) {
     const LiveTelegram t(bytes, length);
-    const Page p(t, controls);
+    const LivePage p(t, controls, kComfortPlaceholder);
     const uint8_t page = t.page();
     if (page == 7)
         page7Generators(p, boilerCount);

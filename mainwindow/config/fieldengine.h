@@ -181,6 +181,7 @@ template <class Rows> constexpr bool CheckRows(const Rows &rows) {
 // maker with static_assert(CheckRows(...)).
 class Table : public std::span<const Field> {
 public:
+    constexpr Table() = default;
     template <size_t N> consteval Table(const Field (&rows)[N]) : std::span<const Field>(rows) { CheckRows(rows); }
     template <class Row, size_t Extent>
         requires std::is_same_v<std::remove_const_t<Row>, Field>

@@ -33,7 +33,6 @@ class TestE2ePlant : public QObject {
     std::unique_ptr<ComfortRig> rig;
     std::unique_ptr<TKesselForm> kessel;
     std::unique_ptr<TAnlageForm> anlage;
-    AccessRole role = AccessRole::Installer;
 
     void attach(int generation, int version) {
         dev = std::make_unique<sim::PtyDevice>();
@@ -44,12 +43,12 @@ class TestE2ePlant : public QObject {
         model->setVersion(generation, uint8_t(version / 10000), uint8_t(version / 100 % 100), uint8_t(version % 100));
         dev->setPersonality(model);
         rig = std::make_unique<ComfortRig>(dev->slavePath());
-        ControllerVersions &versions = rig->versions();
+        rig->state.Role = AccessRole::Installer;
         kessel = std::make_unique<TKesselForm>();
-        kessel->SetShared(&versions, &role);
-        anlage = std::make_unique<TAnlageForm>();
-        anlage->SetShared(&versions);
-        anlage->SetBitsBlocks(rig->transfer->BitsBlock(), nullptr);
+        kessel->SetShared(rig->state);
+        anlage = std::make_unique<TAnlageForm>(std::span(rig->transfer->BitsBlock(), kComfortBitsSize),
+                                               std::span<uint8_t>());
+        anlage->SetShared(rig->state);
         env.messages.clear();
     }
 
@@ -128,7 +127,7 @@ private slots:
                 qobject_cast<QAbstractButton *>(w)->click();
             form->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
         });
-        const int result = dialog < 0 ? kessel->Edit(*rig->image) : anlage->Edit(*rig->image, {{}, ByteOrder::Big}, dialog, true);
+        const int result = dialog < 0 ? kessel->Edit() : anlage->Edit(dialog, true);
         QCOMPARE(result, 1);
         QCOMPARE(env.messages.texts(), QStringList());
         const QByteArray with = writeAll();

@@ -361,7 +361,9 @@ private slots:
         for (bool comfortFlag : {true, false}) {
             const SettingsView compactView(std::span(reinterpret_cast<uint8_t *>(compact.data()), compact.size()),
                                            ByteOrder::Big);
-            AnlageForm->ShowValues(comfort, compactView, 0, comfortFlag);
+            AnlageForm->state().ComfortImage = comfort;
+            AnlageForm->SetCompactImage(compactView);
+            AnlageForm->ShowValues(0, comfortFlag);
             look(AnlageForm);
         }
 

@@ -34,8 +34,8 @@ QByteArray bytesAt(const uint8_t *data, int offset, int count) {
 class TestPlantDialogs : public QObject {
     Q_OBJECT
     TestEnv env;
-    ControllerVersions versions;
-    AccessRole role = AccessRole::Installer;
+    SharedState state;
+    ControllerVersions &versions = state.Versions;
     std::unique_ptr<TKesselForm> kessel;
     std::unique_ptr<TAnlageForm> anlage;
     uint8_t comfortBits[16] = {};
@@ -45,18 +45,19 @@ private slots:
     void initTestCase() { platform::SetDecimalSeparator(QLatin1Char(',')); }
     void init() {
         env.messages.clear();
+        state.ComfortImage = ComfortSettings();
+        state.Role = AccessRole::Installer;
         versions = {};
         versions.ComfortVersion = 20000;
         versions.ComfortII = true;
         kessel = std::make_unique<TKesselForm>();
-        kessel->SetShared(&versions, &role);
-        anlage = std::make_unique<TAnlageForm>();
-        anlage->SetShared(&versions);
+        kessel->SetShared(state);
+        anlage = std::make_unique<TAnlageForm>(comfortBits, compactBits);
+        anlage->SetShared(state);
         std::fill(std::begin(comfortBits), std::end(comfortBits), 0);
         std::fill(std::begin(compactBits), std::end(compactBits), 0);
         comfortBits[0] = 0x40; // hot-water priority HK1
         comfortBits[1] = 0x04; // optimisation HK1
-        anlage->SetBitsBlocks(comfortBits, compactBits);
     }
     void cleanup() {
         anlage.reset();
@@ -65,9 +66,9 @@ private slots:
 
     // Each slot writes the image's lines exactly.
     void written() {
-        ComfortSettings image;
+        ComfortSettings &image = state.ComfortImage;
         plausible(image);
-        ComfortDialogLines lines(image, kessel.get(), anlage.get());
+        ComfortDialogLines lines(kessel.get(), anlage.get());
         ConfigWriter file(QStringLiteral("KelvoComfort"));
         lines.WriteLines(Slot::Boiler, file, versions);
         lines.WriteLines(Slot::PlantCircuits, file, versions);
@@ -85,10 +86,10 @@ private slots:
 
     // A name from the controller that holds CR LF stays on its line, without them.
     void nameWithLineEndWritten() {
-        ComfortSettings image;
+        ComfortSettings &image = state.ComfortImage;
         plausible(image);
         image.putText(2051, 15, QStringLiteral("HK1:Wo\r\nhnen   "));
-        ComfortDialogLines lines(image, kessel.get(), anlage.get());
+        ComfortDialogLines lines(kessel.get(), anlage.get());
         ConfigWriter file(QStringLiteral("KelvoComfort"));
         lines.WriteLines(Slot::PlantCircuits, file, versions);
         const QList<QByteArray> got = file.bytes().split('\n').mid(2);
@@ -156,9 +157,9 @@ private slots:
         QFETCH(Changes, changes);
         QFETCH(QByteArray, bits);
         QFETCH(QStringList, messages);
-        ComfortSettings image;
+        ComfortSettings &image = state.ComfortImage;
         plausible(image);
-        ComfortDialogLines lines(image, kessel.get(), anlage.get());
+        ComfortDialogLines lines(kessel.get(), anlage.get());
         // What the forms show before: the installation's (a file saved before).
         ConfigWriter before(QStringLiteral("S"));
         lines.WriteLines(Slot(slot), before, versions);
@@ -179,13 +180,14 @@ private slots:
     // A Compact "AnlHK" line carries all 21 fields; only the Compact's own
     // reach its image and bits, nothing reaches the Comfort.
     void compactLine() {
-        ComfortSettings comfort;
+        ComfortSettings &comfort = state.ComfortImage;
         plausible(comfort);
         const ComfortSettings comfortBefore = comfort;
         std::vector<uint8_t> bytes(anlage::kCompactImageSize, 0xAA);
         SettingsView compact(bytes, ByteOrder::Big);
         const QString line = QStringLiteral("AnlHK= 2;-4;200;18;10;30;1,3;65;2;5;30;5;20;60;5;2;1;1;1;2;Name");
-        QVERIFY(anlage->ReadCfgLine(QStringLiteral("AnlHK"), line, 0, false, compact, comfort));
+        anlage->SetCompactImage(compact);
+        QVERIFY(anlage->ReadCfgLine(line, 0, false));
         QCOMPARE(env.messages.texts(), QStringList());
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes.data()), 37).toHex(),
                  QByteArray("aaaaaaaaaaaaaaaaaaaaaaaaaaaa01012c000d14028a321eaaaaaaaa00b400640014c8d8aa"));
@@ -194,7 +196,7 @@ private slots:
         QCOMPARE(bytesAt(comfortBits, 0, 2).toHex(), QByteArray("4004"));
         // Written back: the Compact's fields as stored.
         ConfigWriter file(QStringLiteral("KelvoCompact"));
-        anlage->WriteCfg(QStringLiteral("AnlHK"), file, 0, false, compact, comfort);
+        anlage->WriteCfg(file, 0, false);
         QCOMPARE(file.bytes().split('\n').at(2),
                  QByteArray("AnlHK= 2;-4;200;18;10;30;1,3;65;2;5;30;5;20;60;5;2;1;1;1;2;Name\r"));
     }
@@ -213,7 +215,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, result);
         QFETCH(QByteArray, stored);
-        ComfortSettings image;
+        ComfortSettings &image = state.ComfortImage;
         plausible(image);
         whenShown(kessel.get(), [&] {
             kessel->Ed_CF_KesselMax->setText(QStringLiteral("80"));
@@ -224,7 +226,7 @@ private slots:
             else
                 kessel->reject();
         });
-        QCOMPARE(kessel->Edit(image), result);
+        QCOMPARE(kessel->Edit(), result);
         QCOMPARE(bytesAt(image.data(), 1017, 2).toHex(), stored.toHex());
         QCOMPARE(env.messages.texts(), QStringList());
     }
@@ -232,14 +234,14 @@ private slots:
     // The storage choices each firmware offers, in turn on one dialog: the
     // early caption does not stay for the next controller.
     void kesselStorageOffer() {
-        ComfortSettings image;
+        ComfortSettings &image = state.ComfortImage;
         plausible(image);
         image.putU8(kessel::StorageType, kessel::Nolvera);
         const auto edit = [&](int version, bool ii) {
             versions.ComfortVersion = uint16_t(version);
             versions.ComfortII = ii;
             whenShown(kessel.get(), [&] { kessel->Btn_Abbruch->click(); });
-            kessel->Edit(image);
+            kessel->Edit();
         };
         edit(13101, false);
         QCOMPARE(kessel->RB_Zandor->text(), QStringLiteral("kein Varell"));
@@ -275,38 +277,39 @@ private slots:
     void kesselBoilerTypes() {
         QFETCH(int, type);
         QFETCH(bool, enabled);
-        ComfortSettings image;
+        ComfortSettings &image = state.ComfortImage;
         plausible(image);
         image.putU8(kessel::BoilerType, uint8_t(type));
         whenShown(kessel.get(), [&] {
             QCOMPARE(kessel->Grp_Kessel->isEnabled(), enabled);
             kessel->Btn_Ok->click();
         });
-        QCOMPARE(kessel->Edit(image), 1);
+        QCOMPARE(kessel->Edit(), 1);
         QCOMPARE(int(image.u8(kessel::BoilerType)), type);
     }
 
     // Circuit 3 shows neither its control mode nor the curve controls it
     // lacks; the Compact has no plant group and a narrower window.
     void anlageLayouts() {
-        ComfortSettings comfort;
+        ComfortSettings &comfort = state.ComfortImage;
         plausible(comfort);
         std::vector<uint8_t> bytes(anlage::kCompactImageSize, 0);
         SettingsView compact(bytes, ByteOrder::Big);
+        anlage->SetCompactImage(compact);
         versions.ComfortVersion = 11000;
-        anlage->ShowValues(comfort, compact, 2, true);
+        anlage->ShowValues(2, true);
         QVERIFY(anlage->CB_Fuehrung->isHidden());
         QVERIFY(anlage->Edt_HK_Prop->isHidden() && anlage->Edt_CP_Abgleich->isHidden());
         QVERIFY(!anlage->Grp_Anlage->isHidden());
         QCOMPARE(anlage->windowTitle(), QStringLiteral("Anlagendaten Heizkreis 3"));
-        anlage->ShowValues(comfort, compact, 0, false);
+        anlage->ShowValues(0, false);
         QVERIFY(!anlage->CB_Fuehrung->isHidden() && !anlage->Edt_HK_Prop->isHidden());
         QVERIFY(anlage->Grp_Anlage->isHidden() && anlage->CB_WW_Vorrang->isHidden());
         QCOMPARE(anlage->CB_Fuehrung->count(), 3);
         const double scale = anlage->logicalDpiX() / 96.0;
         QCOMPARE(anlage->width(), int(std::lround(440 * scale)));
         QCOMPARE(anlage->Btn_Cancel->x(), int(std::lround(300 * scale)));
-        anlage->ShowValues(comfort, compact, 1, true);
+        anlage->ShowValues(1, true);
         QCOMPARE(anlage->CB_Fuehrung->count(), 4);
         QCOMPARE(anlage->CB_Fuehrung->currentIndex(), 1);
         QCOMPARE(anlage->Ed_Name_HK->text(), QStringLiteral("Bad"));
@@ -316,17 +319,18 @@ private slots:
     // "Abbrechen" on a circuit leaves image and bits; OK stores the change
     // and nothing else.
     void anlageEdit() {
-        ComfortSettings comfort;
+        ComfortSettings &comfort = state.ComfortImage;
         plausible(comfort);
         comfort.putU16(16, 325); // a device's 32,5 °C foot point
         const ComfortSettings before = comfort;
         std::vector<uint8_t> bytes(anlage::kCompactImageSize, 0);
         SettingsView compact(bytes, ByteOrder::Big);
+        anlage->SetCompactImage(compact);
         whenShown(anlage.get(), [&] {
             anlage->Edt_HK_MaxVL->setText(QStringLiteral("60"));
             anlage->Btn_Cancel->click();
         });
-        QCOMPARE(anlage->Edit(comfort, compact, 0, true), 2);
+        QCOMPARE(anlage->Edit(0, true), 2);
         QCOMPARE(std::memcmp(comfort.data(), before.data(), size_t(comfort.size())), 0);
         whenShown(anlage.get(), [&] {
             QCOMPARE(anlage->Edt_HK_Fuss->text(), QStringLiteral("32,5"));
@@ -334,7 +338,7 @@ private slots:
             anlage->CB_Optimierung->setChecked(false);
             anlage->Btn_Ok->click();
         });
-        QCOMPARE(anlage->Edit(comfort, compact, 0, true), 1);
+        QCOMPARE(anlage->Edit(0, true), 1);
         QCOMPARE(env.messages.texts(), QStringList());
         ComfortSettings expected = before;
         expected.putU16(21, 600);

@@ -4,7 +4,7 @@
 // Every other field of the dialog is left as shown and must keep its bytes.
 #include "dialogs/comfort/anlagefields.h"
 #include "dialogs/comfort/kesselfields.h"
-#include "dialogs/comfort/plantaccess.h"
+#include "dialogs/plantaccess.h"
 #include "mainwindow/comfort/comfortsettings.h"
 #include "mainwindow/config/configfile.h"
 #include "platform/numbers.h"

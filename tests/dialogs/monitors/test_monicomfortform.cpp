@@ -1,6 +1,6 @@
 // The Comfort monitor window: the seven pages into its controls, the window
-// hidden, its ways out with their live-value commands, the opening from the
-// Comfort page, and the language switch.
+// hidden, the opening from the Comfort page, and the language switch (its
+// frame: test_monitorframe).
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/monitors/widgetlivecontrols.h"
@@ -11,10 +11,7 @@
 #include "support/testenv.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 #include <initializer_list>
@@ -403,53 +400,6 @@ private slots:
         QCOMPARE(w.form->Lbl_Si_Kas->text(), QStringLiteral("SI"));
         QVERIFY(w.form->Lbl_Pellet->isHidden());
         QCOMPARE(w.form->height(), TMoniComfortForm::kClientHeight);
-    }
-
-    // The check boxes are indicators: a click changes nothing.
-    void indicators() {
-        Window w;
-        w.form->show();
-        QTest::mouseClick(w.form->CB_PK, Qt::LeftButton);
-        QVERIFY(!w.form->CB_PK->isChecked());
-        QCOMPARE(w.form->CB_PK->focusPolicy(), Qt::NoFocus);
-    }
-
-    // Every way out stops the timer and sends 21; the show sends 20 and the
-    // timer 20 again.
-    void waysOut_data() {
-        QTest::addColumn<int>("way");
-        QTest::newRow("button") << 0;
-        QTest::newRow("Esc") << 1;
-        QTest::newRow("close box") << 2;
-    }
-    void waysOut() {
-        QFETCH(int, way);
-        Window w;
-        QTimer::singleShot(0, w.form.get(), [&] {
-            QCOMPARE(w.form->Timer->isActive(), true);
-            QTRY_COMPARE(w.commands.sent, QList<int>{20});
-            w.form->TimerTimer();
-            if (way == 0)
-                w.form->Btn_Abbruch->click();
-            else if (way == 1)
-                QTest::keyClick(w.form.get(), Qt::Key_Escape);
-            else
-                w.form->close();
-        });
-        w.form->ShowModal();
-        QVERIFY(!w.form->isVisible());
-        QVERIFY(!w.form->Timer->isActive());
-        QCOMPARE(w.commands.sent, (QList<int>{20, 20, 21}));
-    }
-
-    // A close before the first request goes out: no 20 after it.
-    void closeBeforeRequest() {
-        Window w;
-        w.form->show();
-        w.form->close();
-        QTest::qWait(20);
-        QCOMPARE(w.commands.sent, QList<int>{21});
-        QVERIFY(!w.form->Timer->isActive());
     }
 
     // The language switch refills the tables; the next telegram shows the new

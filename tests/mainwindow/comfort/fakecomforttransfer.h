@@ -4,6 +4,7 @@
 // at that moment and store it; every call is recorded in order. Chosen calls
 // fail, as a dialog whose request timed out.
 #include "mainwindow/comfort/comfortpage.h"
+#include "support/plausiblecomfort.h"
 
 #include <QByteArray>
 #include <QList>
@@ -38,6 +39,14 @@ public:
     // Runs before every call is answered (a second controller's version
     // answer, say).
     std::function<void(const QString &what)> before;
+
+    // The memory and switch bits of a plausible installation.
+    void holdPlausible() {
+        const QByteArray m = plausible::ComfortImage();
+        const QByteArray b = plausible::ComfortBits();
+        std::memcpy(memory.data(), m.constData(), memory.size());
+        std::memcpy(controllerBits.data(), b.constData(), controllerBits.size());
+    }
 
     QList<Call> calls;
     QStringList names() const {

@@ -18,97 +18,91 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <initializer_list>
 #include <memory>
 
 namespace {
 
 QByteArray unusedPoints(int n) { return QByteArray("96,0,").repeated(n); }
 
-// The settings of a controller as read; the programs unused but for the
-// first point of hot-water program 1 and the last of heating circuit 2's
-// third program.
-void fillController(FakeComfortTransfer &fake) {
-    auto &m = fake.memory;
-    auto word = [&m](int offset, int value) {
-        m[size_t(offset)] = uint8_t(value >> 8);
-        m[size_t(offset) + 1] = uint8_t(value);
-    };
-    m[2] = 3;
-    word(5, 203);
-    word(7, 225);
-    word(9, 160);
-    word(11, 8000);
-    word(13, 8014);
-    m[392] = 1;
-    word(395, 195);
-    word(397, 210);
-    word(399, 150);
-    word(782, 500);
-    word(784, 600);
-    word(786, 450);
-    word(788, 550);
-    m[790] = 50;
-    word(1254, 240);
-    std::memcpy(m.data() + 1256, "0761 1234567    ", 16);
-    for (int p : {791, 903, 1030, 1142, 44, 156, 268, 434, 546, 658}) {
-        std::fill(m.begin() + p, m.begin() + p + 56, uint8_t(96));
-        std::fill(m.begin() + p + 56, m.begin() + p + 112, uint8_t(0));
+// A program line's value: day by day, eight points a day, "time,level," with
+// the time in quarter hours of the day.
+struct Point {
+    int hour, minute, level;
+};
+using Day = std::initializer_list<Point>;
+QByteArray programValue(Day workday, Day saturday, Day sunday) {
+    QByteArray out;
+    for (int d = 0; d < 7; ++d) {
+        const Day &day = d < 5 ? workday : d == 5 ? saturday : sunday;
+        for (const Point &p : day)
+            out += QByteArray::number(p.hour * 4 + p.minute / 15) + ',' + QByteArray::number(p.level) + ',';
+        out += unusedPoints(8 - int(day.size()));
     }
-    m[791] = 20;
-    m[791 + 56] = 1;
-    m[658 + 55] = 95;
-    m[658 + 111] = 3;
-    m[1283] = 0x34;
-    m[1284] = 0x12;
-    m[1285] = 2;
-    fake.controllerBits[0] = 0x05;
-    fake.controllerBits[1] = 0x21;
-    fake.controllerBits[10] = 0x02;
-    fake.controllerBits[11] = 0x00;
+    return out;
+}
+
+// The settings of a plausible installation as read, with a flag word of two
+// different bytes (the file carries it low byte first) and display language 2.
+void fillController(FakeComfortTransfer &fake) {
+    fake.holdPlausible();
+    fake.memory[1283] = 0x34;
+    fake.memory[1284] = 0x12;
+    fake.memory[1285] = 2;
 }
 
 QByteArray expectedFile(int version, bool comfortII) {
     // The surplus-heat lines exist from Comfort II version 11000.
     const bool surplus = comfortII && version >= 11000;
+    const QByteArray heating1 =
+        programValue({{6, 0, 1}, {22, 0, 3}}, {{7, 0, 1}, {23, 0, 3}}, {{7, 0, 1}, {22, 30, 3}});
+    const QByteArray heating2 = programValue({{5, 30, 1}, {8, 0, 3}, {16, 0, 2}, {22, 30, 3}},
+                                             {{7, 30, 2}, {23, 0, 3}}, {{7, 30, 2}, {22, 0, 3}});
+    const QByteArray heating3 =
+        programValue({{6, 30, 1}, {21, 30, 3}}, {{8, 0, 1}, {23, 30, 3}}, {{8, 0, 1}, {22, 0, 3}});
     QByteArrayList lines = {
         "// Konfigurationsfile System Kelvo ",
         "[KelvoComfort]",
-        "WWNormal1= 50",
-        "WWErhoeht1= 60",
+        "WWNormal1= 55",
+        "WWErhoeht1= 65",
         "WWNormal2= 45",
         "WWErhoeht2= 55",
-        "WWDifferenz= 5",
-        "Betriebsart1= 3",
-        "HKSoll1= 20,3",
-        "HKKomfort1= 22,5",
-        "HKAbsenk1= 16",
-        "Betriebsart2= 1",
-        "HKSoll2= 19,5",
-        "HKKomfort2= 21",
-        "HKAbsenk2= 15",
-        "Wartung= 01/2020",
+        "WWDifferenz= 7",
+        "Betriebsart1= 1",
+        "HKSoll1= 21,5",
+        "HKKomfort1= 23",
+        "HKAbsenk1= 16,5",
+        "Betriebsart2= 3",
+        "HKSoll2= 20,5",
+        "HKKomfort2= 21,5",
+        "HKAbsenk2= 17",
+        "Wartung= 04/2026",
         "Telefon= M\xFCller 0761",
-        "UhrWW1= 20,1," + unusedPoints(55),
-        "UhrWW2= " + unusedPoints(56),
-        "UhrZI1= " + unusedPoints(56),
-        "UhrZI2= " + unusedPoints(56),
-        "Uhr1HK1= " + unusedPoints(56),
-        "Uhr2HK1= " + unusedPoints(56),
-        "Uhr3HK1= " + unusedPoints(56),
-        "Uhr1HK2= " + unusedPoints(56),
-        "Uhr2HK2= " + unusedPoints(56),
-        "Uhr3HK2= " + unusedPoints(55) + "95,3,",
-        "WWHK1= 1",
+        "UhrWW1= " + programValue({{5, 30, 1}, {21, 30, 3}}, {{7, 0, 1}, {22, 30, 3}}, {{7, 0, 1}, {22, 30, 3}}),
+        "UhrWW2= " + programValue({{6, 0, 1}, {6, 30, 2}, {7, 30, 1}, {22, 0, 3}}, {{7, 30, 1}, {23, 0, 3}},
+                                  {{7, 30, 1}, {22, 0, 3}}),
+        "UhrZI1= " + programValue({{6, 0, 1}, {8, 0, 3}, {17, 30, 1}, {21, 0, 3}},
+                                  {{7, 30, 1}, {10, 0, 3}, {18, 0, 1}, {21, 30, 3}},
+                                  {{7, 30, 1}, {10, 0, 3}, {18, 0, 1}, {21, 30, 3}}),
+        "UhrZI2= " + programValue({{6, 30, 1}, {7, 30, 3}}, {{8, 0, 1}, {9, 0, 3}}, {{8, 0, 1}, {9, 0, 3}}),
+        "Uhr1HK1= " + heating1,
+        "Uhr2HK1= " + heating2,
+        "Uhr3HK1= " + heating3,
+        "Uhr1HK2= " + heating1,
+        "Uhr2HK2= " + heating2,
+        "Uhr3HK2= " + heating3,
+        // Circulation 1 follows hot water; summer/winter automatic.
+        "WWHK1= 0",
         "WWHK2= 0",
         "ZIWW1= 1",
         "ZIWW2= 0",
         "SoWi= 1",
     };
     if (surplus)
-        lines << "USHK1= 0" << "USHK2= 1";
-    lines << "BIT0= 5" << "BIT1= 33";
+        lines << "USHK1= 1" << "USHK2= 0";
+    lines << "BIT0= 68" << "BIT1= 36";
     if (surplus)
-        lines << "BIT2= 2" << "BIT3= 0";
+        lines << "BIT2= 1" << "BIT3= 0";
     lines << "Lang= 2" << "BITS= 4660" << "SW-VERSION= " + QByteArray::number(version)
           << QByteArray("COMFORTII= ") + (comfortII ? "1" : "0");
     return lines.join("\r\n") + "\r\n";
@@ -140,8 +134,9 @@ class TestComfortCfg : public QObject {
 
     struct Page {
         QWidget tab;
-        ComfortSettings image;
-        ControllerVersions versions;
+        SharedState state; // the dialogs' view of the main window
+        ComfortSettings &image = state.ComfortImage;
+        ControllerVersions &versions = state.Versions;
         bool valid = false;
         FakeComfortTransfer fake{image, versions};
         ComfortPage page{&tab, ComfortShared{image, versions, valid}, &fake};
@@ -222,31 +217,35 @@ private slots:
         QVERIFY(p.valid);
         QCOMPARE(int(p.versions.ComfortVersion), version);
         QCOMPARE(p.versions.ComfortII, comfortII);
-        QCOMPARE(p.page.Ed_CF_SollWW1->text(), QStringLiteral("50"));
+        QCOMPARE(p.page.Ed_CF_SollWW1->text(), QStringLiteral("55"));
         QCOMPARE(p.page.Ed_CF_WWKomfort2->text(), QStringLiteral("55"));
-        QCOMPARE(p.page.CB_CF_BA1->currentIndex(), 3);
-        QCOMPARE(p.page.CB_CF_BA2->currentIndex(), 1);
-        QCOMPARE(p.page.Ed_CF_HKSoll1->text(), QStringLiteral("20,3"));
-        QCOMPARE(p.page.Ed_CF_HKKomfort2->text(), QStringLiteral("21"));
-        QCOMPARE(p.page.Ed_CF_NWart->text(), QStringLiteral("01/2020"));
+        QCOMPARE(p.page.CB_CF_BA1->currentIndex(), 1);
+        QCOMPARE(p.page.CB_CF_BA2->currentIndex(), 3);
+        QCOMPARE(p.page.Ed_CF_HKSoll1->text(), QStringLiteral("21,5"));
+        QCOMPARE(p.page.Ed_CF_HKKomfort2->text(), QStringLiteral("21,5"));
+        QCOMPARE(p.page.Ed_CF_NWart->text(), QStringLiteral("04/2026"));
         QCOMPARE(p.page.Ed_CF_Tel->text(), QStringLiteral("Müller 0761"));
-        QVERIFY(p.page.CB_CF_WWHK1->isChecked());
+        QVERIFY(!p.page.CB_CF_WWHK1->isChecked());
         QVERIFY(p.page.CB_CF_ZIWW1->isChecked());
         QVERIFY(!p.page.CB_CF_ZIWW2->isChecked());
         QVERIFY(p.page.CB_CF_Sommer->isChecked());
-        QCOMPARE(!p.page.CB_CF_HKUS2->isHidden(), comfortII);
-        QCOMPARE(p.page.CB_CF_HKUS2->isChecked(), comfortII);
-        QCOMPARE(int(p.image.u8(791)), 20);
+        QCOMPARE(!p.page.CB_CF_HKUS1->isHidden(), comfortII);
+        QCOMPARE(p.page.CB_CF_HKUS1->isChecked(), comfortII);
+        // Hot-water program 1: Monday from 5:30 normal, from 21:30 locked.
+        QCOMPARE(int(p.image.u8(791)), 22);
         QCOMPARE(int(p.image.u8(791 + 56)), 1);
-        QCOMPARE(int(p.image.u8(792)), 96);
-        QCOMPARE(int(p.image.u8(658 + 55)), 95);
-        QCOMPARE(int(p.image.u8(658 + 111)), 3);
+        QCOMPARE(int(p.image.u8(792)), 86);
+        QCOMPARE(int(p.image.u8(792 + 56)), 3);
+        QCOMPARE(int(p.image.u8(793)), 96);
+        // Heating circuit 2's third program: Sunday's last switch, 22:00 set back.
+        QCOMPARE(int(p.image.u8(658 + 49)), 88);
+        QCOMPARE(int(p.image.u8(658 + 56 + 49)), 3);
         QCOMPARE(int(p.image.u8(1283)), 0x34); // BITS: low byte first
         QCOMPARE(int(p.image.u8(1284)), 0x12);
         QCOMPARE(int(p.image.u8(1285)), 2);
-        QCOMPARE(int(p.fake.bits[0]), 5);
-        QCOMPARE(int(p.fake.bits[1]), 33);
-        QCOMPARE(int(p.fake.bits[10]), comfortII ? 2 : 0);
+        QCOMPARE(int(p.fake.bits[0]), 0x44);
+        QCOMPARE(int(p.fake.bits[1]), 0x24);
+        QCOMPARE(int(p.fake.bits[10]), comfortII ? 1 : 0);
         // A Comfort I before 13320 has no extension area: its defaults.
         QCOMPARE(int(p.image.u16(1291)), comfortII ? 0 : 300);
         QVERIFY(p.fake.calls.isEmpty()); // nothing goes to the controller
@@ -464,13 +463,12 @@ private slots:
         QFETCH(int, preHeat);
         QFETCH(int, trim);
         Page p;
-        AccessRole role = AccessRole::Installer;
+        p.state.Role = AccessRole::Installer;
         TKesselForm kessel;
-        kessel.SetShared(&p.versions, &role);
-        TAnlageForm anlage;
-        anlage.SetShared(&p.versions);
-        anlage.SetBitsBlocks(p.fake.BitsBlock(), nullptr);
-        ComfortDialogLines dialogLines(p.image, &kessel, &anlage);
+        kessel.SetShared(p.state);
+        TAnlageForm anlage(std::span<uint8_t>(p.fake.BitsBlock(), kComfortBitsSize), {});
+        anlage.SetShared(p.state);
+        ComfortDialogLines dialogLines(&kessel, &anlage);
         p.page.setConfigLines(&dialogLines);
         const QByteArray plant = plausible::ComfortImage();
         std::memcpy(p.fake.memory.data(), plant.constData(), p.fake.memory.size());

@@ -55,32 +55,6 @@ class TestComfortPage : public QObject {
     std::unique_ptr<FakeComfortTransfer> fake;
     std::unique_ptr<ComfortPage> page;
 
-    // A controller whose settings are all plausible, so that a read all
-    // followed by a write all needs no fallbacks.
-    void plausibleController() {
-        auto &m = fake->memory;
-        auto word = [&m](int offset, int value) {
-            m[size_t(offset)] = uint8_t(value >> 8);
-            m[size_t(offset) + 1] = uint8_t(value);
-        };
-        for (int base : {comfort::HeatingCircuit1, comfort::HeatingCircuit2}) {
-            m[size_t(base)] = 3;
-            word(base + comfort::CircuitRoom, 203);
-            word(base + comfort::CircuitComfort, 225);
-            word(base + comfort::CircuitSetBack, 160);
-            word(base + comfort::CircuitHolidayStart, 8000);
-            word(base + comfort::CircuitHolidayEnd, 8014);
-        }
-        word(782, 500);
-        word(784, 600);
-        word(786, 450);
-        word(788, 550);
-        m[790] = 50;
-        word(1254, 240);
-        const char *tel = "0761 1234567    ";
-        std::memcpy(m.data() + 1256, tel, 16);
-    }
-
 private slots:
     void init() {
         tab = std::make_unique<QWidget>();
@@ -89,7 +63,9 @@ private slots:
         valid = false;
         fake = std::make_unique<FakeComfortTransfer>(*image, versions);
         page = std::make_unique<ComfortPage>(tab.get(), ComfortShared{*image, versions, valid}, fake.get());
-        plausibleController();
+        // All plausible, so that a read all followed by a write all needs no
+        // fallbacks.
+        fake->holdPlausible();
         env.messages.clear();
     }
     void cleanup() {
@@ -297,16 +273,17 @@ private slots:
         const char *tel = "0123456789ABCDEF";
         std::memcpy(m.data() + 1256, tel, 16);
         page->Btn_ComfortGetAllClick();
-        QCOMPARE(page->CB_CF_BA1->currentIndex(), 3);
-        QCOMPARE(page->Ed_CF_HKSoll1->text(), QStringLiteral("20,3"));
-        QCOMPARE(page->Ed_CF_HKKomfort1->text(), QStringLiteral("22,5"));
-        QCOMPARE(page->Ed_CF_HKAbsenk2->text(), QStringLiteral("16"));
-        QCOMPARE(page->DTP_CF_Start1->date(), AddDaysToDate(8000, ControllerDateBase()));
-        QCOMPARE(page->DTP_CF_Ende2->date(), AddDaysToDate(8014, ControllerDateBase()));
-        QCOMPARE(page->Ed_CF_SollWW1->text(), QStringLiteral("50"));
+        QCOMPARE(page->CB_CF_BA1->currentIndex(), 1);
+        QCOMPARE(page->CB_CF_BA2->currentIndex(), 3);
+        QCOMPARE(page->Ed_CF_HKSoll1->text(), QStringLiteral("21,5"));
+        QCOMPARE(page->Ed_CF_HKKomfort1->text(), QStringLiteral("23"));
+        QCOMPARE(page->Ed_CF_HKAbsenk2->text(), QStringLiteral("17"));
+        QCOMPARE(page->DTP_CF_Start1->date(), QDate(2025, 12, 22));
+        QCOMPARE(page->DTP_CF_Ende2->date(), QDate(2026, 8, 14));
+        QCOMPARE(page->Ed_CF_SollWW1->text(), QStringLiteral("55"));
         QCOMPARE(page->Ed_CF_WWKomfort2->text(), QStringLiteral("55"));
-        QCOMPARE(page->Ed_CF_WWDiff->text(), QStringLiteral("5"));
-        QCOMPARE(page->Ed_CF_NWart->text(), QStringLiteral("01/2020"));
+        QCOMPARE(page->Ed_CF_WWDiff->text(), QStringLiteral("7"));
+        QCOMPARE(page->Ed_CF_NWart->text(), QStringLiteral("04/2026"));
         // The 16th character is not shown.
         QCOMPARE(page->Ed_CF_Tel->text(), QStringLiteral("0123456789ABCDE"));
     }
@@ -603,7 +580,9 @@ private slots:
         fake->comfortII = comfortII;
         page->Btn_ComfortGetAllClick();
         QCOMPARE(int(image->u16(1291)), defaults ? 300 : 0);
-        QCOMPARE(int(image->u8(1340)), defaults ? 24 : 0);
+        // Circuit 3's first heating program: on Sunday the default's switches
+        // back at 23:00, the controller's at 22:30.
+        QCOMPARE(int(image->u8(1340 + 6 * 8 + 1)), defaults ? 23 * 4 : 22 * 4 + 2);
         QVERIFY(valid);
     }
 };

@@ -1,4 +1,4 @@
-#include "dialogs/comfort/plantaccess.h"
+#include "dialogs/plantaccess.h"
 
 bool PlantDataAllowed(AccessRole role) {
     switch (role) {
