@@ -175,14 +175,30 @@ template <class Rows> constexpr bool CheckRows(const Rows &rows) {
     return true;
 }
 
+// clang 14, the fuzz build's compiler, cannot run these checks: it loses a
+// std::optional's value when a row is copied in a constant expression, and
+// crashes on the checked conversion. GCC, the program's compiler, runs them
+// on every build, so the fuzz build goes without.
+#if defined(__clang__) && __clang_major__ < 15
+#define MV_ROW_CHECKS 0
+#define MV_ROWS_CONSTEVAL constexpr
+#else
+#define MV_ROW_CHECKS 1
+#define MV_ROWS_CONSTEVAL consteval
+#endif
+
 // The rows of a page or dialog. A table of constant rows is checked when
 // it is compiled, so a row the engine cannot convert never builds; rows
 // made at run time (a circuit's rows from its layout) are checked by their
-// maker with static_assert(CheckRows(...)).
+// maker with static_assert(CheckRows(...)) (under MV_ROW_CHECKS).
 class Table : public std::span<const Field> {
 public:
     constexpr Table() = default;
-    template <size_t N> consteval Table(const Field (&rows)[N]) : std::span<const Field>(rows) { CheckRows(rows); }
+    template <size_t N> MV_ROWS_CONSTEVAL Table(const Field (&rows)[N]) : std::span<const Field>(rows) {
+#if MV_ROW_CHECKS
+        CheckRows(rows);
+#endif
+    }
     template <class Row, size_t Extent>
         requires std::is_same_v<std::remove_const_t<Row>, Field>
     constexpr Table(std::span<Row, Extent> rows) : std::span<const Field>(rows) {}

@@ -317,6 +317,8 @@ bool Dispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
                 return false;
         return true;
     };
+    const auto since = std::chrono::steady_clock::now();
+    bool told = false;
     for (;;) {
         if (m_clock.AdvanceForProgram(nextTimer(), programQuiet)) {
             fireDueTimers();
@@ -324,6 +326,12 @@ bool Dispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
         }
         if (activateNotifiers(kRecheckRealMs) || m_posted || m_interrupted)
             return true;
+        // Nothing due anywhere and nobody working: only the test's own
+        // time-out (ctest's) ends this. Say so rather than hang in silence.
+        if (!told && std::chrono::steady_clock::now() - since > std::chrono::seconds(30)) {
+            told = true;
+            qWarning("test clock: the program waits with no timer, no wait of its own and no device due");
+        }
     }
 }
 
