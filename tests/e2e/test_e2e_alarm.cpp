@@ -34,17 +34,13 @@
 using testbytes::ToHex;
 
 namespace {
-// Slower than the other logger tests: the get's wait of 5300 ms keeps a
-// margin of 50 ms real time on either side of the answers below.
-constexpr double kScale = 10.0;
-
 using smsblocks::kGermanTexts;
 using smsblocks::kGermanWords;
 } // namespace
 
 class TestE2eAlarm : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     std::unique_ptr<TSMS_Form> sms;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::LoggerDevice> logger;
@@ -118,7 +114,6 @@ class TestE2eAlarm : public QObject {
 
 private slots:
     void initTestCase() {
-        sim::setTimeScale(kScale);
         platform::Localizer::instance().setDirectory(QStringLiteral(MV_BUILD_DIR));
         sms = std::make_unique<TSMS_Form>();
     }
@@ -192,7 +187,6 @@ private slots:
     // Read while the bus monitor is shown: the PIN of the answer is in
     // neither its list nor its log, which only its owner may read.
     void getWithBusMonitorShown() {
-        dev->setBaudPace(9600);
         logger->alarmRecord = filledRecord();
         QTemporaryDir dir;
         const QString before = QDir::currentPath();
@@ -283,8 +277,8 @@ private slots:
         QTest::addColumn<double>("late"); // -1: no answer
         QTest::addColumn<bool>("answered");
         QTest::newRow("no answer") << -1.0 << false;
-        // Over a second inside and outside the wait of 5300 ms (the record's
-        // line time comes on top): a margin a loaded machine keeps.
+        // Inside and outside the wait of 5300 ms (the record's line time
+        // comes on top).
         QTest::newRow("under the wait") << 4000.0 << true;
         QTest::newRow("over the wait") << 6500.0 << false;
     }

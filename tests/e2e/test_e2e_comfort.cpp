@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr double kScale = 20.0;
 using Fault = sim::ControllerModel::Fault;
 using FaultPlan = sim::ControllerModel::FaultPlan;
 
@@ -41,7 +40,7 @@ const QStringList kII = {"3224+25", "3249+119", "3368+119", "3487+119"};
 
 class TestE2eComfort : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::ComfortModel> model;
     std::unique_ptr<ComfortRig> rig;
@@ -49,7 +48,6 @@ class TestE2eComfort : public QObject {
     // The page on the link to a simulated Comfort of this firmware.
     void attach(int generation, uint8_t major, uint8_t minor, uint8_t build) {
         dev = std::make_unique<sim::PtyDevice>();
-        dev->setBaudPace(9600);
         model = std::make_shared<sim::ComfortModel>();
         model->fillPattern(12);
         model->setMemory(plausible::ComfortImage(model->memory()));
@@ -80,7 +78,6 @@ class TestE2eComfort : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         rig.reset();
         dev.reset();

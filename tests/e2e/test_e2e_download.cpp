@@ -32,8 +32,6 @@ Q_DECLARE_METATYPE(Faults)
 
 namespace {
 
-constexpr double kScale = 40.0;
-
 const QString kFileOk = QStringLiteral("File laden ...........OK");
 const QString kStartOk = QStringLiteral("Warten auf Start .....OK");
 const QString kEraseOk = QString::fromUtf8("Flash löschen ........OK");
@@ -108,7 +106,7 @@ public:
 
 class TestE2eDownload : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     platform::FakeSerialPortEnumerator ports;
     platform::FakeNetworkInterfaceSource nics;
     QTemporaryDir dir;
@@ -140,7 +138,6 @@ class TestE2eDownload : public QObject {
             dev = std::move(d);
         } else {
             auto d = std::make_unique<sim::PtyDevice>();
-            d->setBaudPace(9600);
             options->Settings.PortName = d->slavePath();
             pty = d.get();
             dev = std::move(d);
@@ -219,7 +216,6 @@ class TestE2eDownload : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         if (com)
             com->router().setDownload(nullptr);

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr double kScale = 10.0;
 using Model = sim::ControllerModel;
 using Fault = Model::Fault;
 
@@ -53,7 +52,7 @@ QByteArray versionAnswer(uint8_t device) {
 
 class TestE2eFaults : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     platform::FakeSerialPortEnumerator ports;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::ComfortModel> model;
@@ -61,7 +60,6 @@ class TestE2eFaults : public QObject {
 
     void plugIn() {
         dev = std::make_unique<sim::PtyDevice>();
-        dev->setBaudPace(9600);
         dev->setPersonality(model);
         platform::SerialPortEntry e;
         e.systemLocation = dev->slavePath();
@@ -121,7 +119,6 @@ class TestE2eFaults : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         rig.reset();
         dev.reset();

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr double kScale = 20.0;
-
 QByteArray ack(uint8_t cmd) { return sim::encode(10, QByteArray(1, char(cmd))); }
 
 platform::SerialPortEntry adapter(const QString &location, int com) {
@@ -63,7 +61,7 @@ private:
 
 class TestE2eLink : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     platform::FakeSerialPortEnumerator ports;
     platform::FakeNetworkInterfaceSource nics;
     std::unique_ptr<TOptionForm> options;
@@ -97,7 +95,6 @@ class TestE2eLink : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
 
     void init() {
         ports.list.clear();
@@ -479,7 +476,7 @@ private slots:
         QUdpSocket stranger;
         QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
         const quint16 ours = com->UDP->SocketPorts().at(0);
-        QTimer::singleShot(platform::RealInterval(50), [&] {
+        QTimer::singleShot(50, [&] {
             stranger.writeDatagram(QByteArray(4, '\0') + ack(18), QHostAddress(QStringLiteral("127.0.0.2")), ours);
         });
         const uint32_t again = platform::TickCount();

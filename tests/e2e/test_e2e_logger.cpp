@@ -24,13 +24,9 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
-constexpr double kScale = 20.0;
-} // namespace
-
 class TestE2eLogger : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::LoggerDevice> logger;
     std::unique_ptr<TOptionForm> options;
@@ -44,11 +40,9 @@ class TestE2eLogger : public QObject {
     QList<int> commands() { return LoggerCommands(*logger); }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
 
     void init() {
         dev = std::make_unique<sim::PtyDevice>();
-        dev->setBaudPace(9600); // an answer cannot come back before its request and itself are through
         logger = std::make_shared<sim::LoggerDevice>();
         // Records of date, time, TSA and TSE.
         logger->record[2] = 4;
@@ -462,9 +456,8 @@ private slots:
     }
 
     // More records logged than the memory holds: every record the memory
-    // holds, in order, and no read past its end. A full memory is 8192
-    // blocks, so this one runs on a faster clock; not much faster, since a
-    // block's 2000 ms wait shrinks with it to 20 real milliseconds.
+    // holds, in order, and no read past its end (a full memory is 8192
+    // blocks).
     void moreThanTheCapacity() {
         // 8192 blocks: each answer whole once its last byte is in.
         dev->setWholeChunks(true);

@@ -20,7 +20,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStatusBar>
 #include <QtTest>
 #include <memory>
@@ -29,7 +28,6 @@ Q_DECLARE_METATYPE(sim::DialResult)
 
 namespace {
 
-constexpr double kScale = 20.0;
 // Program-clock limit of every wait; far beyond three attempts 3000 ms apart.
 constexpr uint32_t kLimit = 60000;
 const QString kModemName = QStringLiteral("Simuliertes Modem");
@@ -62,7 +60,7 @@ struct EventLog {
 
 class TestE2eModem : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     std::unique_ptr<sim::ModemDevice> dev;
     std::unique_ptr<TOptionForm> options;
     std::unique_ptr<HayesModemLine> line;
@@ -94,7 +92,6 @@ class TestE2eModem : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
 
     void init() {
         platform::OpenSettings()->clear();
@@ -392,8 +389,7 @@ private slots:
 
     // The alarm record's get waits 5300 ms, a second more on a modem line: an
     // answer 5650 ms late counts there (over the serial line it would not),
-    // one 6900 ms late does not. The rows lie only half a second off the
-    // limits, so this test runs on a slower clock than the others.
+    // one 6900 ms late does not.
     void alarmGetWaitsLonger_data() {
         QTest::addColumn<double>("late");
         QTest::addColumn<QString>("shown");
@@ -406,13 +402,6 @@ private slots:
         logger->alarmRecord.replace(36, 15, "Anlage am Modem");
         logger->lateMs[11] = late;
         QVERIFY(dialLogger(logger));
-        constexpr double kSlower = 4.0;
-        platform::SetClockScale(kSlower);
-        sim::setTimeScale(kSlower);
-        const auto back = qScopeGuard([] {
-            platform::SetClockScale(kScale);
-            sim::setTimeScale(kScale);
-        });
         QWidget logTab, alarmTab;
         SharedState state;
         DatalogPage log(&logTab, state);

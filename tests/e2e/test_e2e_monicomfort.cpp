@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr double kScale = 50.0;
 using LivePage = sim::ControllerModel::LivePage;
 
 using testbytes::LivePayload;
@@ -34,7 +33,7 @@ using testbytes::W;
 
 class TestE2eMoniComfort : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::ComfortModel> model;
     std::unique_ptr<ComfortRig> rig;
@@ -83,7 +82,6 @@ class TestE2eMoniComfort : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         moni.reset();
         rig.reset();

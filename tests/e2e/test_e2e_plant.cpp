@@ -20,14 +20,13 @@
 
 namespace {
 
-constexpr double kScale = 20.0;
 using Changes = QMap<int, QByteArray>;
 
 } // namespace
 
 class TestE2ePlant : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::ComfortModel> model;
     std::unique_ptr<ComfortRig> rig;
@@ -36,7 +35,6 @@ class TestE2ePlant : public QObject {
 
     void attach(int generation, int version) {
         dev = std::make_unique<sim::PtyDevice>();
-        dev->setBaudPace(9600);
         model = std::make_shared<sim::ComfortModel>();
         model->setMemory(plausible::ComfortImage());
         model->setBits(plausible::ComfortBits());
@@ -62,7 +60,6 @@ class TestE2ePlant : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         anlage.reset();
         kessel.reset();

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kScale = 20.0;
 constexpr int kComfortImage = 3722;
 constexpr int kCompactImage = 647;
 using Fault = sim::ControllerModel::Fault;
@@ -51,7 +50,7 @@ QByteArray blockAnswerFor(const sim::ControllerModel &m, uint16_t position, uint
 
 class TestE2eTransfer : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     platform::FakeSerialPortEnumerator ports;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::ControllerModel> model;
@@ -67,7 +66,6 @@ class TestE2eTransfer : public QObject {
     // filled, and both dialogs on empty images.
     ControllerTransferDialog &link(int device, int generation = 1) {
         dev = std::make_unique<sim::PtyDevice>();
-        dev->setBaudPace(9600); // an acknowledgement cannot come before its request is through
         if (device == 12)
             model = std::make_shared<sim::ComfortModel>();
         else
@@ -113,11 +111,10 @@ class TestE2eTransfer : public QObject {
 
     // Clicks "Abbruch" `afterMs` into the job.
     void cancelAfter(ControllerTransferDialog &d, int afterMs) {
-        QTimer::singleShot(platform::RealInterval(afterMs), &d, [&d] { d.Btn_Abbruch->click(); });
+        QTimer::singleShot(afterMs, &d, [&d] { d.Btn_Abbruch->click(); });
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         if (com)
             com->router().setBusMonitor(nullptr);
@@ -542,9 +539,9 @@ private slots:
         auto &d = link(device);
         model->setAnswersVersion(false);
         bool shownAfterCancel = false;
-        QTimer::singleShot(platform::RealInterval(2000), &d, [&] {
+        QTimer::singleShot(2000, &d, [&] {
             d.Btn_Abbruch->click();
-            QTimer::singleShot(platform::RealInterval(1000), &d, [&] { shownAfterCancel = d.isVisible(); });
+            QTimer::singleShot(1000, &d, [&] { shownAfterCancel = d.isVisible(); });
         });
         QVERIFY(!d.RunJob(QStringLiteral("Ermittle Version"), 6));
         QCOMPARE(env.messages.texts(), messages);
