@@ -4,9 +4,8 @@
 // with the counters, and a failed set that still sends the texts.
 #include "dialogs/sms/smsform.h"
 #include "loggerrig.h"
-#include "link/com.h"
 #include "link/monitorform.h"
-#include "link/optionform.h"
+#include "linkforms.h"
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/clock.h"
@@ -38,14 +37,12 @@ using smsblocks::kGermanTexts;
 using smsblocks::kGermanWords;
 } // namespace
 
-class TestE2eAlarm : public QObject {
+class TestE2eAlarm : public QObject, private LinkForms {
     Q_OBJECT
     TestEnv env;
     std::unique_ptr<TSMS_Form> sms;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::LoggerDevice> logger;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
     std::unique_ptr<QWidget> logTab, alarmTab;
     SharedState state;
     std::unique_ptr<DatalogPage> log;
@@ -122,10 +119,7 @@ private slots:
         dev = std::make_unique<sim::PtyDevice>();
         logger = std::make_shared<sim::LoggerDevice>();
         dev->setPersonality(logger);
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        options->Settings.PortName = dev->slavePath();
-        com = std::make_unique<TCom>(*options);
+        makeLink(dev->slavePath());
         logTab = std::make_unique<QWidget>();
         alarmTab = std::make_unique<QWidget>();
         log = std::make_unique<DatalogPage>(logTab.get(), state);
@@ -143,8 +137,7 @@ private slots:
         log.reset();
         alarmTab.reset();
         logTab.reset();
-        com.reset();
-        options.reset();
+        dropLink();
         dev.reset();
     }
 

@@ -7,7 +7,7 @@
 // again afterwards; the adapter pulled at a chosen step.
 #include "e2e.h"
 #include "firmware/downform.h"
-#include "link/com.h"
+#include "linkforms.h"
 #include "platform/netifaces.h"
 #include "platform/serialports.h"
 #include "sim/bootloader.h"
@@ -104,7 +104,7 @@ public:
 
 } // namespace
 
-class TestE2eDownload : public QObject {
+class TestE2eDownload : public QObject, private LinkForms {
     Q_OBJECT
     TestEnv env;
     platform::FakeSerialPortEnumerator ports;
@@ -113,8 +113,6 @@ class TestE2eDownload : public QObject {
     std::unique_ptr<sim::Device> dev;
     sim::PtyDevice *pty = nullptr; // dev on the serial link
     std::shared_ptr<sim::BootloaderBus> bus;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
     std::unique_ptr<WatchedDownForm> down;
 
     struct Outcome {
@@ -125,12 +123,11 @@ class TestE2eDownload : public QObject {
 
     void link(const Config &config, const Faults &faults = Faults(), bool udp = false) {
         bus = std::make_shared<sim::BootloaderBus>(config, faults);
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
         if (udp) {
             auto d = std::make_unique<sim::UdpDevice>();
             d->acceptAnyPassword();
             nics.list = {LoopbackTestInterface()};
+            makeLink();
             options->Settings.ComPort = -1;
             options->Settings.Direktverbindung = false;
             options->Settings.UdpAdress = QStringLiteral("127.0.0.1");
@@ -138,12 +135,11 @@ class TestE2eDownload : public QObject {
             dev = std::move(d);
         } else {
             auto d = std::make_unique<sim::PtyDevice>();
-            options->Settings.PortName = d->slavePath();
+            makeLink(d->slavePath());
             pty = d.get();
             dev = std::move(d);
         }
         dev->setPersonality(bus);
-        com = std::make_unique<TCom>(*options);
         down = std::make_unique<WatchedDownForm>();
         down->SetCom(com.get());
         com->router().setDownload(down.get());
@@ -220,8 +216,7 @@ private slots:
         if (com)
             com->router().setDownload(nullptr);
         down.reset();
-        com.reset();
-        options.reset();
+        dropLink();
         dev.reset();
         pty = nullptr;
         bus.reset();

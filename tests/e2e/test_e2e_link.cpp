@@ -5,10 +5,10 @@
 // closed on purpose), and the UDP link with its sender check and its bus
 // monitor times.
 #include "e2e.h"
-#include "link/com.h"
 #include "link/led.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
+#include "linkforms.h"
 #include "platform/netifaces.h"
 #include "platform/serialports.h"
 #include "sim/ptydevice.h"
@@ -59,20 +59,11 @@ private:
 
 } // namespace
 
-class TestE2eLink : public QObject {
+class TestE2eLink : public QObject, private LinkForms {
     Q_OBJECT
     TestEnv env;
     platform::FakeSerialPortEnumerator ports;
     platform::FakeNetworkInterfaceSource nics;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
-
-    void makeForms() {
-        com.reset();
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        com = std::make_unique<TCom>(*options);
-    }
 
     // The UDP link to the simulated device on loopback, sent to its address
     // (never by broadcast).
@@ -101,12 +92,9 @@ private slots:
         ports.announcesChanges = false;
         ports.watchedFolder.clear();
         nics.list.clear();
-        makeForms();
+        makeLink();
     }
-    void cleanup() {
-        com.reset();
-        options.reset();
-    }
+    void cleanup() { dropLink(); }
 
     void serialOpensByPortName() {
         sim::PtyDevice dev;
@@ -274,7 +262,7 @@ private slots:
         ports.list = {other};
         if (ownPortListed)
             ports.list.prepend(adapter(dev.slavePath(), 3));
-        makeForms(); // the link form takes the port list as it is now
+        makeLink(); // the link form takes the port list as it is now
         options->Settings.Auto = false;
         options->Settings.ComPort = 3;
         if (!ownPortListed)
@@ -299,7 +287,7 @@ private slots:
         sim::PtyDevice dev;
         ports.announcesChanges = true;
         ports.list = {adapter(dev.slavePath(), 7)};
-        makeForms();
+        makeLink();
         options->Settings.Auto = autoPort;
         options->Settings.ComPort = 7;
         QCOMPARE(com->OpenLink(), 0);
@@ -333,7 +321,7 @@ private slots:
         ports.watchedFolder = dir.path();
         const platform::SerialPortEntry entry = adapter(pty.path(), 7);
         ports.list = {entry};
-        makeForms();
+        makeLink();
         options->Settings.Auto = false;
         options->Settings.ComPort = 7;
         QCOMPARE(com->OpenLink(), 0);
@@ -386,7 +374,7 @@ private slots:
         const platform::SerialPortEntry entry = adapter(pty.path(), 7);
         if (inList)
             ports.list = {entry};
-        makeForms();
+        makeLink();
         options->Settings.Auto = false;
         options->Settings.ComPort = 7;
         if (!inList)
@@ -428,7 +416,7 @@ private slots:
         QTemporaryDir dir;
         LinkedPty pty(dir.filePath(QStringLiteral("usb-FTDI_Service-if00")));
         ports.list = {adapter(pty.path(), 7)};
-        makeForms();
+        makeLink();
         options->Settings.Auto = false;
         options->Settings.ComPort = 7;
         options->Settings.PortName = pty.path();

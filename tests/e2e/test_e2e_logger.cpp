@@ -4,8 +4,7 @@
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/solartexts.h"
 #include "loggerrig.h"
-#include "link/com.h"
-#include "link/optionform.h"
+#include "linkforms.h"
 #include "mainwindow/frageform.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/clock.h"
@@ -24,13 +23,11 @@
 #include <QtTest>
 #include <memory>
 
-class TestE2eLogger : public QObject {
+class TestE2eLogger : public QObject, private LinkForms {
     Q_OBJECT
     TestEnv env;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::LoggerDevice> logger;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
     std::unique_ptr<QWidget> tab;
     SharedState state;
     std::unique_ptr<DatalogPage> page;
@@ -49,10 +46,7 @@ private slots:
         logger->record[6] = 0x0F;
         logger->fill(0, 4, [](int, int) { return uint16_t(0); });
         dev->setPersonality(logger);
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        options->Settings.PortName = dev->slavePath();
-        com = std::make_unique<TCom>(*options);
+        makeLink(dev->slavePath());
         tab = std::make_unique<QWidget>();
         page = std::make_unique<DatalogPage>(tab.get(), state);
         page->setCom(com.get());
@@ -65,8 +59,7 @@ private slots:
     void cleanup() {
         page.reset();
         tab.reset();
-        com.reset();
-        options.reset();
+        dropLink();
         dev.reset();
     }
 

@@ -4,10 +4,9 @@
 // busy and error, an unknown modem, cancelling, and the far end hanging up.
 #include "e2e.h"
 #include "link/catalogue.h"
-#include "link/com.h"
 #include "link/led.h"
 #include "link/modemcallform.h"
-#include "link/optionform.h"
+#include "linkforms.h"
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/clock.h"
@@ -58,13 +57,11 @@ struct EventLog {
 
 } // namespace
 
-class TestE2eModem : public QObject {
+class TestE2eModem : public QObject, private LinkForms {
     Q_OBJECT
     TestEnv env;
     std::unique_ptr<sim::ModemDevice> dev;
-    std::unique_ptr<TOptionForm> options;
     std::unique_ptr<HayesModemLine> line;
-    std::unique_ptr<TCom> com;
     std::unique_ptr<TModemCallForm> form;
 
     sim::ModemPersonality &modem() { return dev->modem(); }
@@ -99,12 +96,10 @@ private slots:
         dev = std::make_unique<sim::ModemDevice>();
         QVERIFY(dev->isOpen());
         registerModem(kModemName, dev->slavePath());
-        options = std::make_unique<TOptionForm>();
+        makeLink();
         options->Settings.ComPort = 0;
         options->Settings.Modem = kModemName;
-        options->Settings.Monitor = false;
         line = std::make_unique<HayesModemLine>();
-        com = std::make_unique<TCom>(*options);
         com->SetModemLine(line.get());
         form = std::make_unique<TModemCallForm>(*com, *options);
         QCOMPARE(com->OpenLink(), 0);
@@ -112,9 +107,8 @@ private slots:
     }
     void cleanup() {
         form.reset();
-        com.reset();
+        dropLink();
         line.reset();
-        options.reset();
         dev.reset();
     }
 
