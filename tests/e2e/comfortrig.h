@@ -3,23 +3,22 @@
 // serial link to a simulated controller at `port`: what the end-to-end
 // tests of the page and its dialogs drive. Page, transfer dialog and the
 // plant-data dialogs share one state, as in the program.
-#include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
-#include "link/optionform.h"
+#include "linkforms.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
 #include "mainwindow/sharedstate.h"
+#include "sim/controllers.h"
+#include "sim/ptydevice.h"
 
 #include <QWidget>
 #include <QtGlobal>
 #include <memory>
+#include <utility>
 
-struct ComfortRig {
+struct ComfortRig : LinkForms {
     explicit ComfortRig(const QString &port) {
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        options->Settings.PortName = port;
-        com = std::make_unique<TCom>(*options);
+        makeLink(port);
         com->router().setVersionDisplay(&display);
         dialog = std::make_unique<TKommComfortForm>(*com);
         tab = std::make_unique<QWidget>();
@@ -34,8 +33,7 @@ struct ComfortRig {
         tab.reset();
         dialog.reset();
         com->router().setVersionDisplay(nullptr);
-        com.reset();
-        options.reset();
+        dropLink();
     }
     ControllerVersions &versions() { return com->router().versionDisplay().versions(); }
 
@@ -48,12 +46,38 @@ struct ComfortRig {
 
     SharedState state;
     StateVersions display{state};
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
     std::unique_ptr<TKommComfortForm> dialog;
     std::unique_ptr<QWidget> tab;
     ComfortSettings *image = &state.ComfortImage;
     std::unique_ptr<KommComfortTransfer> transfer;
     std::unique_ptr<ComfortPage> page;
     bool valid = false;
+};
+
+// A simulated Comfort on a pseudo-terminal and the rig over it, as the
+// Comfort tests make them case by case: a test class derives from it and
+// calls detach() in its cleanup.
+struct ComfortOnPty {
+    std::unique_ptr<sim::PtyDevice> dev;
+    std::shared_ptr<sim::ComfortModel> model;
+    std::unique_ptr<ComfortRig> rig;
+
+    // A new line serving the model (again, after an unplug).
+    void plugIn() {
+        dev = std::make_unique<sim::PtyDevice>();
+        dev->setPersonality(model);
+    }
+    // The rig over a new line to `m`.
+    void attachTo(std::shared_ptr<sim::ComfortModel> m) {
+        model = std::move(m);
+        plugIn();
+        rig = std::make_unique<ComfortRig>(dev->slavePath());
+    }
+    // The rig before the line its link is open on, the line before the
+    // model it serves.
+    void detach() {
+        rig.reset();
+        dev.reset();
+        model.reset();
+    }
 };

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QTimer>
 #include <functional>
 
 struct Delivered {
@@ -76,6 +77,27 @@ private:
 // WaitStep until `done` or until `limitMs` have passed on the program clock.
 inline bool waitUntil(const std::function<bool()> &done, uint32_t limitMs) {
     return platform::WaitUntil(done, limitMs);
+}
+
+// Runs `act` once, at the first tick at which `holds` is true, while `poll`
+// (a local of the case) lives.
+inline void onceWhen(QTimer &poll, std::function<bool()> holds, std::function<void()> act) {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, holds = std::move(holds), act = std::move(act)] {
+        if (holds()) {
+            poll.stop();
+            act();
+        }
+    });
+    poll.start(1);
+}
+
+// Everything the device scheduled has been sent, and the program has had
+// the time to take it in.
+inline bool settled(sim::Device &device) {
+    if (!device.waitUntilSent(5000))
+        return false;
+    platform::WaitFor(200);
+    return true;
 }
 
 // Waits until the device has received `telegrams` telegrams and sent all it

@@ -4,9 +4,8 @@
 // with the counters, and a failed set that still sends the texts.
 #include "dialogs/sms/smsform.h"
 #include "loggerrig.h"
-#include "link/com.h"
 #include "link/monitorform.h"
-#include "link/optionform.h"
+#include "linkforms.h"
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/clock.h"
@@ -34,22 +33,16 @@
 using testbytes::ToHex;
 
 namespace {
-// Slower than the other logger tests: the get's wait of 5300 ms keeps a
-// margin of 50 ms real time on either side of the answers below.
-constexpr double kScale = 10.0;
-
 using smsblocks::kGermanTexts;
 using smsblocks::kGermanWords;
 } // namespace
 
-class TestE2eAlarm : public QObject {
+class TestE2eAlarm : public QObject, private LinkForms {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     std::unique_ptr<TSMS_Form> sms;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::LoggerDevice> logger;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
     std::unique_ptr<QWidget> logTab, alarmTab;
     SharedState state;
     std::unique_ptr<DatalogPage> log;
@@ -118,7 +111,6 @@ class TestE2eAlarm : public QObject {
 
 private slots:
     void initTestCase() {
-        sim::setTimeScale(kScale);
         platform::Localizer::instance().setDirectory(QStringLiteral(MV_BUILD_DIR));
         sms = std::make_unique<TSMS_Form>();
     }
@@ -127,10 +119,7 @@ private slots:
         dev = std::make_unique<sim::PtyDevice>();
         logger = std::make_shared<sim::LoggerDevice>();
         dev->setPersonality(logger);
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        options->Settings.PortName = dev->slavePath();
-        com = std::make_unique<TCom>(*options);
+        makeLink(dev->slavePath());
         logTab = std::make_unique<QWidget>();
         alarmTab = std::make_unique<QWidget>();
         log = std::make_unique<DatalogPage>(logTab.get(), state);
@@ -148,8 +137,7 @@ private slots:
         log.reset();
         alarmTab.reset();
         logTab.reset();
-        com.reset();
-        options.reset();
+        dropLink();
         dev.reset();
     }
 
@@ -192,7 +180,6 @@ private slots:
     // Read while the bus monitor is shown: the PIN of the answer is in
     // neither its list nor its log, which only its owner may read.
     void getWithBusMonitorShown() {
-        dev->setBaudPace(9600);
         logger->alarmRecord = filledRecord();
         QTemporaryDir dir;
         const QString before = QDir::currentPath();
@@ -283,8 +270,8 @@ private slots:
         QTest::addColumn<double>("late"); // -1: no answer
         QTest::addColumn<bool>("answered");
         QTest::newRow("no answer") << -1.0 << false;
-        // Over a second inside and outside the wait of 5300 ms (the record's
-        // line time comes on top): a margin a loaded machine keeps.
+        // Inside and outside the wait of 5300 ms (the record's line time
+        // comes on top).
         QTest::newRow("under the wait") << 4000.0 << true;
         QTest::newRow("over the wait") << 6500.0 << false;
     }

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr double kScale = 20.0;
 using Fault = sim::ControllerModel::Fault;
 using FaultPlan = sim::ControllerModel::FaultPlan;
 
@@ -39,23 +38,17 @@ const QStringList kII = {"3224+25", "3249+119", "3368+119", "3487+119"};
 
 } // namespace
 
-class TestE2eComfort : public QObject {
+class TestE2eComfort : public QObject, private ComfortOnPty {
     Q_OBJECT
-    TestEnv env{kScale};
-    std::unique_ptr<sim::PtyDevice> dev;
-    std::shared_ptr<sim::ComfortModel> model;
-    std::unique_ptr<ComfortRig> rig;
+    TestEnv env;
 
     // The page on the link to a simulated Comfort of this firmware.
     void attach(int generation, uint8_t major, uint8_t minor, uint8_t build) {
-        dev = std::make_unique<sim::PtyDevice>();
-        dev->setBaudPace(9600);
-        model = std::make_shared<sim::ComfortModel>();
-        model->fillPattern(12);
-        model->setMemory(plausible::ComfortImage(model->memory()));
-        model->setVersion(generation, major, minor, build);
-        dev->setPersonality(model);
-        rig = std::make_unique<ComfortRig>(dev->slavePath());
+        auto m = std::make_shared<sim::ComfortModel>();
+        m->fillPattern(12);
+        m->setMemory(plausible::ComfortImage(m->memory()));
+        m->setVersion(generation, major, minor, build);
+        attachTo(std::move(m));
         env.messages.clear();
     }
     ControllerVersions &versions() { return rig->versions(); }
@@ -74,18 +67,8 @@ class TestE2eComfort : public QObject {
         return out;
     }
 
-    void settle() {
-        QVERIFY(dev->waitUntilSent(5000));
-        platform::WaitFor(200);
-    }
-
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
-    void cleanup() {
-        rig.reset();
-        dev.reset();
-        model.reset();
-    }
+    void cleanup() { detach(); }
 
     // The version answer decides the gated blocks; every block lands where
     // it was asked for.
@@ -224,13 +207,8 @@ private slots:
         f.position = 782;
         model->setFault(f);
         QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, this, [&] {
-            if (rig->dialog->isVisible() && requests().contains(QStringLiteral("782+9"))) {
-                poll.stop();
-                rig->dialog->Btn_Abbruch->click();
-            }
-        });
-        poll.start(1);
+        onceWhen(poll, [&] { return rig->dialog->isVisible() && requests().contains(QStringLiteral("782+9")); },
+                 [&] { rig->dialog->Btn_Abbruch->click(); });
         rig->page->Btn_ComfortGetAllClick();
         QCOMPARE(env.messages.texts(), QStringList());
         QVERIFY(!rig->valid);
@@ -249,15 +227,9 @@ private slots:
         model->setFault(f);
         // The next block is answered only after the late one has come.
         QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, this, [&] {
-            if (!env.messages.texts().isEmpty()) {
-                poll.stop();
-                model->setAnswerDelay(3000);
-            }
-        });
-        poll.start(1);
+        onceWhen(poll, [&] { return !env.messages.texts().isEmpty(); }, [&] { model->setAnswerDelay(3000); });
         rig->page->Btn_ComfortGetAllClick();
-        settle();
+        QVERIFY(settled(*dev));
         QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Keine Parameter empfangen")});
         QVERIFY(rig->valid);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(rig->image->data() + 1283), 5), QByteArray(5, '\0'));
@@ -290,7 +262,7 @@ private slots:
             if (r.function == sim::ControllerModel::WriteBits)
                 QCOMPARE(r.payload.mid(6), bits.mid(0, 2) + bits.mid(10, 2));
         }
-        settle();
+        QVERIFY(settled(*dev));
         QCOMPARE(model->memory(), memory);
     }
 };

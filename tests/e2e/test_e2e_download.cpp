@@ -7,7 +7,7 @@
 // again afterwards; the adapter pulled at a chosen step.
 #include "e2e.h"
 #include "firmware/downform.h"
-#include "link/com.h"
+#include "linkforms.h"
 #include "platform/netifaces.h"
 #include "platform/serialports.h"
 #include "sim/bootloader.h"
@@ -31,8 +31,6 @@ Q_DECLARE_METATYPE(Config)
 Q_DECLARE_METATYPE(Faults)
 
 namespace {
-
-constexpr double kScale = 40.0;
 
 const QString kFileOk = QStringLiteral("File laden ...........OK");
 const QString kStartOk = QStringLiteral("Warten auf Start .....OK");
@@ -106,17 +104,15 @@ public:
 
 } // namespace
 
-class TestE2eDownload : public QObject {
+class TestE2eDownload : public QObject, private LinkForms {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     platform::FakeSerialPortEnumerator ports;
     platform::FakeNetworkInterfaceSource nics;
     QTemporaryDir dir;
     std::unique_ptr<sim::Device> dev;
     sim::PtyDevice *pty = nullptr; // dev on the serial link
     std::shared_ptr<sim::BootloaderBus> bus;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
     std::unique_ptr<WatchedDownForm> down;
 
     struct Outcome {
@@ -127,12 +123,11 @@ class TestE2eDownload : public QObject {
 
     void link(const Config &config, const Faults &faults = Faults(), bool udp = false) {
         bus = std::make_shared<sim::BootloaderBus>(config, faults);
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
         if (udp) {
             auto d = std::make_unique<sim::UdpDevice>();
             d->acceptAnyPassword();
             nics.list = {LoopbackTestInterface()};
+            makeLink();
             options->Settings.ComPort = -1;
             options->Settings.Direktverbindung = false;
             options->Settings.UdpAdress = QStringLiteral("127.0.0.1");
@@ -140,13 +135,11 @@ class TestE2eDownload : public QObject {
             dev = std::move(d);
         } else {
             auto d = std::make_unique<sim::PtyDevice>();
-            d->setBaudPace(9600);
-            options->Settings.PortName = d->slavePath();
+            makeLink(d->slavePath());
             pty = d.get();
             dev = std::move(d);
         }
         dev->setPersonality(bus);
-        com = std::make_unique<TCom>(*options);
         down = std::make_unique<WatchedDownForm>();
         down->SetCom(com.get());
         com->router().setDownload(down.get());
@@ -219,13 +212,11 @@ class TestE2eDownload : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         if (com)
             com->router().setDownload(nullptr);
         down.reset();
-        com.reset();
-        options.reset();
+        dropLink();
         dev.reset();
         pty = nullptr;
         bus.reset();

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr double kScale = 10.0;
 using Model = sim::ControllerModel;
 using Fault = Model::Fault;
 
@@ -51,18 +50,14 @@ QByteArray versionAnswer(uint8_t device) {
 
 } // namespace
 
-class TestE2eFaults : public QObject {
+class TestE2eFaults : public QObject, private ComfortOnPty {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     platform::FakeSerialPortEnumerator ports;
-    std::unique_ptr<sim::PtyDevice> dev;
-    std::shared_ptr<sim::ComfortModel> model;
-    std::unique_ptr<ComfortRig> rig;
 
+    // A new line, listed as the adapter's port.
     void plugIn() {
-        dev = std::make_unique<sim::PtyDevice>();
-        dev->setBaudPace(9600);
-        dev->setPersonality(model);
+        ComfortOnPty::plugIn();
         platform::SerialPortEntry e;
         e.systemLocation = dev->slavePath();
         e.portName = QFileInfo(e.systemLocation).fileName();
@@ -109,24 +104,16 @@ class TestE2eFaults : public QObject {
     }
     // Pulls the adapter once the block at `position` has been asked for.
     void unplugAt(int position, bool leavesList, QTimer &poll) {
-        QObject::connect(&poll, &QTimer::timeout, this, [this, position, leavesList, &poll] {
-            if (!blockRequests().filter(QStringLiteral("%1+").arg(position)).isEmpty()) {
-                poll.stop();
-                dev->unplug();
-                if (leavesList)
-                    ports.list.clear();
-            }
+        const QString asked = QStringLiteral("%1+").arg(position);
+        onceWhen(poll, [this, asked] { return !blockRequests().filter(asked).isEmpty(); }, [this, leavesList] {
+            dev->unplug();
+            if (leavesList)
+                ports.list.clear();
         });
-        poll.start(1);
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
-    void cleanup() {
-        rig.reset();
-        dev.reset();
-        model.reset();
-    }
+    void cleanup() { detach(); }
 
     // Each row: a read all or write all with one fault at one block.
     // Before it a clean read all filled the page with installation A, and
@@ -309,8 +296,7 @@ private:
         QVERIFY(rig->valid);
         if (!stops)
             QCOMPARE(faultedRun, blockRequests());
-        dev->waitUntilSent(5000);
-        platform::WaitFor(200);
+        settled(*dev);
         if (write)
             QCOMPARE(model->memory().mid(from, count), a.mid(from, count));
         else

@@ -5,10 +5,10 @@
 // closed on purpose), and the UDP link with its sender check and its bus
 // monitor times.
 #include "e2e.h"
-#include "link/com.h"
 #include "link/led.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
+#include "linkforms.h"
 #include "platform/netifaces.h"
 #include "platform/serialports.h"
 #include "sim/ptydevice.h"
@@ -24,8 +24,6 @@
 #include <memory>
 
 namespace {
-
-constexpr double kScale = 20.0;
 
 QByteArray ack(uint8_t cmd) { return sim::encode(10, QByteArray(1, char(cmd))); }
 
@@ -61,20 +59,11 @@ private:
 
 } // namespace
 
-class TestE2eLink : public QObject {
+class TestE2eLink : public QObject, private LinkForms {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     platform::FakeSerialPortEnumerator ports;
     platform::FakeNetworkInterfaceSource nics;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
-
-    void makeForms() {
-        com.reset();
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        com = std::make_unique<TCom>(*options);
-    }
 
     // The UDP link to the simulated device on loopback, sent to its address
     // (never by broadcast).
@@ -97,19 +86,15 @@ class TestE2eLink : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
 
     void init() {
         ports.list.clear();
         ports.announcesChanges = false;
         ports.watchedFolder.clear();
         nics.list.clear();
-        makeForms();
+        makeLink();
     }
-    void cleanup() {
-        com.reset();
-        options.reset();
-    }
+    void cleanup() { dropLink(); }
 
     void serialOpensByPortName() {
         sim::PtyDevice dev;
@@ -277,7 +262,7 @@ private slots:
         ports.list = {other};
         if (ownPortListed)
             ports.list.prepend(adapter(dev.slavePath(), 3));
-        makeForms(); // the link form takes the port list as it is now
+        makeLink(); // the link form takes the port list as it is now
         options->Settings.Auto = false;
         options->Settings.ComPort = 3;
         if (!ownPortListed)
@@ -302,7 +287,7 @@ private slots:
         sim::PtyDevice dev;
         ports.announcesChanges = true;
         ports.list = {adapter(dev.slavePath(), 7)};
-        makeForms();
+        makeLink();
         options->Settings.Auto = autoPort;
         options->Settings.ComPort = 7;
         QCOMPARE(com->OpenLink(), 0);
@@ -336,7 +321,7 @@ private slots:
         ports.watchedFolder = dir.path();
         const platform::SerialPortEntry entry = adapter(pty.path(), 7);
         ports.list = {entry};
-        makeForms();
+        makeLink();
         options->Settings.Auto = false;
         options->Settings.ComPort = 7;
         QCOMPARE(com->OpenLink(), 0);
@@ -389,7 +374,7 @@ private slots:
         const platform::SerialPortEntry entry = adapter(pty.path(), 7);
         if (inList)
             ports.list = {entry};
-        makeForms();
+        makeLink();
         options->Settings.Auto = false;
         options->Settings.ComPort = 7;
         if (!inList)
@@ -431,7 +416,7 @@ private slots:
         QTemporaryDir dir;
         LinkedPty pty(dir.filePath(QStringLiteral("usb-FTDI_Service-if00")));
         ports.list = {adapter(pty.path(), 7)};
-        makeForms();
+        makeLink();
         options->Settings.Auto = false;
         options->Settings.ComPort = 7;
         options->Settings.PortName = pty.path();
@@ -479,7 +464,7 @@ private slots:
         QUdpSocket stranger;
         QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
         const quint16 ours = com->UDP->SocketPorts().at(0);
-        QTimer::singleShot(platform::RealInterval(50), [&] {
+        QTimer::singleShot(50, [&] {
             stranger.writeDatagram(QByteArray(4, '\0') + ack(18), QHostAddress(QStringLiteral("127.0.0.2")), ours);
         });
         const uint32_t again = platform::TickCount();

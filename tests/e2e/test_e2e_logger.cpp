@@ -4,8 +4,7 @@
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/solartexts.h"
 #include "loggerrig.h"
-#include "link/com.h"
-#include "link/optionform.h"
+#include "linkforms.h"
 #include "mainwindow/frageform.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/clock.h"
@@ -24,17 +23,11 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
-constexpr double kScale = 20.0;
-} // namespace
-
-class TestE2eLogger : public QObject {
+class TestE2eLogger : public QObject, private LinkForms {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::LoggerDevice> logger;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
     std::unique_ptr<QWidget> tab;
     SharedState state;
     std::unique_ptr<DatalogPage> page;
@@ -44,21 +37,16 @@ class TestE2eLogger : public QObject {
     QList<int> commands() { return LoggerCommands(*logger); }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
 
     void init() {
         dev = std::make_unique<sim::PtyDevice>();
-        dev->setBaudPace(9600); // an answer cannot come back before its request and itself are through
         logger = std::make_shared<sim::LoggerDevice>();
         // Records of date, time, TSA and TSE.
         logger->record[2] = 4;
         logger->record[6] = 0x0F;
         logger->fill(0, 4, [](int, int) { return uint16_t(0); });
         dev->setPersonality(logger);
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        options->Settings.PortName = dev->slavePath();
-        com = std::make_unique<TCom>(*options);
+        makeLink(dev->slavePath());
         tab = std::make_unique<QWidget>();
         page = std::make_unique<DatalogPage>(tab.get(), state);
         page->setCom(com.get());
@@ -71,8 +59,7 @@ private slots:
     void cleanup() {
         page.reset();
         tab.reset();
-        com.reset();
-        options.reset();
+        dropLink();
         dev.reset();
     }
 
@@ -462,9 +449,8 @@ private slots:
     }
 
     // More records logged than the memory holds: every record the memory
-    // holds, in order, and no read past its end. A full memory is 8192
-    // blocks, so this one runs on a faster clock; not much faster, since a
-    // block's 2000 ms wait shrinks with it to 20 real milliseconds.
+    // holds, in order, and no read past its end (a full memory is 8192
+    // blocks).
     void moreThanTheCapacity() {
         // 8192 blocks: each answer whole once its last byte is in.
         dev->setWholeChunks(true);

@@ -4,10 +4,9 @@
 // busy and error, an unknown modem, cancelling, and the far end hanging up.
 #include "e2e.h"
 #include "link/catalogue.h"
-#include "link/com.h"
 #include "link/led.h"
 #include "link/modemcallform.h"
-#include "link/optionform.h"
+#include "linkforms.h"
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "platform/clock.h"
@@ -20,7 +19,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStatusBar>
 #include <QtTest>
 #include <memory>
@@ -29,7 +27,6 @@ Q_DECLARE_METATYPE(sim::DialResult)
 
 namespace {
 
-constexpr double kScale = 20.0;
 // Program-clock limit of every wait; far beyond three attempts 3000 ms apart.
 constexpr uint32_t kLimit = 60000;
 const QString kModemName = QStringLiteral("Simuliertes Modem");
@@ -60,13 +57,11 @@ struct EventLog {
 
 } // namespace
 
-class TestE2eModem : public QObject {
+class TestE2eModem : public QObject, private LinkForms {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     std::unique_ptr<sim::ModemDevice> dev;
-    std::unique_ptr<TOptionForm> options;
     std::unique_ptr<HayesModemLine> line;
-    std::unique_ptr<TCom> com;
     std::unique_ptr<TModemCallForm> form;
 
     sim::ModemPersonality &modem() { return dev->modem(); }
@@ -94,7 +89,6 @@ class TestE2eModem : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
 
     void init() {
         platform::OpenSettings()->clear();
@@ -102,12 +96,10 @@ private slots:
         dev = std::make_unique<sim::ModemDevice>();
         QVERIFY(dev->isOpen());
         registerModem(kModemName, dev->slavePath());
-        options = std::make_unique<TOptionForm>();
+        makeLink();
         options->Settings.ComPort = 0;
         options->Settings.Modem = kModemName;
-        options->Settings.Monitor = false;
         line = std::make_unique<HayesModemLine>();
-        com = std::make_unique<TCom>(*options);
         com->SetModemLine(line.get());
         form = std::make_unique<TModemCallForm>(*com, *options);
         QCOMPARE(com->OpenLink(), 0);
@@ -115,9 +107,8 @@ private slots:
     }
     void cleanup() {
         form.reset();
-        com.reset();
+        dropLink();
         line.reset();
-        options.reset();
         dev.reset();
     }
 
@@ -392,8 +383,7 @@ private slots:
 
     // The alarm record's get waits 5300 ms, a second more on a modem line: an
     // answer 5650 ms late counts there (over the serial line it would not),
-    // one 6900 ms late does not. The rows lie only half a second off the
-    // limits, so this test runs on a slower clock than the others.
+    // one 6900 ms late does not.
     void alarmGetWaitsLonger_data() {
         QTest::addColumn<double>("late");
         QTest::addColumn<QString>("shown");
@@ -406,13 +396,6 @@ private slots:
         logger->alarmRecord.replace(36, 15, "Anlage am Modem");
         logger->lateMs[11] = late;
         QVERIFY(dialLogger(logger));
-        constexpr double kSlower = 4.0;
-        platform::SetClockScale(kSlower);
-        sim::setTimeScale(kSlower);
-        const auto back = qScopeGuard([] {
-            platform::SetClockScale(kScale);
-            sim::setTimeScale(kScale);
-        });
         QWidget logTab, alarmTab;
         SharedState state;
         DatalogPage log(&logTab, state);

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr double kScale = 50.0;
 using LivePage = sim::ControllerModel::LivePage;
 
 using testbytes::LivePayload;
@@ -32,20 +31,15 @@ using testbytes::W;
 
 } // namespace
 
-class TestE2eMoniComfort : public QObject {
+class TestE2eMoniComfort : public QObject, private ComfortOnPty {
     Q_OBJECT
-    TestEnv env{kScale};
-    std::unique_ptr<sim::PtyDevice> dev;
-    std::shared_ptr<sim::ComfortModel> model;
-    std::unique_ptr<ComfortRig> rig;
+    TestEnv env;
     std::unique_ptr<TMoniComfortForm> moni;
 
     void attach(std::map<uint8_t, double> ackDelays = {}) {
-        dev = std::make_unique<sim::PtyDevice>();
-        model = std::make_shared<sim::ComfortModel>();
-        model->ackDelayMs = std::move(ackDelays);
-        dev->setPersonality(model);
-        rig = std::make_unique<ComfortRig>(dev->slavePath());
+        auto m = std::make_shared<sim::ComfortModel>();
+        m->ackDelayMs = std::move(ackDelays);
+        attachTo(std::move(m));
         moni = std::make_unique<TMoniComfortForm>(rig->com.get());
         rig->page->setMonitor(moni.get());
     }
@@ -83,12 +77,9 @@ class TestE2eMoniComfort : public QObject {
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         moni.reset();
-        rig.reset();
-        dev.reset();
-        model.reset();
+        detach();
     }
 
     // Job 7 decides the columns; the pages fill the window as they come,

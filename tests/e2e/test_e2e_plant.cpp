@@ -20,29 +20,22 @@
 
 namespace {
 
-constexpr double kScale = 20.0;
 using Changes = QMap<int, QByteArray>;
 
 } // namespace
 
-class TestE2ePlant : public QObject {
+class TestE2ePlant : public QObject, private ComfortOnPty {
     Q_OBJECT
-    TestEnv env{kScale};
-    std::unique_ptr<sim::PtyDevice> dev;
-    std::shared_ptr<sim::ComfortModel> model;
-    std::unique_ptr<ComfortRig> rig;
+    TestEnv env;
     std::unique_ptr<TKesselForm> kessel;
     std::unique_ptr<TAnlageForm> anlage;
 
     void attach(int generation, int version) {
-        dev = std::make_unique<sim::PtyDevice>();
-        dev->setBaudPace(9600);
-        model = std::make_shared<sim::ComfortModel>();
-        model->setMemory(plausible::ComfortImage());
-        model->setBits(plausible::ComfortBits());
-        model->setVersion(generation, uint8_t(version / 10000), uint8_t(version / 100 % 100), uint8_t(version % 100));
-        dev->setPersonality(model);
-        rig = std::make_unique<ComfortRig>(dev->slavePath());
+        auto m = std::make_shared<sim::ComfortModel>();
+        m->setMemory(plausible::ComfortImage());
+        m->setBits(plausible::ComfortBits());
+        m->setVersion(generation, uint8_t(version / 10000), uint8_t(version / 100 % 100), uint8_t(version % 100));
+        attachTo(std::move(m));
         rig->state.Role = AccessRole::Installer;
         kessel = std::make_unique<TKesselForm>();
         kessel->SetShared(rig->state);
@@ -55,20 +48,16 @@ class TestE2ePlant : public QObject {
     // Write all, then what the controller holds.
     QByteArray writeAll() {
         rig->page->Btn_ComfortSetAllClick();
-        if (!dev->waitUntilSent(5000))
+        if (!settled(*dev))
             return {};
-        platform::WaitFor(200);
         return model->memory() + model->bits();
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         anlage.reset();
         kessel.reset();
-        rig.reset();
-        dev.reset();
-        model.reset();
+        detach();
     }
 
     // dialog: -1 the boiler dialog, 0..2 the Comfort circuit. `control` is

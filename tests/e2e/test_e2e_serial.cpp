@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kClockScale = 2.0;
-
 // How the port's readyRead reaches the receive path. The link form connects
 // it directly; queued, the handler runs from the event loop itself rather
 // than from inside the port's notification.
@@ -84,11 +82,9 @@ Q_DECLARE_METATYPE(Wiring)
 
 class TestE2eSerial : public QObject {
     Q_OBJECT
-    TestEnv env{kClockScale};
+    TestEnv env;
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kClockScale); }
-
     void sendArrivesAsBytes_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("payload");

@@ -3,9 +3,9 @@
 // number, version polling, cancel, time-outs, and the answers that must not
 // count (late, for another block, from another device, repeated).
 #include "e2e.h"
-#include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
 #include "link/exchange/kommcompactform.h"
+#include "linkforms.h"
 #include "platform/serialports.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kScale = 20.0;
 constexpr int kComfortImage = 3722;
 constexpr int kCompactImage = 647;
 using Fault = sim::ControllerModel::Fault;
@@ -49,14 +48,12 @@ QByteArray blockAnswerFor(const sim::ControllerModel &m, uint16_t position, uint
 
 } // namespace
 
-class TestE2eTransfer : public QObject {
+class TestE2eTransfer : public QObject, private LinkForms {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     platform::FakeSerialPortEnumerator ports;
     std::unique_ptr<sim::PtyDevice> dev;
     std::shared_ptr<sim::ControllerModel> model;
-    std::unique_ptr<TOptionForm> options;
-    std::unique_ptr<TCom> com;
     std::unique_ptr<TKommComfortForm> comfort;
     std::unique_ptr<TKommCompactForm> compact;
     QByteArray comfortImage;
@@ -67,7 +64,6 @@ class TestE2eTransfer : public QObject {
     // filled, and both dialogs on empty images.
     ControllerTransferDialog &link(int device, int generation = 1) {
         dev = std::make_unique<sim::PtyDevice>();
-        dev->setBaudPace(9600); // an acknowledgement cannot come before its request is through
         if (device == 12)
             model = std::make_shared<sim::ComfortModel>();
         else
@@ -75,10 +71,7 @@ class TestE2eTransfer : public QObject {
         model->fillPattern(uint8_t(device));
         model->setVersion(generation, 2, 3, 114);
         dev->setPersonality(model);
-        options = std::make_unique<TOptionForm>();
-        options->Settings.Monitor = false;
-        options->Settings.PortName = dev->slavePath();
-        com = std::make_unique<TCom>(*options);
+        makeLink(dev->slavePath());
         comfort = std::make_unique<TKommComfortForm>(*com);
         compact = std::make_unique<TKommCompactForm>(*com);
         comfortImage = QByteArray(kComfortImage, '\0');
@@ -97,12 +90,6 @@ class TestE2eTransfer : public QObject {
     }
     QByteArray &imageOf(const ControllerTransferDialog &d) { return &d == comfort.get() ? comfortImage : compactImage; }
 
-    // Everything the simulator scheduled has been sent and received.
-    void settle() {
-        QVERIFY(dev->waitUntilSent(5000));
-        platform::WaitFor(200);
-    }
-
     QList<sim::ControllerModel::Request> blockReads() const {
         QList<sim::ControllerModel::Request> out;
         for (const auto &r : model->requests())
@@ -113,18 +100,16 @@ class TestE2eTransfer : public QObject {
 
     // Clicks "Abbruch" `afterMs` into the job.
     void cancelAfter(ControllerTransferDialog &d, int afterMs) {
-        QTimer::singleShot(platform::RealInterval(afterMs), &d, [&d] { d.Btn_Abbruch->click(); });
+        QTimer::singleShot(afterMs, &d, [&d] { d.Btn_Abbruch->click(); });
     }
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kScale); }
     void cleanup() {
         if (com)
             com->router().setBusMonitor(nullptr);
         compact.reset();
         comfort.reset();
-        com.reset();
-        options.reset();
+        dropLink();
         dev.reset();
         model.reset();
     }
@@ -168,7 +153,7 @@ private slots:
         auto &d = link(12);
         QVERIFY(!d.ReadBlock(kComfortImage - 10, 11));
         QVERIFY(!d.WriteBlock(kComfortImage - 10, 11));
-        settle();
+        QVERIFY(settled(*dev));
         QVERIFY(model->requests().isEmpty());
         QVERIFY(env.messages.texts().isEmpty());
     }
@@ -297,7 +282,7 @@ private slots:
             QVERIFY(d.ReadBlock(100, 100));
             QVERIFY(watch.whileShown.contains(late));
         }
-        settle();
+        QVERIFY(settled(*dev));
         QCOMPARE(comfortImage.left(100), QByteArray(100, '\0'));
         QCOMPARE(comfortImage.mid(100, 100), duringNext ? model->memory().mid(100, 100) : QByteArray(100, '\0'));
         QCOMPARE(comfortImage.mid(200), QByteArray(kComfortImage - 200, '\0'));
@@ -325,7 +310,7 @@ private slots:
         else
             QVERIFY(d.WriteBlock(0, 50));
         QVERIFY(d.ReadBlock(50, 50));
-        settle();
+        QVERIFY(settled(*dev));
         QVERIFY(env.messages.texts().isEmpty());
         QCOMPARE(comfortImage.mid(50, 50), model->memory().mid(50, 50));
         QCOMPARE(comfortImage.left(50), function == 3 ? model->memory().left(50) : QByteArray(50, '\0'));
@@ -343,7 +328,7 @@ private slots:
         QVERIFY(!d.isVisible());
         QVERIFY(env.messages.texts().isEmpty());
         QVERIFY(waitUntil([&] { return !watch.whileHidden.isEmpty(); }, 5000));
-        settle();
+        QVERIFY(settled(*dev));
         QCOMPARE(comfortImage, QByteArray(kComfortImage, '\0'));
     }
 
@@ -472,7 +457,7 @@ private slots:
                   QByteArray::fromHex("02f223ab")).toHex());
         if (device == 13) {
             QVERIFY(!d.RunJob(QStringLiteral("Seriennummer setzen"), 8)); // no such job
-            settle();
+            QVERIFY(settled(*dev));
             QCOMPARE(model->requests().size(), 2);
             return;
         }
@@ -521,7 +506,7 @@ private slots:
         QCOMPARE(env.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(device == 12 ? v.ComfortVersion : v.CompactVersion, uint16_t(version));
         QCOMPARE(device == 12 ? v.ComfortII : v.CompactII, answers && generation == 2);
-        settle();
+        QVERIFY(settled(*dev));
         QList<QByteArray> commands;
         for (const auto &r : dev->received())
             commands.append(r.payload().toHex());
@@ -542,9 +527,9 @@ private slots:
         auto &d = link(device);
         model->setAnswersVersion(false);
         bool shownAfterCancel = false;
-        QTimer::singleShot(platform::RealInterval(2000), &d, [&] {
+        QTimer::singleShot(2000, &d, [&] {
             d.Btn_Abbruch->click();
-            QTimer::singleShot(platform::RealInterval(1000), &d, [&] { shownAfterCancel = d.isVisible(); });
+            QTimer::singleShot(1000, &d, [&] { shownAfterCancel = d.isVisible(); });
         });
         QVERIFY(!d.RunJob(QStringLiteral("Ermittle Version"), 6));
         QCOMPARE(env.messages.texts(), messages);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kClockScale = 2.0;
-
 using testbytes::Hex;
 
 struct UdpRig {
@@ -72,11 +70,9 @@ Q_DECLARE_METATYPE(QList<Delivered>)
 
 class TestE2eUdp : public QObject {
     Q_OBJECT
-    TestEnv env{kClockScale};
+    TestEnv env;
 
 private slots:
-    void initTestCase() { sim::setTimeScale(kClockScale); }
-
     void passwordInFront_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QByteArray>("prefix");

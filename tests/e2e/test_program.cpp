@@ -21,11 +21,10 @@
 
 class TestProgram : public QObject {
     Q_OBJECT
-    TestEnv env{10.0};
+    TestEnv env;
 
 private slots:
     void startWorkClose() {
-        sim::setTimeScale(10.0);
         sim::PtyDevice dev;
         SetAccessCodeIterations(1000);
         QVERIFY(SetAccessCode(AccessRole::Installer, QStringLiteral("4711")));
@@ -39,11 +38,11 @@ private slots:
         bool sawMainWindow = false, linkOpen = false, updatePage = false, frostPage = true, separator = false;
         QString caption;
         // Typed into the start dialog once it is up.
-        QTimer::singleShot(platform::RealInterval(300), [&] {
+        QTimer::singleShot(300, [&] {
             QVERIFY(PassForm && PassForm->isVisible());
             PassForm->Edt_Pass->setText(QStringLiteral("4711"));
             // Looks at the main window from inside its modal run, then closes it twice.
-            QTimer::singleShot(platform::RealInterval(1500), [&] {
+            QTimer::singleShot(1500, [&] {
                 sawMainWindow = Haupt && Haupt->isVisible();
                 linkOpen = Com && Com->serialOpen();
                 updatePage = Haupt->PageControl->isTabVisible(Haupt->PageControl->indexOf(Haupt->Tab_Update));

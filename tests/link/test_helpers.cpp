@@ -10,7 +10,7 @@
 
 class TestHelpers : public QObject {
     Q_OBJECT
-    TestEnv env{50.0};
+    TestEnv env;
 
 private slots:
     void init() { env.messages.clear(); }
@@ -87,9 +87,9 @@ private slots:
         QStringList order;
         bool outer = true;
         bool inner = true;
-        QTimer::singleShot(platform::RealInterval(20), [&] {
+        QTimer::singleShot(20, [&] {
             order << "inner start";
-            QTimer::singleShot(platform::RealInterval(50), [&] { inner = false; });
+            QTimer::singleShot(50, [&] { inner = false; });
             platform::WaitWhile(inner, 10000);
             order << "inner end";
             outer = false;

@@ -77,7 +77,6 @@ class TestMonitorForm : public QObject {
 
 private slots:
     void monitorModeWhileShown() {
-        TestEnv fast(1000);
         Monitor m;
         QVERIFY(!m.form->Timer->isActive());
         QVERIFY(m.form->btnStart->isHidden());
@@ -88,7 +87,7 @@ private slots:
         QVERIFY(m.form->isShown());
         QCOMPARE(m.commands.sent, QList<int>{8});
         QVERIFY(m.form->Timer->isActive());
-        QCOMPARE(m.form->Timer->interval(), platform::RealInterval(50000));
+        QCOMPARE(m.form->Timer->interval(), 50000);
         QCOMPARE(m.entries(), QStringList{QStringLiteral("...")});
         QVERIFY(m.form->log().isOpen());
 

@@ -97,7 +97,7 @@ struct Rig {
 
 class TestUdp : public QObject {
     Q_OBJECT
-    TestEnv env{10};
+    TestEnv env;
 
 private slots:
     void defaults() {

@@ -70,7 +70,7 @@ QStringList Sorted(const QList<QHostAddress> &addresses) {
 
 class TestUdpNetns : public QObject {
     Q_OBJECT
-    TestEnv env{10};
+    TestEnv env;
     QList<QHostAddress> peers;
     quint16 port = 0;
     QUdpSocket probe; // asks the responders for their counts, apart from the component
@@ -187,6 +187,7 @@ int main(int argc, char **argv) {
         return RunResponder(quint16(QByteArray(argv[2]).toUInt()));
     }
     QCoreApplication app(argc, argv);
+    platform::SetClockScale(10.0); // the real clock, ten times as fast
     TestUdpNetns test;
     return QTest::qExec(&test, argc, argv);
 }

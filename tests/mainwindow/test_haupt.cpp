@@ -53,8 +53,6 @@
 
 namespace {
 
-constexpr double kScale = 20.0;
-
 class FakeModemLine : public platform::ModemLine {
 public:
     QStringList devices() const override { return {QStringLiteral("USB Modem")}; }
@@ -108,7 +106,7 @@ QList<int> commands(const sim::Device &dev) {
 
 class TestHaupt : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
     platform::FakeSerialPortEnumerator ports;
     platform::FakeNetworkInterfaceSource nics;
     FakeModemLine modem;
@@ -156,7 +154,6 @@ class TestHaupt : public QObject {
 
 private slots:
     void initTestCase() {
-        sim::setTimeScale(kScale);
         QApplication::setQuitOnLastWindowClosed(false);
         platform::Localizer::instance().setDirectory(QStringLiteral(MV_BUILD_DIR));
     }
@@ -540,7 +537,7 @@ private slots:
             haupt->close();
             linkClosedFirst = !com->serialOpen() && haupt->isVisible();
         });
-        QTimer::singleShot(platform::RealInterval(20000), &loop, [&] { loop.exit(-5); }); // a guard, not a limit
+        QTimer::singleShot(20000, &loop, [&] { loop.exit(-5); }); // a guard, not a limit
         QCOMPARE(loop.exec(), 0);
         QVERIFY(linkClosedFirst);
         QVERIFY(!haupt->isVisible());

@@ -9,12 +9,14 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "support/filemode.h"
+#include "support/testclock.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtTest>
 
 #ifndef Q_OS_WIN
@@ -77,15 +79,42 @@ private slots:
         QVERIFY(elapsed >= 0x30 && elapsed < 0x30 + 1000);
     }
 
-    void clockScaleShortensWaits() {
-        platform::SetClockScale(100.0);
-        QElapsedTimer real;
-        real.start();
-        platform::WaitFor(2000);
-        platform::SetClockScale(1.0);
-        // 2000 clock ms at a hundredfold speed: tens of real milliseconds.
-        QVERIFY2(real.elapsed() < 1500, qPrintable(QString::number(real.elapsed())));
-        QCOMPARE(platform::RealInterval(2000), 2000);
+    // The program's own clock, with the test clock taken out for this case:
+    // real time, `scale` times as fast. Each bound holds however slow the
+    // machine is: a wait never ends early, and the clock's ticks are read
+    // inside the span of `outer` and around that of `inner`.
+    void realClockRunsAtItsScale_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("realInterval"); // of 2000 clock ms
+        QTest::newRow("real time") << 1.0 << 2000;
+        QTest::newRow("a hundredfold") << 100.0 << 20;
+    }
+    void realClockRunsAtItsScale() {
+        QFETCH(double, scale);
+        QFETCH(int, realInterval);
+        platform::SetClockDriver(nullptr);
+        const auto restore = qScopeGuard([] {
+            platform::SetClockScale(1.0);
+            platform::SetClockDriver(testclock::Installed());
+        });
+        platform::SetClockScale(scale);
+        QCOMPARE(platform::ClockScale(), scale);
+        QCOMPARE(platform::RealInterval(2000), realInterval);
+
+        QElapsedTimer outer;
+        outer.start();
+        const uint32_t start = platform::TickCount();
+        QElapsedTimer inner;
+        inner.start();
+        platform::WaitFor(uint32_t(20 * scale)); // 20 ms of real time
+        const qint64 innerMs = inner.elapsed();
+        const uint32_t clockMs = platform::TicksSince(start);
+        const qint64 outerMs = outer.elapsed();
+        const QString seen = QStringLiteral("%1 clock ms within %2..%3 real ms").arg(clockMs).arg(innerMs).arg(outerMs);
+        QVERIFY2(clockMs >= 20 * scale, qPrintable(seen));
+        QVERIFY2(innerMs >= 19, qPrintable(seen));
+        QVERIFY2(clockMs + 1 >= scale * double(innerMs), qPrintable(seen));
+        QVERIFY2(clockMs <= scale * double(outerMs + 1) + 1, qPrintable(seen));
     }
 
     void numbers_data() {

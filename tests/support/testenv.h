@@ -1,6 +1,6 @@
 #pragma once
 // Common setup of every test: settings and the protection key in a fresh
-// temporary config folder, the message recorder, and a faster clock.
+// temporary config folder, the message recorder, the decimal comma.
 #include "platform/messages.h"
 #include "platform/netifaces.h"
 
@@ -9,9 +9,7 @@
 
 class TestEnv {
 public:
-    // `clockScale`: how many times faster than real time the program clock runs.
-    explicit TestEnv(double clockScale = 1.0);
-    ~TestEnv();
+    TestEnv();
 
     platform::RecordingMessageSink messages;
     QString configDir() const { return m_dir.path(); }

@@ -82,7 +82,7 @@ const QString kBlanks = QStringLiteral("        ");
 
 class TestMoniComfortForm : public QObject {
     Q_OBJECT
-    TestEnv env{100.0};
+    TestEnv env;
 
     void addColumns() {
         QTest::addColumn<uint>("flags"); // the layout before the pages

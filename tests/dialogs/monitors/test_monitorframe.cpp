@@ -47,8 +47,6 @@ void addWindows() {
 
 class TestMonitorFrame : public QObject {
     Q_OBJECT
-    // Real time: the 60 s repeat must not fire inside a case however slow
-    // the machine.
     TestEnv env;
 
 private slots:

@@ -171,7 +171,7 @@ private:
 
 class TestExchangeSession : public QObject {
     Q_OBJECT
-    TestEnv env{20.0};
+    TestEnv env;
 
 private slots:
     void init() { env.messages.clear(); }
@@ -505,7 +505,7 @@ private slots:
         bool requested = false;
         uint16_t versionDuring = 1;
         bool requestedDuring = false;
-        QTimer::singleShot(platform::RealInterval(500), [&] {
+        QTimer::singleShot(500, [&] {
             versionDuring = version;
             requestedDuring = requested;
             if (event == "answer")

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr double kScale = 20.0;
 constexpr int kImageSize = 300;
 constexpr uint16_t kPosition = 200;
 constexpr uint8_t kCount = 8;
@@ -194,7 +193,7 @@ Q_DECLARE_METATYPE(Results)
 
 class TestTransferDialog : public QObject {
     Q_OBJECT
-    TestEnv env{kScale};
+    TestEnv env;
 
     // The rows of one device; Comfort and Compact share them but for the
     // points their dialogs differ in.

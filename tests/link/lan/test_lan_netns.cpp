@@ -55,7 +55,7 @@ struct LinkUdp : TUDP {
 
 class TestLanNetns : public QObject {
     Q_OBJECT
-    TestEnv env{10};
+    TestEnv env;
     QByteArray nsA, nsB;
     std::vector<std::unique_ptr<LanDevice>> devices;
 
@@ -1049,6 +1049,7 @@ private slots:
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    platform::SetClockScale(10.0); // the real clock, ten times as fast
     TestLanNetns test;
     return QTest::qExec(&test, argc, argv);
 }

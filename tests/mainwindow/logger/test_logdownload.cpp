@@ -120,7 +120,7 @@ struct Line {
 
 class TestLogDownload : public QObject {
     Q_OBJECT
-    TestEnv env{200.0};
+    TestEnv env;
     LinkSettings settings;
 
 private slots:
