@@ -1,6 +1,8 @@
 #include "sim/ptydevice.h"
 
 #include <cerrno>
+#include <mutex>
+#include <vector>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -21,6 +23,19 @@ void makeRaw(int fd) {
     ::cfsetispeed(&t, B9600);
     ::cfsetospeed(&t, B9600);
     ::tcsetattr(fd, TCSANOW, &t);
+}
+
+// The device node goes with the master, but its number is free again only
+// once the slave is closed too. Freed, it is the next terminal's, maybe
+// another test's running beside, and a program that still looks for its
+// lost device under that name would open that test's simulator. So the
+// slaves stay open until the process ends: no number is handed on while a
+// test may still name it.
+void retire(int slave) {
+    static std::mutex mutex;
+    static std::vector<int> slaves;
+    std::lock_guard lock(mutex);
+    slaves.push_back(slave);
 }
 } // namespace
 
@@ -44,17 +59,13 @@ PtyDevice::~PtyDevice() {
     if (m_master >= 0)
         ::close(m_master);
     if (m_slave >= 0)
-        ::close(m_slave);
+        retire(m_slave);
 }
 
 void PtyDevice::unplug() {
     if (m_master < 0)
         return;
     stopLoop();
-    // The device node goes with the master; the slave kept open holds the
-    // terminal's number, which another test running beside would otherwise
-    // get for its own simulator, and the program, looking for its lost
-    // device under that name, would open.
     ::close(m_master);
     m_master = -1;
 }

@@ -15,7 +15,7 @@ public:
     bool isOpen() const { return m_master >= 0; }
     // The adapter pulled out: the line is gone for good, the device node
     // with it, and the program's side of it fails on its next read. The
-    // node's name is not handed out again while this object lives.
+    // node's name is not handed out again while the process runs.
     void unplug();
     QString slavePath() const { return m_path; }
 
