@@ -666,6 +666,9 @@ private slots:
             QLocale::setDefault(before);
         });
         TMoniComfortForm moni(com.get());
+        // Not the serial line an earlier case stored: its terminal's number
+        // may be another test's by now.
+        udpLink(true);
         haupt->show();
         QComboBox *mode1 = haupt->comfortPage()->CB_CF_BA1;
         QComboBox *mode2 = haupt->comfortPage()->CB_CF_BA2;
