@@ -243,11 +243,10 @@ bool Dispatcher::fireDueTimers() {
     return fired;
 }
 
-bool Dispatcher::activateNotifiers(int realTimeoutMs) {
+std::vector<pollfd> Dispatcher::notifierFds() const {
     std::vector<pollfd> fds;
-    std::vector<QSocketNotifier *> notifiers = m_notifiers;
-    fds.reserve(notifiers.size() + 1);
-    for (QSocketNotifier *n : notifiers) {
+    fds.reserve(m_notifiers.size() + 1);
+    for (QSocketNotifier *n : m_notifiers) {
         short events = 0;
         switch (n->type()) {
         case QSocketNotifier::Read: events = POLLIN; break;
@@ -256,6 +255,12 @@ bool Dispatcher::activateNotifiers(int realTimeoutMs) {
         }
         fds.push_back({int(n->socket()), events, 0});
     }
+    return fds;
+}
+
+bool Dispatcher::activateNotifiers(int realTimeoutMs) {
+    const std::vector<QSocketNotifier *> notifiers = m_notifiers;
+    std::vector<pollfd> fds = notifierFds();
     if (realTimeoutMs != 0)
         fds.push_back({m_wake[0], POLLIN, 0});
     const int ready = ::poll(fds.data(), nfds_t(fds.size()), realTimeoutMs);
@@ -303,13 +308,7 @@ bool Dispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
 
     emit aboutToBlock();
     const auto programQuiet = [this] {
-        std::vector<pollfd> fds;
-        for (QSocketNotifier *n : m_notifiers)
-            fds.push_back({int(n->socket()),
-                           short(n->type() == QSocketNotifier::Read    ? POLLIN
-                                 : n->type() == QSocketNotifier::Write ? POLLOUT
-                                                                       : POLLPRI),
-                           0});
+        std::vector<pollfd> fds = notifierFds();
         if (::poll(fds.data(), nfds_t(fds.size()), 0) <= 0)
             return true;
         for (const pollfd &p : fds)

@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <vector>
 
 namespace testclock {
@@ -95,6 +96,7 @@ private:
         QObject *object;
         double due;
     };
+    std::vector<pollfd> notifierFds() const;
     bool activateNotifiers(int realTimeoutMs);
     bool fireDueTimers();
     std::optional<double> nextTimer() const;
