@@ -10,7 +10,8 @@
 // It is three pieces: the program clock's driver (platform::ClockDriver), the
 // simulator's clock source (sim::ClockSource), and an event dispatcher for the
 // main thread that runs Qt's timers on this time and tells when the program
-// waits. MV_TEST_MAIN (testmain.h) installs them before the application is made.
+// waits. support/testclock_install.cpp, linked into every test, installs them
+// before main() makes the application.
 #include "platform/clock.h"
 #include "sim/clocksource.h"
 
