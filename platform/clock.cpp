@@ -38,16 +38,10 @@ ClockState &state() {
 
 std::atomic<ClockDriver *> g_driver{nullptr};
 
-// The deadline of a wait that started at `start` and may last `ms`, on the driver's scale.
-double DeadlineOf(ClockDriver &d, uint32_t start, uint32_t ms) {
-    const double now = d.Now();
-    return std::floor(now) - double(uint32_t(uint32_t(uint64_t(now)) - start)) + double(ms);
-}
 
 } // namespace
 
 void SetClockDriver(ClockDriver *driver) { g_driver = driver; }
-ClockDriver *CurrentClockDriver() { return g_driver; }
 
 uint32_t TickCount() {
     if (ClockDriver *d = g_driver)
@@ -127,7 +121,7 @@ namespace {
 // clock time may jump to that end, not just one tick.
 void StepToward(uint32_t start, uint32_t ms) {
     if (ClockDriver *d = g_driver)
-        d->Step(DeadlineOf(*d, start, ms));
+        d->Step(std::floor(d->Now()) - double(TicksSince(start)) + double(ms));
     else
         WaitStep();
 }

@@ -28,7 +28,6 @@ public:
 
 // nullptr: the real clock (scaled by SetClockScale).
 void SetClockDriver(ClockDriver *driver);
-ClockDriver *CurrentClockDriver();
 
 // 32-bit millisecond tick count. It wraps after about 49 days: compare ticks
 // only through differences (TicksSince), never with < or >.

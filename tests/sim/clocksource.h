@@ -35,6 +35,5 @@ public:
 
 // nullptr: real time. Set it before the devices are made.
 void setClockSource(ClockSource *source);
-ClockSource *clockSource();
 
 } // namespace sim

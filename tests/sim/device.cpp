@@ -49,7 +49,6 @@ bool lineReadable(int fd) {
 } // namespace
 
 void setClockSource(ClockSource *source) { g_source = source; }
-ClockSource *clockSource() { return g_source; }
 
 void setTimeScale(double scale) {
     auto &c = simClock();
@@ -332,7 +331,6 @@ void Device::input(const QByteArray &data, const Peer &from) {
     {
         std::lock_guard lock(m_mutex);
         const double now = clockNow();
-        const double nowMs = now;
         m_raw.append(data);
         if (from.valid())
             m_lastPeer = from;
@@ -355,15 +353,15 @@ void Device::input(const QByteArray &data, const Peer &from) {
             if (data.size() > 4)
                 for (const QByteArray &bytes : single.push(data.mid(4)))
                     m_arriving.append({bytes, prefix, from, lineEnd});
-            m_lastInputMs = nowMs;
+            m_lastInputMs = now;
         } else {
-            if (m_deframer.midTelegram() && nowMs - m_lastInputMs > kStaleInputMs)
+            if (m_deframer.midTelegram() && now - m_lastInputMs > kStaleInputMs)
                 m_deframer.reset();
             // Byte by byte, so that each telegram is in with its own last byte.
             for (qsizetype i = 0; i < data.size(); ++i)
                 for (const QByteArray &bytes : m_deframer.push(data.mid(i, 1)))
                     m_arriving.append({bytes, {}, from, lineStart + byteTime * double(i + 1)});
-            m_lastInputMs = nowMs;
+            m_lastInputMs = now;
         }
         arriveDueLocked();
     }
