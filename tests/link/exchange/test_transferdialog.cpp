@@ -37,11 +37,6 @@ using Results = QMap<QString, QByteArray>;
 // A logged-in modem line to the interface device.
 class ScriptedLine : public platform::ModemLine {
 public:
-    ScriptedLine() {
-        m_pump.setInterval(0);
-        connect(&m_pump, &QTimer::timeout, this, [this] { pump(); });
-        m_pump.start();
-    }
     QStringList devices() const override { return {QStringLiteral("line")}; }
     void Call() override {}
     void HangUp() override {}
@@ -53,7 +48,7 @@ public:
         while (m_written.size() >= 2 && m_written.size() >= uint8_t(m_written[1]) + 3) {
             const int length = uint8_t(m_written[1]) + 3;
             if (payloads.isEmpty())
-                m_firstAt = platform::TickCount();
+                scheduleArrivals();
             payloads.append(m_written.mid(2, length - 3).toHex());
             m_written.remove(0, length);
         }
@@ -63,22 +58,32 @@ public:
         m_written.clear();
         payloads.clear();
         m_arrivals = arrivals;
+        m_pending = 0;
+        ++m_job; // what an earlier job still had coming stays away
     }
-    bool allArrived() const { return m_arrivals.isEmpty(); }
+    bool allArrived() const { return m_pending == 0 && m_arrivals.isEmpty(); }
 
     QList<QByteArray> payloads; // hex, in the order written
 
 private:
-    void pump() {
-        while (!payloads.isEmpty() && !m_arrivals.isEmpty() &&
-               platform::TicksSince(m_firstAt) >= uint32_t(m_arrivals.front().first))
-            emit received(m_arrivals.takeFirst().second);
+    // Timed from the job's first telegram; timers of one time fire in the order they were started.
+    void scheduleArrivals() {
+        for (const auto &[at, telegram] : std::as_const(m_arrivals)) {
+            ++m_pending;
+            QTimer::singleShot(at, this, [this, t = telegram, job = m_job] {
+                if (job != m_job)
+                    return;
+                --m_pending;
+                emit received(t);
+            });
+        }
+        m_arrivals.clear();
     }
 
     QByteArray m_written;
-    uint32_t m_firstAt = 0;
     Arrivals m_arrivals; // in the order of their times
-    QTimer m_pump;
+    int m_pending = 0;
+    int m_job = 0;
 };
 
 struct Link {
