@@ -120,38 +120,37 @@ bool ExchangeSession::Write(const request::Payload &p) {
 }
 
 bool ExchangeSession::awaitQuietLine() {
-    const uint32_t t0 = platform::TickCount();
-    while (m_lastAckLineMs > 0 && platform::TicksSince(m_lastAckAt) < m_lastAckLineMs) {
-        if (m_cancelled)
-            return false;
-        if (m_link.LinkDown())
-            m_linkLost = true;
-        if (m_linkLost || platform::TicksSince(t0) > kAnswerLimitMs) {
-            platform::ShowMessage(LoadText("_SUbetragungNichtErfolgreich"));
-            return false;
-        }
-        platform::WaitStep();
-    }
+    const bool quiet = awaitUntil(
+        [this] { return m_lastAckLineMs == 0 || platform::TicksSince(m_lastAckAt) >= m_lastAckLineMs; }, {},
+        LoadText("_SUbetragungNichtErfolgreich"));
     // Ticks wrap: a quiet line is not measured again until the next acknowledgement.
-    m_lastAckLineMs = 0;
-    return true;
+    if (quiet)
+        m_lastAckLineMs = 0;
+    return quiet;
 }
 
 bool ExchangeSession::awaitAnswer(bool &flag, const QString &timeoutText, const std::function<void(uint32_t)> &step) {
+    // Lowered before the message: an answer that comes while the message is
+    // up is refused like any later one.
+    return awaitUntil([&flag] { return !flag; }, [&flag] { flag = false; }, timeoutText, step);
+}
+
+bool ExchangeSession::awaitUntil(const std::function<bool()> &done, const std::function<void()> &giveUp,
+                                 const QString &timeoutText, const std::function<void(uint32_t)> &step) {
     const uint32_t t0 = platform::TickCount();
     for (;;) {
-        if (!flag)
+        if (done())
             return true;
         if (m_cancelled) {
-            flag = false;
+            if (giveUp)
+                giveUp();
             return false;
         }
         if (m_link.LinkDown())
             m_linkLost = true;
         if (m_linkLost || platform::TicksSince(t0) > kAnswerLimitMs) {
-            // Lowered before the message: an answer that comes while the
-            // message is up is refused like any later one.
-            flag = false;
+            if (giveUp)
+                giveUp();
             platform::ShowMessage(timeoutText);
             return false;
         }

@@ -134,6 +134,11 @@ private:
     // link lowers it (false; the time-out and the lost link show `timeoutText`).
     // `step` (optional) runs before each wait step with the time since the wait began.
     bool awaitAnswer(bool &flag, const QString &timeoutText, const std::function<void(uint32_t)> &step = {});
+    // The one wait of both: until `done` (true), or cancel, the time-out or a
+    // lost link (false; `giveUp`, if any, runs first, and the time-out and the
+    // lost link then show `timeoutText`).
+    bool awaitUntil(const std::function<bool()> &done, const std::function<void()> &giveUp,
+                    const QString &timeoutText, const std::function<void(uint32_t)> &step = {});
     void lowerWaits();
     bool awaitQuietLine();
 
