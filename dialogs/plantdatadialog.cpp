@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 
 PlantDataDialog::PlantDataDialog(Form form, QWidget *parent) : QDialog(parent), m_form(form) {}
@@ -62,29 +63,14 @@ bool PlantDataDialog::ReadCfgLine(const QString &line) {
     return fields::ReadCfgLine(line, k, m_rows, target, texts, m_variant, m_shorter);
 }
 
-namespace {
-// The file's versions for one line; the controller's again after it, also
-// when the line throws.
-class FileVersions {
-public:
-    FileVersions(const ControllerVersions *&slot, const ControllerVersions &v) : m_slot(slot), m_before(slot) {
-        m_slot = &v;
-    }
-    ~FileVersions() { m_slot = m_before; }
-
-private:
-    const ControllerVersions *&m_slot;
-    const ControllerVersions *m_before;
-};
-} // namespace
-
 void PlantDataDialog::WriteCfgAs(ConfigWriter &file, const ControllerVersions &versions) {
-    FileVersions as(m_fileVersions, versions);
+    // The controller's again after the line, also when it throws.
+    const QScopedValueRollback as(m_fileVersions, &versions);
     WriteCfg(file);
 }
 
 bool PlantDataDialog::ReadCfgLineAs(const QString &line, const ControllerVersions &versions) {
-    FileVersions as(m_fileVersions, versions);
+    const QScopedValueRollback as(m_fileVersions, &versions);
     return ReadCfgLine(line);
 }
 

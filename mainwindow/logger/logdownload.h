@@ -13,8 +13,6 @@ namespace logger {
 inline constexpr int kBlockBytes = 128;
 inline constexpr int kPageBytes = 512;
 inline constexpr uint32_t kBlockPauseMs = 50;
-inline constexpr uint8_t kSelectPage = 16;
-inline constexpr uint8_t kReadBlock = 17;
 
 class LogDownload {
 public:

@@ -9,6 +9,10 @@
 
 namespace logger {
 
+// The read-out's two commands, which the download sends itself.
+inline constexpr uint8_t kSelectPage = 16;
+inline constexpr uint8_t kReadBlock = 17;
+
 struct LoggerCommand {
     uint8_t number;
     int requestLength; // payload bytes including the command byte
@@ -29,8 +33,8 @@ inline constexpr LoggerCommand kLoggerCommands[] = {
     {7, 1, 0, 300, 1},      // prepare read-out
     {10, 169, 0, 1000, 1},  // set alarm record
     {alarmrecord::kGetCommand, 1, alarmrecord::kSize, 5300, 1}, // get alarm record
-    {16, 3, 0, 2000, 5},    // select memory page
-    {17, 3, 128, 2000, 5},  // read block
+    {kSelectPage, 3, 0, 2000, 5},  // select memory page
+    {kReadBlock, 3, 128, 2000, 5}, // read block
     {24, 1, 0, 300, 1},     // stop alarm watching
     {25, 1, 0, 300, 1},     // start alarm watching
     {26, 121, 0, 1000, 1},  // SMS words
