@@ -5,19 +5,15 @@
 
 class TMonitorSolar;
 class TMoniCompactForm;
-class TAnlageHolzForm;
-class TZirkForm;
 class TSolarForm;
 class TMoniFWRForm;
 class TForm_Historie;
 class TFWR_Anl_Form;
 class TParaFWRForm;
-class TPelletForm;
 class TKKForm;
 class TAnlageKKForm;
 class TSBForm;
 class TAnlageSBForm;
-class TAnlagePelletForm;
 class TAnlSol2Form;
 class TMonitorSolar2;
 class TAnlageSiKasForm;
@@ -25,19 +21,15 @@ class THK3Form;
 
 extern TMonitorSolar *MonitorSolar;
 extern TMoniCompactForm *MoniCompactForm;
-extern TAnlageHolzForm *AnlageHolzForm;
-extern TZirkForm *ZirkForm;
 extern TSolarForm *SolarForm;
 extern TMoniFWRForm *MoniFWRForm;
 extern TForm_Historie *Form_Historie;
 extern TFWR_Anl_Form *FWR_Anl_Form;
 extern TParaFWRForm *ParaFWRForm;
-extern TPelletForm *PelletForm;
 extern TKKForm *KKForm;
 extern TAnlageKKForm *AnlageKKForm;
 extern TSBForm *SBForm;
 extern TAnlageSBForm *AnlageSBForm;
-extern TAnlagePelletForm *AnlagePelletForm;
 extern TAnlSol2Form *AnlSol2Form;
 extern TMonitorSolar2 *MonitorSolar2;
 extern TAnlageSiKasForm *AnlageSiKasForm;
@@ -45,19 +37,15 @@ extern THK3Form *HK3Form;
 
 MV_PENDING_FORM(TMonitorSolar, MonitorSolar)
 MV_PENDING_FORM(TMoniCompactForm, MoniCompactForm)
-MV_PENDING_FORM(TAnlageHolzForm, AnlageHolzForm)
-MV_PENDING_FORM(TZirkForm, ZirkForm)
 MV_PENDING_FORM(TSolarForm, SolarForm)
 MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
 MV_PENDING_FORM(TForm_Historie, Form_Historie)
 MV_PENDING_FORM(TFWR_Anl_Form, FWR_Anl_Form)
 MV_PENDING_FORM(TParaFWRForm, ParaFWRForm)
-MV_PENDING_FORM(TPelletForm, PelletForm)
 MV_PENDING_FORM(TKKForm, KKForm)
 MV_PENDING_FORM(TAnlageKKForm, AnlageKKForm)
 MV_PENDING_FORM(TSBForm, SBForm)
 MV_PENDING_FORM(TAnlageSBForm, AnlageSBForm)
-MV_PENDING_FORM(TAnlagePelletForm, AnlagePelletForm)
 MV_PENDING_FORM(TAnlSol2Form, AnlSol2Form)
 MV_PENDING_FORM(TMonitorSolar2, MonitorSolar2)
 MV_PENDING_FORM(TAnlageSiKasForm, AnlageSiKasForm)

@@ -60,7 +60,7 @@ bool PlantDataDialog::ReadCfgLine(const QString &line) {
     AdaptToFirmware();
     FieldBinder texts(this);
     fields::Bytes target = bytes();
-    return fields::ReadCfgLine(line, k, m_rows, target, texts, m_variant, m_shorter);
+    return fields::ReadCfgLine(line, k, m_rows, target, texts, m_variant, m_shorter, m_unseparated);
 }
 
 void PlantDataDialog::WriteCfgAs(ConfigWriter &file, const ControllerVersions &versions) {

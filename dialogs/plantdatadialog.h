@@ -98,6 +98,8 @@ protected:
     QStringList m_keys;
     fields::Table m_rows;
     std::span<const int> m_shorter;
+    // What a line of the key without any ';' is.
+    fields::Unseparated m_unseparated = fields::Unseparated::Malformed;
     fields::Variant m_variant;
 
 private:

@@ -6,8 +6,12 @@
 #include "link/monitorform.h"
 #include "link/udp.h"
 #include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/anlageholzform.h"
+#include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/comfortdialoglines.h"
 #include "dialogs/comfort/kesselform.h"
+#include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/zirkform.h"
 #include "link/lan/ethernet_config.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
@@ -57,7 +61,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         Tab_Comfort, ComfortShared{m_state.ComfortImage, m_state.Versions, m_state.ComfortDataValid},
         m_comfortTransfer.get());
     // The plant-data dialogs work on the shared images, versions and role.
-    for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{KesselForm, AnlageForm})
+    for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{
+             KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm})
         if (dialog)
             dialog->SetShared(m_state);
     m_comfortLines = std::make_unique<ComfortDialogLines>();
@@ -278,6 +283,8 @@ void THaupt::RebuildComfortMonitorTables() { ComfortTables().LoadTexts(); }
 void THaupt::RefillModeCombos() {
     // The combos of the dialogs still to come join them.
     m_comfortPage->FillModeCombos(ComfortTables());
+    if (PelletForm)
+        PelletForm->FillModes(ComfortTables().PelletPlantModeTexts);
 }
 
 void THaupt::RefreshLanguageTexts() {

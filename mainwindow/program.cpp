@@ -2,7 +2,11 @@
 
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/anlageholzform.h"
+#include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/kesselform.h"
+#include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/zirkform.h"
 #include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/pendingforms.h"
 #include "dialogs/sms/smsform.h"
@@ -67,7 +71,7 @@ ProgramForms::ProgramForms() {
         make<TKommSolar2Form>("KommSolar2Form");
         auto *compactTransfer = make<TKommCompactForm>("KommCompactForm", *com);
         make<TMoniCompactForm>("MoniCompactForm");
-        make<TAnlageHolzForm>("AnlageHolzForm");
+        make<TAnlageHolzForm>("AnlageHolzForm", std::span<uint8_t>(comfortTransfer->BitsBlock));
         make<TZirkForm>("ZirkForm");
         make<TKesselForm>("KesselForm");
         make<TSolarForm>("SolarForm");

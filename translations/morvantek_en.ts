@@ -1064,6 +1064,61 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>Plant data</translation>
     </message>
     <message>
+        <source>Min.Puffer</source>
+        <comment>_SMinPuffer</comment>
+        <translation>Min. buffer</translation>
+    </message>
+    <message>
+        <source>Min.Kessel</source>
+        <comment>_SMinKessel</comment>
+        <translation>Min. boiler</translation>
+    </message>
+    <message>
+        <source>Min.Spreizung</source>
+        <comment>_SMinSpreizung</comment>
+        <translation>Min. spread</translation>
+    </message>
+    <message>
+        <source>Mindestdrehzahl</source>
+        <comment>_SMindestdrehzahl</comment>
+        <translation>Minimum speed</translation>
+    </message>
+    <message>
+        <source>Offset Raumtemp</source>
+        <comment>_SOffsetRaumtemp</comment>
+        <translation>Room temperature offset</translation>
+    </message>
+    <message>
+        <source>Verzögerung 1.Kessel</source>
+        <comment>_SVerzogerungKessel</comment>
+        <translation>Delay of boiler 1</translation>
+    </message>
+    <message>
+        <source>Minimale Leistung Pelletsofen</source>
+        <comment>_SMinimaleLeistungPellet</comment>
+        <translation>Minimum power of the pellet stove</translation>
+    </message>
+    <message>
+        <source>Maximale Leistung Pelletsofen</source>
+        <comment>_SMaximaleLeistungPellet</comment>
+        <translation>Maximum power of the pellet stove</translation>
+    </message>
+    <message>
+        <source>Pumpennachlauf</source>
+        <comment>_SPumpennachlauf</comment>
+        <translation>Pump run-on</translation>
+    </message>
+    <message>
+        <source>Pumpensperrzeit</source>
+        <comment>_SPumpensperrzeit</comment>
+        <translation>Pump lock time</translation>
+    </message>
+    <message>
+        <source>Zirkulationsdifferenz</source>
+        <comment>_SZirkulationsdifferenz</comment>
+        <translation>Circulation difference</translation>
+    </message>
+    <message>
         <source>HEX-File konnte nicht geöffnet werden.</source>
         <comment>_SHEXFileKonnteNicht</comment>
         <translation>HEX file could not be opened.</translation>
@@ -5004,6 +5059,194 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Weitere Versionen</source>
         <translation>More versions</translation>
+    </message>
+</context>
+<context>
+    <name>TAnlageHolzForm</name>
+    <message>
+        <source>Anlagendaten Holzkessel</source>
+        <translation>Plant data wood boiler</translation>
+    </message>
+    <message>
+        <source>Min. Puffertemperatur :</source>
+        <translation>Min. buffer temperature :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Min. Kesseltemperatur :</source>
+        <translation>Min. boiler temperature :</translation>
+    </message>
+    <message>
+        <source>Min. Spreizung Holzkessel :</source>
+        <translation>Min. spread wood boiler :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Mindestdrehzahl Pumpe PKH :</source>
+        <translation>Minimum speed pump PKH :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Heizen nur mit Holzkessel</source>
+        <translation>Heat with the wood boiler only</translation>
+    </message>
+    <message>
+        <source>Parallebetrieb</source>
+        <translation>Parallel operation</translation>
+    </message>
+    <message>
+        <source>1. Kessel heizt Puffer</source>
+        <translation>Boiler 1 heats the buffer</translation>
+    </message>
+    <message>
+        <source>Ansteuerung Pumpe PHK :</source>
+        <translation>Control signal pump PHK :</translation>
+    </message>
+    <message>
+        <source>Impulspaket</source>
+        <translation>Pulse packet</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>PWM inv</source>
+        <translation>PWM inv</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TAnlagePelletForm</name>
+    <message>
+        <source>Anlagendaten Pelletsofen</source>
+        <translation>Plant data pellet stove</translation>
+    </message>
+    <message>
+        <source>Mindestlaufzeit Pelletsofen :</source>
+        <translation>Minimum run time pellet stove :</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Proportionalbereich :</source>
+        <translation>Proportional band :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Nachstellzeit :</source>
+        <translation>Reset time :</translation>
+    </message>
+    <message>
+        <source>Verzögerung 1. Kessel :</source>
+        <translation>Delay of boiler 1 :</translation>
+    </message>
+    <message>
+        <source>Minimale Leistung Pelletsofen :</source>
+        <translation>Minimum power pellet stove :</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>Maximale Leistung Pelletsofen :</source>
+        <translation>Maximum power pellet stove :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TPelletForm</name>
+    <message>
+        <source>Pelletsofen</source>
+        <translation>Pellet stove</translation>
+    </message>
+    <message>
+        <source>Betriebsart :</source>
+        <translation>Operating mode :</translation>
+    </message>
+    <message>
+        <source>Offset Raumtemperatur :</source>
+        <translation>Room temperature offset :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Anlagendaten</source>
+        <translation>Plant data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TZirkForm</name>
+    <message>
+        <source>Anlagendaten Zirkulation</source>
+        <translation>Plant data circulation</translation>
+    </message>
+    <message>
+        <source>Nachlauf Pumpe PZI :</source>
+        <translation>Run-on pump PZI :</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Sperrzeit nach Taster :</source>
+        <translation>Lock time after push-button :</translation>
+    </message>
+    <message>
+        <source>Schaltdifferenz PZI :</source>
+        <translation>Switching difference PZI :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,11 @@
 #include "dialogs/comfort/comfortdialoglines.h"
 
 #include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/anlageholzform.h"
+#include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/kesselform.h"
+#include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/zirkform.h"
 
 namespace {
 
@@ -9,16 +13,21 @@ using Slot = ComfortConfigLines::Slot;
 using Row = DialogLines<Slot>::Row;
 using anlage::Circuit;
 
-std::vector<Row> comfortRows(TKesselForm *kessel, TAnlageForm *anlage) {
+template <class Dialog> Dialog *orProgram(Dialog *given, Dialog *program) { return given ? given : program; }
+
+std::vector<Row> comfortRows(const ComfortDialogs &d) {
     return {
-        {Slot::Boiler, kessel},
-        {Slot::PlantCircuits, anlage, int(Circuit::HK1)},
-        {Slot::PlantCircuits, anlage, int(Circuit::HK2)},
-        {Slot::PlantCircuit3, anlage, int(Circuit::HK3)},
+        {Slot::Circulation, orProgram(d.zirk, ZirkForm), TZirkForm::ComfortRecord},
+        {Slot::Boiler, orProgram(d.kessel, KesselForm)},
+        {Slot::PlantCircuits, orProgram(d.anlage, AnlageForm), int(Circuit::HK1)},
+        {Slot::PlantCircuits, orProgram(d.anlage, AnlageForm), int(Circuit::HK2)},
+        {Slot::PlantCircuit3, orProgram(d.anlage, AnlageForm), int(Circuit::HK3)},
+        {Slot::Pellet, orProgram(d.pellet, PelletForm)},
+        {Slot::PlantPellet, orProgram(d.plantPellet, AnlagePelletForm)},
+        {Slot::WoodBoiler, orProgram(d.wood, AnlageHolzForm)},
     };
 }
 
 } // namespace
 
-ComfortDialogLines::ComfortDialogLines(TKesselForm *kessel, TAnlageForm *anlage)
-    : m_lines(comfortRows(kessel ? kessel : KesselForm, anlage ? anlage : AnlageForm)) {}
+ComfortDialogLines::ComfortDialogLines(const ComfortDialogs &dialogs) : m_lines(comfortRows(dialogs)) {}

@@ -7,12 +7,27 @@
 #include "mainwindow/comfort/comfortfields.h"
 
 class TAnlageForm;
+class TAnlageHolzForm;
+class TAnlagePelletForm;
 class TKesselForm;
+class TPelletForm;
+class TZirkForm;
+
+// The dialogs of the slots; each one not given is the program's instance.
+struct ComfortDialogs {
+    TKesselForm *kessel = nullptr;
+    TAnlageForm *anlage = nullptr;
+    TZirkForm *zirk = nullptr;
+    TPelletForm *pellet = nullptr;
+    TAnlagePelletForm *plantPellet = nullptr;
+    TAnlageHolzForm *wood = nullptr;
+};
 
 class ComfortDialogLines : public ComfortConfigLines {
 public:
-    // The dialogs default to the program's instances.
-    explicit ComfortDialogLines(TKesselForm *kessel = nullptr, TAnlageForm *anlage = nullptr);
+    explicit ComfortDialogLines(const ComfortDialogs &dialogs = {});
+    ComfortDialogLines(TKesselForm *kessel, TAnlageForm *anlage)
+        : ComfortDialogLines(ComfortDialogs{.kessel = kessel, .anlage = anlage}) {}
 
     void WriteLines(Slot slot, ConfigWriter &file, const ControllerVersions &versions) override {
         m_lines.WriteLines(slot, file, versions);

@@ -351,6 +351,8 @@ const Converter &converterOf(Conversion c) { return kConverters[size_t(c)]; }
 bool keepsImage(const Field &f, const QString &text, const Bytes &bytes, const Variant &v) {
     if (!f.keepUnchanged || text != ShownText(f, bytes, v))
         return false;
+    if (f.hidden)
+        return true;
     const Place p = placeOf(f, bytes, v);
     const double value = converterOf(f.conversion).entered(f, raw(f, p.view, p.at));
     return value >= f.minimum && value <= f.maximum;
@@ -369,8 +371,23 @@ QString fileTextOfChoice(const Field &f, int index) {
     return QString::number(f.fileValues.empty() ? index : f.fileValues[size_t(index)]);
 }
 
+// Blanks, a sign and at least one digit: what DecimalPrefix reads as a number.
+bool holdsNumber(const QString &text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    return i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
+}
+
 // A file text into the row's control(s).
 void setFileText(const Field &f, FieldTexts &texts, const QString &text, const Variant &v) {
+    // A combo would take an empty field as its first item.
+    if (f.conversion == Conversion::Index && f.absent && !holdsNumber(text)) {
+        texts.setText(controlName(f, v), QString::fromLatin1(f.absent));
+        return;
+    }
     if (f.conversion != Conversion::Choice) {
         texts.setText(controlName(f, v), text);
         return;
@@ -409,6 +426,11 @@ QString ShownText(const Field &f, const Bytes &bytes, const Variant &v) {
     const Place p = placeOf(f, bytes, v);
     if (f.shown == Shown::Tenths)
         return tenthsText(f, raw(f, p.view, p.at));
+    if (f.shown == Shown::InRange) {
+        const double value = converterOf(f.conversion).entered(f, raw(f, p.view, p.at));
+        if (value < f.minimum || value > f.maximum)
+            return platform::FormatGeneral(f.fallback);
+    }
     return converterOf(f.conversion).show(f, p.view, p.at);
 }
 
@@ -489,10 +511,12 @@ bool ReadCfgLine(const QString &line, const QString &key, Table table, SettingsV
 }
 
 bool ReadCfgLine(const QString &line, const QString &key, Table table, Bytes &bytes, FieldTexts &texts,
-                 const Variant &v, std::span<const int> shorter) {
+                 const Variant &v, std::span<const int> shorter, Unseparated unseparated) {
     if (!KeyMatches(line, key))
         return false;
     const QString value = CfgValue(line, key);
+    if (unseparated == Unseparated::Ignored && !value.contains(QLatin1Char(';')))
+        return true;
     const std::vector<const Field *> rows = fileOrder(table);
     const int full = int(rows.size());
     const int fewest = shorter.empty() ? full : std::min(full, shorter.front());

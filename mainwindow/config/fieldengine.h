@@ -52,8 +52,9 @@ enum class Conversion : uint8_t {
 
 // How a row shows its value when not as its conversion does: a whole number
 // stored times ten that is shown as tenths ("32,5"), so that a device's
-// value is seen as it is.
-enum class Shown : uint8_t { ByConversion, Tenths };
+// value is seen as it is; a value outside the range shown as the fallback
+// (a combo's first item for a byte the device never set).
+enum class Shown : uint8_t { ByConversion, Tenths, InRange };
 
 // What a bad entry does: store the row's fallback (the other rows are stored
 // as entered), or refuse the whole store at this row (rows before it stay
@@ -109,6 +110,9 @@ struct Field {
     // value the text cuts (25 shown as "2", stored back 20) or that is not
     // a whole number the check would refuse (325 shown as "32,5").
     bool keepUnchanged = false;
+    // With keepUnchanged: the control is hidden, so a text still as shown
+    // keeps the bytes whatever they hold, and no message is shown for it.
+    bool hidden = false;
     // Choice: the radio buttons in value order; a value outside shows none
     // checked, and none checked stores 0.
     std::span<const char *const> choices = {};
@@ -116,7 +120,8 @@ struct Field {
     // the index). A number no choice carries is read as `absent`.
     std::span<const int> fileValues = {};
     // The text a line that ends before this field gives it (Choice: in the
-    // file's numbering; also what a Choice with none checked writes).
+    // file's numbering; also what a Choice with none checked writes; Index:
+    // also what a field holding no number gives).
     const char *absent = nullptr;
     // Name: written in front of the name ("HK1:").
     const char *prefix = nullptr;
@@ -240,8 +245,12 @@ bool ReadCfgLine(const QString &line, const QString &key, Table table, SettingsV
 // between two such counts is taken up to the lower one, the fields behind it
 // get their `absent` texts. A line shorter than the first count is
 // malformed.
+// What a line whose value holds no ';' at all is: malformed, or not the
+// dialog's line (ignored without a message).
+enum class Unseparated : uint8_t { Malformed, Ignored };
 bool ReadCfgLine(const QString &line, const QString &key, Table table, Bytes &bytes, FieldTexts &texts,
-                 const Variant &v = {}, std::span<const int> shorter = {});
+                 const Variant &v = {}, std::span<const int> shorter = {},
+                 Unseparated unseparated = Unseparated::Malformed);
 
 // The radio button of a Choice row that is checked (the last one when the
 // texts have more), -1 for none.
