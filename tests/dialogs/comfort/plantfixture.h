@@ -55,6 +55,29 @@ inline void PlausiblePlantData(SettingsView v) {
     v.putU8(1288, 2);
     v.putU16(1289, 600);
     v.putU8(2099, 1);
+    // Circulation: 5 min run-on, 20 min lock, 2,5 K.
+    v.putU8(1026, 5);
+    v.putU8(1027, 20);
+    v.putU16(1028, 25);
+    // The switch word: parallel operation and two bits of others.
+    v.putU8(1283, 0x40);
+    v.putU8(1284, 0x09);
+    // Wood boiler: 30 °C, 65 °C, 10 K, 40 %, PWM.
+    v.putU16(1291, 300);
+    v.putU16(1293, 650);
+    v.putU16(1295, 100);
+    v.putU8(1297, 40);
+    v.putU8(3644, 1);
+    // Pellet stove: only the stove, 2,5 K, delay 30, run time 45, 20 K,
+    // 60 min, 5 kW to 15 kW.
+    v.putU8(2043, 2);
+    v.putU8(2044, 25);
+    v.putU8(2045, 30);
+    v.putU8(2046, 45);
+    v.putU16(2047, 200);
+    v.putU8(2049, 60);
+    v.putU8(3659, 50);
+    v.putU16(3660, 150);
     // The names, as the dialog stores them.
     for (auto [at, name] : {std::pair{2051, "HK1:Wohnen     "}, {2067, "HK2:Bad        "}, {2083, "HK3:Keller     "}})
         v.putText(at, 15, QString::fromLatin1(name));

@@ -3,7 +3,11 @@
 // alone) and the firmware, and the bytes stored or the message and default.
 // Every other field of the dialog is left as shown and must keep its bytes.
 #include "dialogs/comfort/anlagefields.h"
+#include "dialogs/comfort/holzfields.h"
 #include "dialogs/comfort/kesselfields.h"
+#include "dialogs/comfort/pelletfields.h"
+#include "dialogs/comfort/zirkfields.h"
+#include "dialogs/comfort/zirkrecord.h"
 #include "dialogs/plantaccess.h"
 #include "mainwindow/comfort/comfortsettings.h"
 #include "mainwindow/config/configfile.h"
@@ -30,6 +34,9 @@ void plausibleCompact(SettingsView v) {
     v.putU16(32, 20);
     v.putU8(34, 200);
     v.putU8(35, 10);
+    v.putU8(531, 4);
+    v.putU8(532, 10);
+    v.putU16(533, 30);
 }
 
 ControllerVersions versionsOf(int version, bool ii) {
@@ -49,7 +56,8 @@ private slots:
     void initTestCase() { platform::SetDecimalSeparator(QLatin1Char(',')); }
     void init() { env.messages.clear(); }
 
-    // dialog: "Kessel", "HK1", "HK2", "HK3", "Compact". `before`: the
+    // dialog: "Kessel", "HK1", "HK2", "HK3", "Compact", "Holz", "Pellet",
+    // "AnlPellet" (an installer's), "Zirk", "ZirkCompact". `before`: the
     // field's bytes in the image (empty: the installation's); `text`: typed
     // (null: left as shown).
     void field_data() {
@@ -131,6 +139,57 @@ private slots:
         add("HK3 mixer below range", "HK3", "Ed_Anlage_Mischer", 1338, "", "0", 20000, true, "02",
             "Laufzeit Mischer");
         add("reset time 240", "HK2", "Edt_HK_Tn", 414, "", "240", 20000, true, "f0");
+
+        // Wood boiler: steps of five, whole degrees, the switch word's two bits alone.
+        add("wood pump speed 33 in fives", "Holz", "Ed_Holz_MinDZ", 1297, "", "33", 20000, true, "1e");
+        add("wood pump speed 20 below range", "Holz", "Ed_Holz_MinDZ", 1297, "", "20", 20000, true, "19",
+            "Mindestdrehzahl");
+        add("wood buffer 40", "Holz", "Ed_Holz_MinPuffer", 1291, "", "40", 20000, true, "0190");
+        add("wood buffer 32,5 left alone", "Holz", "Ed_Holz_MinPuffer", 1291, "0145", nullptr, 20000, true, "0145");
+        add("wood boiler 39 below range", "Holz", "Ed_Holz_MinKessel", 1293, "", "39", 20000, true, "028a",
+            "Min.Kessel");
+        add("wood spread 11 above range", "Holz", "Ed_Holz_MinSpreiz", 1295, "", "11", 20000, true, "0064",
+            "Min.Spreizung");
+        add("parallel set, the other bits kept", "Holz", "CB_Parallel", 1284, "f1", "1", 20000, true, "f9");
+        add("buffer heating cleared, the other bits kept", "Holz", "CB_KesselPuffer", 1284, "ff", "0", 20000, true,
+            "ef");
+        add("pump signal never set shows and stores the first", "Holz", "CB_Ansteuerung_PHK", 3644, "ff", nullptr,
+            20000, true, "00");
+        add("pump signal PWM inv", "Holz", "CB_Ansteuerung_PHK", 3644, "", "2", 11000, false, "02");
+        // Pellet stove: half-kelvin steps in a byte, a mode outside the list kept.
+        add("stove offset 2,7 in half kelvin", "Pellet", "Ed_Pel_Offset", 2044, "", "2,7", 20000, true, "19");
+        add("stove offset 10,5 above range", "Pellet", "Ed_Pel_Offset", 2044, "", "10,5", 20000, true, "14",
+            "Offset Raumtemp");
+        add("stove mode outside the list kept", "Pellet", "CB_BA_Pel", 2043, "07", nullptr, 20000, true, "07");
+        add("stove proportional band 60", "AnlPellet", "Ed_Pel_Prop", 2047, "", "60", 20202, true, "0258");
+        add("stove delay 121 above range", "AnlPellet", "Ed_Pel_Delay", 2045, "", "121", 20202, true, "1e",
+            "Verzögerung 1.Kessel");
+        add("stove run time 14 below range", "AnlPellet", "Ed_Pel_MinLZ", 2046, "", "14", 20202, true, "1e",
+            "Mindestlaufzeit");
+        add("minimum power 25 kW in one byte", "AnlPellet", "Ed_Pel_pwMin", 3659, "", "25", 20202, true, "fa");
+        add("maximum power 7000 kW takes the 16-bit default", "AnlPellet", "Ed_Pel_pwMax", 3660, "", "7000", 20202,
+            true, "fffa", "Maximale Leistung Pelletsofen");
+        add("shown minimum power 0 falls back", "AnlPellet", "Ed_Pel_pwMin", 3659, "00", nullptr, 20202, true, "14",
+            "Minimale Leistung Pelletsofen");
+        // Hidden up to 20201: what the block never held stays, silently.
+        add("hidden minimum power 0 kept", "AnlPellet", "Ed_Pel_pwMin", 3659, "00", nullptr, 20201, true, "00");
+        add("hidden maximum power 0 kept", "AnlPellet", "Ed_Pel_pwMax", 3660, "0000", nullptr, 20201, true, "0000");
+        add("hidden maximum power 0xFFFF kept", "AnlPellet", "Ed_Pel_pwMax", 3660, "ffff", nullptr, 20201, true,
+            "ffff");
+        add("hidden minimum power typed is stored", "AnlPellet", "Ed_Pel_pwMin", 3659, "00", "8", 20201, true, "50");
+        // Circulation: single-precision tenths, in either controller's record.
+        add("circulation difference 2,35", "Zirk", "Ed_CF_ZirkDiff", 1028, "", "2,35", 20000, true, "0017");
+        add("circulation difference 20,3", "Zirk", "Ed_CF_ZirkDiff", 1028, "", "20,3", 20000, true, "00cb");
+        add("circulation run-on 0 below range", "Zirk", "Ed_CF_ZirkNL", 1026, "", "0", 20000, true, "03",
+            "Pumpennachlauf");
+        add("circulation lock 61 above range", "Zirk", "Ed_CF_ZirkSperr", 1027, "", "61", 20000, true, "0f",
+            "Pumpensperrzeit");
+        add("circulation difference 1,9 below range", "Zirk", "Ed_CF_ZirkDiff", 1028, "", "1,9", 20000, true, "0032",
+            "Zirkulationsdifferenz");
+        add("Compact circulation difference 2,35", "ZirkCompact", "Ed_CF_ZirkDiff", 533, "", "2,35", 0, false,
+            "0017");
+        add("Compact circulation run-on 61", "ZirkCompact", "Ed_CF_ZirkNL", 531, "", "61", 0, false, "03",
+            "Pumpennachlauf");
     }
     void field() {
         QFETCH(QString, dialog);
@@ -148,7 +207,7 @@ private slots:
         SettingsView compact(compactBytes, ByteOrder::Big);
         plausibleCompact(compact);
         uint8_t bits[16] = {};
-        const bool isCompact = dialog == QLatin1String("Compact");
+        const bool isCompact = dialog == QLatin1String("Compact") || dialog == QLatin1String("ZirkCompact");
         SettingsView image = isCompact ? compact : comfort.view();
         for (int i = 0; i < before.size(); ++i)
             image.putU8(offset + i, uint8_t(before[i]));
@@ -156,9 +215,20 @@ private slots:
                                      image.size());
 
         std::vector<fields::Field> rows;
+        // The circulation rows address their record.
+        SettingsView target = image;
+        const auto assign = [&](fields::Table t) { rows.assign(t.begin(), t.end()); };
         if (dialog == QLatin1String("Kessel")) {
-            const fields::Table t = kessel::Fields();
-            rows.assign(t.begin(), t.end());
+            assign(kessel::Fields());
+        } else if (dialog == QLatin1String("Holz")) {
+            assign(holz::Fields());
+        } else if (dialog == QLatin1String("Pellet")) {
+            assign(pellet::Fields());
+        } else if (dialog == QLatin1String("AnlPellet")) {
+            assign(pellet::PlantFields(pellet::ShowsPowerLimits(uint16_t(version), AccessRole::Installer)));
+        } else if (dialog.startsWith(QLatin1String("Zirk"))) {
+            assign(zirk::Fields());
+            target = (isCompact ? ZirkRecord::Compact(image) : ZirkRecord::Comfort(image)).view();
         } else {
             const anlage::Circuit c = isCompact ? anlage::Circuit::Compact
                                       : dialog == QLatin1String("HK1") ? anlage::Circuit::HK1
@@ -166,7 +236,7 @@ private slots:
                                                                        : anlage::Circuit::HK3;
             rows = anlage::Fields(c, versionsOf(version, comfortII));
         }
-        fields::Bytes bytes{image, SettingsView(std::span(bits, 16), ByteOrder::Big)};
+        fields::Bytes bytes{target, SettingsView(std::span(bits, 16), ByteOrder::Big)};
         MapTexts texts;
         fields::ShowValues(rows, bytes, texts);
         QVERIFY(texts.texts.contains(control));
@@ -342,6 +412,34 @@ private slots:
         QCOMPARE(PlantDataAllowed(AccessRole::Factory1), true);
         QCOMPARE(PlantDataAllowed(AccessRole::Factory2), true);
         QCOMPARE(PlantDataAllowed(AccessRole::Diagnostics), false);
+    }
+
+    // Which firmware and code show the PHK signal and the stove's power
+    // limits: a Comfort II above 11747; above 20201 or the first factory code.
+    void firmwareGates_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("comfortII");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("pumpSignal");
+        QTest::addColumn<bool>("powerLimits");
+        const int installer = int(AccessRole::Installer);
+        QTest::newRow("II 11747") << 11747 << true << installer << false << false;
+        QTest::newRow("II 11748") << 11748 << true << installer << true << false;
+        QTest::newRow("I 20300") << 20300 << false << installer << false << true;
+        QTest::newRow("II 20201") << 20201 << true << installer << true << false;
+        QTest::newRow("II 20202") << 20202 << true << installer << true << true;
+        QTest::newRow("II 20201, first factory code") << 20201 << true << int(AccessRole::Factory1) << true << true;
+        QTest::newRow("II 20201, second factory code") << 20201 << true << int(AccessRole::Factory2) << true << false;
+        QTest::newRow("I 13319, first factory code") << 13319 << false << int(AccessRole::Factory1) << false << true;
+    }
+    void firmwareGates() {
+        QFETCH(int, version);
+        QFETCH(bool, comfortII);
+        QFETCH(int, role);
+        QFETCH(bool, pumpSignal);
+        QFETCH(bool, powerLimits);
+        QCOMPARE(holz::ShowsPumpSignal(versionsOf(version, comfortII)), pumpSignal);
+        QCOMPARE(pellet::ShowsPowerLimits(uint16_t(version), AccessRole(role)), powerLimits);
     }
 
     // The Compact's control modes are circuit 1's without the decentralised

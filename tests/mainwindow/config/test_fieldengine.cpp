@@ -437,6 +437,109 @@ private slots:
         QCOMPARE(env.messages.texts(), QStringList{QString::fromUtf8("Betriebsart Heizkreis auswählen")});
     }
 
+    // What the user cannot have changed keeps or shows what it should: a
+    // byte outside a combo's range shows its first item, and a hidden field
+    // left as shown keeps its bytes whatever they hold, without a message;
+    // a text that is not the one shown is checked as ever.
+    void keptWhenUnchanged_data() {
+        QTest::addColumn<int>("row"); // 0 a combo in range, 1 a hidden field, 2 the same field shown
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text"); // null: left as shown
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("message");
+        const QString asShown;
+        const auto add = [](const char *name, int row, const char *hex, const QString &text, const char *shown,
+                            const char *stored, bool message = false) {
+            QTest::newRow(name) << row << QByteArray::fromHex(hex) << text << QString::fromLatin1(shown)
+                                << QByteArray::fromHex(stored) << message;
+        };
+        add("combo in range", 0, "01", asShown, "1", "01");
+        add("combo beyond its items shows the first", 0, "05", asShown, "0", "00");
+        add("combo 0xFF shows the first", 0, "ff", asShown, "0", "00");
+        add("combo without a selection keeps the byte", 0, "01", QStringLiteral("-1"), "1", "01");
+        add("hidden 0 kept", 1, "00", asShown, "0", "00");
+        add("hidden 0xFF kept", 1, "ff", asShown, "25", "ff");
+        add("hidden 5,5 kept", 1, "37", asShown, "5", "37");
+        add("hidden typed", 1, "00", QStringLiteral("7"), "0", "46");
+        add("hidden typed out of range", 1, "00", QStringLiteral("30"), "0", "14", true);
+        add("shown 0 falls back", 2, "00", asShown, "0", "14", true);
+        add("shown 5,5 kept", 2, "37", asShown, "5", "37");
+    }
+    void keptWhenUnchanged() {
+        QFETCH(int, row);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, message);
+        static constexpr Field rows[] = {
+            {.control = "Ed_X", .conversion = C::Index, .width = 1, .isSigned = true, .maximum = 2, .onBad = OnBad::Keep,
+             .shown = Shown::InRange},
+            {.control = "Ed_X", .conversion = C::TimesTen, .width = 1, .minimum = 2, .maximum = 25, .fallback = 2,
+             .label = kRoom, .keepUnchanged = true, .hidden = true},
+            {.control = "Ed_X", .conversion = C::TimesTen, .width = 1, .minimum = 2, .maximum = 25, .fallback = 2,
+             .label = kRoom, .keepUnchanged = true},
+        };
+        const Field &f = rows[row];
+        Images images(0xAA);
+        SettingsView image = images.view(false);
+        setHead(image, bytes.toHex().constData());
+        MapTexts texts;
+        ShowValues(std::span(&f, 1), image, texts);
+        QCOMPARE(texts.text(QStringLiteral("Ed_X")), shown);
+        if (!text.isNull())
+            texts.setText(QStringLiteral("Ed_X"), text);
+        QVERIFY(StoreValues(std::span(&f, 1), image, texts));
+        QCOMPARE(head(image, 2).toHex(), (stored + QByteArray::fromHex("aa")).toHex());
+        QCOMPARE(env.messages.texts(), message ? QStringList{kBad} : QStringList());
+    }
+
+    // An index field that holds no number reads as its absent text (a combo
+    // would take it for its first item); a dialog may take a line without
+    // any ';' for none of its own.
+    void lineRules_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("ignoresUnseparated");
+        QTest::addColumn<QStringList>("texts"); // Ed_M, Ed_N
+        QTest::addColumn<bool>("message");
+        QTest::addColumn<QByteArray>("image"); // from 01 03
+        const auto add = [](const char *name, const char *line, bool ignores, const QStringList &texts, bool message,
+                            const char *image) {
+            QTest::newRow(name) << QString::fromLatin1(line) << ignores << texts << message << QByteArray(image);
+        };
+        add("a number", "K= 2;7", false, {"2", "7"}, false, "0207");
+        add("an empty index keeps its byte", "K= ;7", false, {"-1", "7"}, false, "0107");
+        add("letters keep it", "K= x;7", false, {"-1", "7"}, false, "0107");
+        add("a blank before the number", "K=  0;7", false, {" 0", "7"}, false, "0007");
+        add("no ';'", "K= 2", false, {"-", "-"}, true, "0103");
+        add("no ';', ignored", "K= 2", true, {"-", "-"}, false, "0103");
+        add("one ';', taken", "K= 0;8", true, {"0", "8"}, false, "0008");
+    }
+    void lineRules() {
+        QFETCH(QString, line);
+        QFETCH(bool, ignoresUnseparated);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, message);
+        QFETCH(QByteArray, image);
+        static constexpr Field rows[] = {
+            {.control = "Ed_M", .conversion = C::Index, .width = 1, .maximum = 2, .onBad = OnBad::Keep, .file = 0,
+             .absent = "-1"},
+            {.control = "Ed_N", .offset = 1, .conversion = C::Whole, .width = 1, .maximum = 9, .file = 1},
+        };
+        Images images(0);
+        SettingsView view = images.view(false);
+        setHead(view, "0103");
+        MapTexts controls;
+        controls.texts = {{"Ed_M", "-"}, {"Ed_N", "-"}};
+        Bytes bytes{view};
+        QVERIFY(ReadCfgLine(line, QStringLiteral("K"), rows, bytes, controls, {}, {},
+                            ignoresUnseparated ? Unseparated::Ignored : Unseparated::Malformed));
+        QCOMPARE((QStringList{controls.text(QStringLiteral("Ed_M")), controls.text(QStringLiteral("Ed_N"))}), texts);
+        QCOMPARE(env.messages.texts().size(), message ? 1 : 0);
+        QCOMPARE(head(view, 2).toHex(), image);
+    }
+
     // A record variant: the same rows at another base, its controls named
     // with its suffix and its messages with its label.
     void variant() {
