@@ -1,13 +1,19 @@
-// The boiler and plant-data dialogs as forms: their [KelvoComfort] lines
-// through the page's slots as a case table (round trip, older short lines,
-// malformed lines, long names, boiler types, the Compact's line), and what
-// Edit shows and stores for each firmware.
+// The boiler, circuit, wood boiler, pellet stove and circulation dialogs as
+// forms: their [KelvoComfort] lines through the page's slots as a case table
+// (round trip, older short lines, malformed lines, long names, boiler types,
+// refused digits, the Compact's lines), the gates of the section at each
+// line, and what Edit shows and stores for each firmware and code.
 #include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/anlageholzform.h"
+#include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/comfortdialoglines.h"
 #include "dialogs/comfort/kesselform.h"
+#include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/zirkform.h"
 #include "mainwindow/config/configfile.h"
 #include "plantfixture.h"
 #include "platform/numbers.h"
+#include "support/maptexts.h"
 #include "support/testenv.h"
 #include "support/whenshown.h"
 
@@ -38,8 +44,28 @@ class TestPlantDialogs : public QObject {
     ControllerVersions &versions = state.Versions;
     std::unique_ptr<TKesselForm> kessel;
     std::unique_ptr<TAnlageForm> anlage;
+    std::unique_ptr<TAnlageHolzForm> wood;
+    std::unique_ptr<TAnlagePelletForm> plantPellet;
+    std::unique_ptr<TPelletForm> pellet;
+    std::unique_ptr<TZirkForm> zirk;
     uint8_t comfortBits[16] = {};
     uint8_t compactBits[8] = {};
+
+    ComfortDialogs dialogs() const {
+        return {kessel.get(), anlage.get(), zirk.get(), pellet.get(), plantPellet.get(), wood.get()};
+    }
+    // The image differs from `before` in exactly `changes`.
+    static void compareImage(const ComfortSettings &image, const ComfortSettings &before, const Changes &changes) {
+        ComfortSettings expected = before;
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            std::memcpy(expected.data() + it.key(), it.value().constData(), size_t(it.value().size()));
+        for (int i = 0; i < image.size(); ++i)
+            if (image.data()[i] != expected.data()[i])
+                QFAIL(qPrintable(QStringLiteral("byte %1: %2, expected %3")
+                                     .arg(i)
+                                     .arg(image.data()[i], 2, 16, QLatin1Char('0'))
+                                     .arg(expected.data()[i], 2, 16, QLatin1Char('0'))));
+    }
 
 private slots:
     void initTestCase() { platform::SetDecimalSeparator(QLatin1Char(',')); }
@@ -54,12 +80,23 @@ private slots:
         kessel->SetShared(state);
         anlage = std::make_unique<TAnlageForm>(comfortBits, compactBits);
         anlage->SetShared(state);
+        wood = std::make_unique<TAnlageHolzForm>(comfortBits);
+        plantPellet = std::make_unique<TAnlagePelletForm>();
+        pellet = std::make_unique<TPelletForm>(plantPellet.get());
+        zirk = std::make_unique<TZirkForm>();
+        for (PlantDataDialog *d : std::initializer_list<PlantDataDialog *>{wood.get(), plantPellet.get(),
+                                                                           pellet.get(), zirk.get()})
+            d->SetShared(state);
         std::fill(std::begin(comfortBits), std::end(comfortBits), 0);
         std::fill(std::begin(compactBits), std::end(compactBits), 0);
         comfortBits[0] = 0x40; // hot-water priority HK1
         comfortBits[1] = 0x04; // optimisation HK1
     }
     void cleanup() {
+        zirk.reset();
+        pellet.reset();
+        plantPellet.reset();
+        wood.reset();
         anlage.reset();
         kessel.reset();
     }
@@ -81,6 +118,22 @@ private slots:
         ConfigWriter first(QStringLiteral("KelvoComfort"));
         lines.WriteLines(Slot::Boiler, first, versions);
         QCOMPARE(first.bytes().split('\n').size(), 4);
+        QVERIFY(env.messages.entries().isEmpty());
+    }
+
+    // The wood boiler, pellet and circulation slots write the image's lines
+    // exactly; the hidden power limits too.
+    void writtenOptions() {
+        plausible(state.ComfortImage);
+        comfortBits[1] |= 0x10; // heat with the wood boiler only
+        ComfortDialogLines lines(dialogs());
+        ConfigWriter file(QStringLiteral("KelvoComfort"));
+        for (Slot slot : {Slot::Circulation, Slot::Pellet, Slot::PlantPellet, Slot::WoodBoiler})
+            lines.WriteLines(slot, file, versions);
+        QCOMPARE(file.bytes().split('\n').mid(2),
+                 (QList<QByteArray>{"AnlZirk= 5;20;2,5\r", "Pellet= 2;2,5\r", "AnlPellet= 45;20;60;30;5;15\r",
+                                    "AnlHolz= 30;65;10;40;1;1;0;1\r", ""}));
+        QVERIFY(plantPellet->Ed_Pel_pwMin->isHidden());
         QVERIFY(env.messages.entries().isEmpty());
     }
 
@@ -150,6 +203,53 @@ private slots:
             {{29, QByteArray::fromHex("00c8")}}, bits,
             {QString::fromUtf8("Ungültiger Wert für Heizgrenze")});
         row("another slot's key", Slot::PlantCircuit3, kHK1, {});
+
+        const QString kWood = QStringLiteral("AnlHolz= 30;65;10;40;0;1;0;1");
+        const Changes flags{{1284, QByteArray::fromHex("11")}};
+        const QByteArray woodOnly = QByteArray::fromHex("4014");
+        row("wood round trip", Slot::WoodBoiler, kWood, {});
+        row("wood flags 1, 0, 1 and PWM inv", Slot::WoodBoiler, QStringLiteral("AnlHolz= 30;65;10;40;1;0;1;2"),
+            {{1284, QByteArray::fromHex("11")}, {3644, QByteArray::fromHex("02")}}, woodOnly);
+        row("wood without the PHK field keeps its byte", Slot::WoodBoiler,
+            QStringLiteral("AnlHolz= 30;65;10;40;1;0;1"), flags, woodOnly);
+        row("wood PHK digit 3 refused keeps its byte", Slot::WoodBoiler,
+            QStringLiteral("AnlHolz= 30;65;10;40;1;0;1;3"), flags, woodOnly);
+        row("wood line ending in ';' keeps its byte", Slot::WoodBoiler,
+            QStringLiteral("AnlHolz= 30;65;10;40;1;0;1;"), flags, woodOnly);
+        row("wood too short for the flags", Slot::WoodBoiler, QStringLiteral("AnlHolz= 30;65;10;40;1;0"), {}, bits,
+            {kStructure});
+        row("wood missing ';' in the edits", Slot::WoodBoiler, QStringLiteral("AnlHolz= 30;65"), {}, bits,
+            {kStructure});
+        row("wood speed 20 takes its default", Slot::WoodBoiler, QStringLiteral("AnlHolz= 30;65;10;20;0;1;0;1"),
+            {{1297, QByteArray::fromHex("19")}}, bits, {QString::fromUtf8("Ungültiger Wert für Mindestdrehzahl")});
+        row("wood temperatures", Slot::WoodBoiler, QStringLiteral("AnlHolz= 75;40;5;100;0;0;1;0"),
+            {{1291, QByteArray::fromHex("02ee01900032")}, {1297, QByteArray::fromHex("64")},
+             {1284, QByteArray::fromHex("11")}, {3644, QByteArray::fromHex("00")}});
+
+        row("pellet round trip", Slot::Pellet, QStringLiteral("Pellet= 2;2,5"), {});
+        row("pellet changed", Slot::Pellet, QStringLiteral("Pellet= 3;2,7"),
+            {{2043, QByteArray::fromHex("0319")}});
+        row("pellet without ';' silent", Slot::Pellet, QStringLiteral("Pellet= 3"), {});
+        row("pellet mode outside the list keeps its byte", Slot::Pellet, QStringLiteral("Pellet= 9;2,5"), {});
+        row("pellet mode not a number is 0", Slot::Pellet, QStringLiteral("Pellet= x;2,5"),
+            {{2043, QByteArray::fromHex("00")}});
+        row("pellet offset 0,5 takes its default", Slot::Pellet, QStringLiteral("Pellet= 2;0,5"),
+            {{2044, QByteArray::fromHex("14")}}, bits, {QString::fromUtf8("Ungültiger Wert für Offset Raumtemp")});
+        row("plant pellet round trip", Slot::PlantPellet, QStringLiteral("AnlPellet= 45;20;60;30;5;15"), {});
+        row("plant pellet changed", Slot::PlantPellet, QStringLiteral("AnlPellet= 90;1;1;0;25;6553"),
+            {{2045, QByteArray::fromHex("005a000a01")}, {3659, QByteArray::fromHex("fafffa")}});
+        row("plant pellet with five fields", Slot::PlantPellet, QStringLiteral("AnlPellet= 45;20;60;30;5"), {}, bits,
+            {kStructure});
+        // Hidden on this controller, yet a file's texts are checked.
+        row("plant pellet hidden limits checked", Slot::PlantPellet, QStringLiteral("AnlPellet= 45;20;60;30;1;7000"),
+            {{3659, QByteArray::fromHex("14fffa")}}, bits,
+            {QString::fromUtf8("Ungültiger Wert für Minimale Leistung Pelletsofen"),
+             QString::fromUtf8("Ungültiger Wert für Maximale Leistung Pelletsofen")});
+        row("circulation round trip", Slot::Circulation, QStringLiteral("AnlZirk= 5;20;2,5"), {});
+        row("circulation changed", Slot::Circulation, QStringLiteral("AnlZirk= 60;0;2,35"),
+            {{1026, QByteArray::fromHex("3c000017")}});
+        row("circulation without the difference", Slot::Circulation, QStringLiteral("AnlZirk= 6;0"), {}, bits,
+            {kStructure});
     }
     void read() {
         QFETCH(int, slot);
@@ -159,21 +259,14 @@ private slots:
         QFETCH(QStringList, messages);
         ComfortSettings &image = state.ComfortImage;
         plausible(image);
-        ComfortDialogLines lines(kessel.get(), anlage.get());
+        ComfortDialogLines lines(dialogs());
         // What the forms show before: the installation's (a file saved before).
         ConfigWriter before(QStringLiteral("S"));
         lines.WriteLines(Slot(slot), before, versions);
-        ComfortSettings expected = image;
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            std::memcpy(expected.data() + it.key(), it.value().constData(), size_t(it.value().size()));
+        const ComfortSettings installation = image;
         lines.ReadLine(Slot(slot), line, versions);
         QCOMPARE(env.messages.texts(), messages);
-        for (int i = 0; i < image.size(); ++i)
-            if (image.data()[i] != expected.data()[i])
-                QFAIL(qPrintable(QStringLiteral("byte %1: %2, expected %3")
-                                     .arg(i)
-                                     .arg(image.data()[i], 2, 16, QLatin1Char('0'))
-                                     .arg(expected.data()[i], 2, 16, QLatin1Char('0'))));
+        compareImage(image, installation, changes);
         QCOMPARE(bytesAt(comfortBits, 0, 2).toHex(), bits.toHex());
     }
 
