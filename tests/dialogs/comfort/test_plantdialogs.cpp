@@ -438,6 +438,200 @@ private slots:
         QCOMPARE(std::memcmp(comfort.data(), expected.data(), size_t(comfort.size())), 0);
         QCOMPARE(bytesAt(comfortBits, 0, 2).toHex(), QByteArray("4000"));
     }
+
+    // The section's gates at each line: the wood boiler's line before the
+    // version that opens the extension area is not read, the pellet's
+    // behind it is.
+    void optionLinesGatedAtTheirLine() {
+        plausible(state.ComfortImage);
+        const ComfortSettings before = state.ComfortImage;
+        ComfortDialogLines lines(dialogs());
+        const QString file[] = {QStringLiteral("SW-VERSION= 13319"), QStringLiteral("COMFORTII= 0"),
+                                QStringLiteral("AnlHolz= 75;40;5;100;1;0;1;2"), QStringLiteral("SW-VERSION= 13320"),
+                                QStringLiteral("Pellet= 3;2,7")};
+        ControllerVersions known;
+        MapTexts page;
+        ReadComfortSection(file, state.ComfortImage, comfortBits, known, page, &lines);
+        QCOMPARE(int(known.ComfortVersion), 13320);
+        compareImage(state.ComfortImage, before, {{2043, QByteArray::fromHex("0319")}});
+        QCOMPARE(bytesAt(comfortBits, 0, 2).toHex(), QByteArray("4004"));
+        QVERIFY(env.messages.entries().isEmpty());
+    }
+
+    // Wood boiler: a first-generation controller does not show the PHK
+    // signal, yet OK stores it (the first after a byte never set); only the
+    // three bits of its boxes change; "Abbrechen" stores nothing.
+    void woodEdit_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("comfortII");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("signalShown");
+        QTest::newRow("Comfort I, OK") << 20000 << false << true << false;
+        QTest::newRow("Comfort II 11747, OK") << 11747 << true << true << false;
+        QTest::newRow("Comfort II 11748, OK") << 11748 << true << true << true;
+        QTest::newRow("Comfort II 11748, Abbrechen") << 11748 << true << false << true;
+    }
+    void woodEdit() {
+        QFETCH(int, version);
+        QFETCH(bool, comfortII);
+        QFETCH(bool, ok);
+        QFETCH(bool, signalShown);
+        versions.ComfortVersion = uint16_t(version);
+        versions.ComfortII = comfortII;
+        ComfortSettings &image = state.ComfortImage;
+        plausible(image);
+        image.putU8(holz::PumpSignal, 0xFF);
+        comfortBits[1] = 0xEF;
+        const ComfortSettings before = image;
+        whenShown(wood.get(), [&] {
+            QCOMPARE(wood->CB_Ansteuerung_PHK->isVisible(), signalShown);
+            QCOMPARE(wood->CB_Ansteuerung_PHK->currentIndex(), 0);
+            QCOMPARE(wood->Ed_Holz_MinKessel->text(), QStringLiteral("65"));
+            wood->CB_NurHolz->setChecked(true);
+            wood->CB_Parallel->setChecked(false);
+            wood->CB_KesselPuffer->setChecked(true);
+            (ok ? wood->Btn_Ok : wood->Btn_Cancel)->click();
+        });
+        QCOMPARE(wood->Edit(), ok ? 1 : 2);
+        QCOMPARE(env.messages.texts(), QStringList());
+        compareImage(image, before,
+                     ok ? Changes{{1284, QByteArray::fromHex("11")}, {3644, QByteArray::fromHex("00")}} : Changes{});
+        QCOMPARE(bytesAt(comfortBits, 1, 1).toHex(), ok ? QByteArray("ff") : QByteArray("ef"));
+    }
+
+    // Pellet stove: the page shows it; "Anlagendaten" only for the codes of
+    // the pattern opens the plant data, whose OK stores there; the stove's
+    // OK stores its own fields; a mode outside the list selects nothing and
+    // stays. The mode texts are refilled keeping the selection.
+    void pelletEdit_data() {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("plantData");
+        QTest::newRow("installer") << int(AccessRole::Installer) << true;
+        QTest::newRow("diagnostics") << int(AccessRole::Diagnostics) << false;
+    }
+    void pelletEdit() {
+        QFETCH(int, role);
+        QFETCH(bool, plantData);
+        state.Role = AccessRole(role);
+        ComfortSettings &image = state.ComfortImage;
+        plausible(image);
+        image.putU8(pellet::Mode, 7);
+        const ComfortSettings before = image;
+        whenShown(pellet.get(), [&] {
+            QCOMPARE(pellet->Btn_AnlagePellet->isVisible(), plantData);
+            QCOMPARE(pellet->CB_BA_Pel->currentIndex(), -1);
+            QCOMPARE(pellet->Ed_Pel_Offset->text(), QStringLiteral("2,5"));
+            pellet->Ed_Pel_Offset->setText(QStringLiteral("3,3"));
+            if (plantData) {
+                whenShown(plantPellet.get(), [&] {
+                    plantPellet->Ed_Pel_Tn->setText(QStringLiteral("90"));
+                    plantPellet->Btn_Ok->click();
+                });
+                pellet->Btn_AnlagePellet->click();
+            }
+            pellet->Btn_Ok->click();
+        });
+        QCOMPARE(pellet->exec(), 1);
+        QCOMPARE(env.messages.texts(), QStringList());
+        Changes changes{{2044, QByteArray::fromHex("1e")}};
+        if (plantData)
+            changes[2049] = QByteArray::fromHex("5a");
+        compareImage(image, before, changes);
+
+        pellet->CB_BA_Pel->setCurrentIndex(2);
+        const std::array<QString, 4> texts{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                           QStringLiteral("d")};
+        pellet->FillModes(texts);
+        QCOMPARE(pellet->CB_BA_Pel->currentIndex(), 2);
+        QCOMPARE(pellet->CB_BA_Pel->currentText(), QStringLiteral("c"));
+    }
+
+    // The stove's power limits: hidden up to 20201 unless the first factory
+    // code is in use; hidden ones left as shown keep what the controller's
+    // block never held, without a message; shown ones are checked.
+    void pelletPowerLimits_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("20201 installer") << 20201 << int(AccessRole::Installer) << false;
+        QTest::newRow("20201 second factory code") << 20201 << int(AccessRole::Factory2) << false;
+        QTest::newRow("20201 first factory code") << 20201 << int(AccessRole::Factory1) << true;
+        QTest::newRow("20202 installer") << 20202 << int(AccessRole::Installer) << true;
+    }
+    void pelletPowerLimits() {
+        QFETCH(int, version);
+        QFETCH(int, role);
+        QFETCH(bool, shown);
+        versions.ComfortVersion = uint16_t(version);
+        state.Role = AccessRole(role);
+        ComfortSettings &image = state.ComfortImage;
+        plausible(image);
+        for (int at = pellet::MinimumPower; at < pellet::MaximumPower + 2; ++at)
+            image.putU8(at, 0);
+        const ComfortSettings before = image;
+        whenShown(plantPellet.get(), [&] {
+            QCOMPARE(plantPellet->Ed_Pel_pwMin->isVisible(), shown);
+            QCOMPARE(plantPellet->Lbl_Pel_pwMax->isVisible(), shown);
+            plantPellet->Btn_Ok->click();
+        });
+        QCOMPARE(plantPellet->Edit(), 1);
+        if (shown) {
+            QCOMPARE(env.messages.texts(),
+                     (QStringList{QString::fromUtf8("Ungültiger Wert für Minimale Leistung Pelletsofen"),
+                                  QString::fromUtf8("Ungültiger Wert für Maximale Leistung Pelletsofen")}));
+            compareImage(image, before, {{3659, QByteArray::fromHex("14fffa")}});
+        } else {
+            QCOMPARE(env.messages.texts(), QStringList());
+            compareImage(image, before, {});
+        }
+    }
+
+    // One circulation form for both controllers: the Comfort's and the
+    // Compact's records edited in turn, neither touching the other nor
+    // anything around it; the Comfort's line afterwards is the Comfort's
+    // again, and the Compact's line reads into the Compact's record.
+    void circulationRecords() {
+        ComfortSettings &comfort = state.ComfortImage;
+        plausible(comfort);
+        const ComfortSettings comfortBefore = comfort;
+        std::vector<uint8_t> bytes(anlage::kCompactImageSize, 0xAA);
+        SettingsView compact(bytes, ByteOrder::Big);
+        compact.putU32(ZirkRecord::kCompactOffset, 0x040a001e);
+        const std::vector<uint8_t> compactBefore = bytes;
+        whenShown(zirk.get(), [&] {
+            QCOMPARE(zirk->Ed_CF_ZirkNL->text(), QStringLiteral("5"));
+            zirk->Ed_CF_ZirkDiff->setText(QStringLiteral("2,35"));
+            zirk->BitBtn1->click();
+        });
+        QCOMPARE(zirk->Edit(ZirkRecord::Comfort(comfort.view())), 1);
+        whenShown(zirk.get(), [&] {
+            QCOMPARE(zirk->Ed_CF_ZirkNL->text(), QStringLiteral("4"));
+            QCOMPARE(zirk->Ed_CF_ZirkDiff->text(), QStringLiteral("3"));
+            zirk->Ed_CF_ZirkSperr->setText(QStringLiteral("0"));
+            zirk->BitBtn1->click();
+        });
+        QCOMPARE(zirk->Edit(ZirkRecord::Compact(compact)), 1);
+        QCOMPARE(env.messages.texts(), QStringList());
+        compareImage(comfort, comfortBefore, {{1028, QByteArray::fromHex("0017")}});
+        std::vector<uint8_t> compactExpected = compactBefore;
+        compactExpected[ZirkRecord::kCompactOffset + 1] = 0;
+        QVERIFY(bytes == compactExpected);
+
+        ComfortDialogLines lines(dialogs());
+        ConfigWriter file(QStringLiteral("KelvoComfort"));
+        lines.WriteLines(Slot::Circulation, file, versions);
+        QCOMPARE(file.bytes().split('\n').at(2), QByteArray("AnlZirk= 5;20;2,3\r"));
+        zirk->SetCompactImage(compact);
+        zirk->SetRecord(TZirkForm::CompactRecord);
+        QVERIFY(zirk->ReadCfgLine(QStringLiteral("AnlZirk= 7;1;4,5")));
+        QCOMPARE(int(compact.u32(ZirkRecord::kCompactOffset)), 0x0701002d);
+        compareImage(comfort, comfortBefore, {{1028, QByteArray::fromHex("0017")}});
+        // A record that does not lie wholly in its image reads zeros and stores nothing.
+        std::vector<uint8_t> small(ZirkRecord::kCompactOffset + 3, 0x11);
+        const ZirkRecord cut = ZirkRecord::Compact(SettingsView(small, ByteOrder::Big));
+        QVERIFY(zirk->ReadCfgLine(QStringLiteral("AnlZirk= 7;1;4,5"), cut));
+        QVERIFY(std::all_of(small.begin(), small.end(), [](uint8_t b) { return b == 0x11; }));
+    }
 };
 
 QTEST_MAIN(TestPlantDialogs)

@@ -474,8 +474,8 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(bool, message);
         static constexpr Field rows[] = {
-            {.control = "Ed_X", .conversion = C::Index, .width = 1, .isSigned = true, .maximum = 2, .onBad = OnBad::Keep,
-             .shown = Shown::InRange},
+            {.control = "Ed_X", .conversion = C::Index, .width = 1, .isSigned = true, .maximum = 2,
+             .onBad = OnBad::Keep, .shown = Shown::InRange},
             {.control = "Ed_X", .conversion = C::TimesTen, .width = 1, .minimum = 2, .maximum = 25, .fallback = 2,
              .label = kRoom, .keepUnchanged = true, .hidden = true},
             {.control = "Ed_X", .conversion = C::TimesTen, .width = 1, .minimum = 2, .maximum = 25, .fallback = 2,
