@@ -3,10 +3,15 @@
 // scripts/screenshots, which also makes the settings that point the program
 // at the simulator and hold the access code given here).
 //   mv-screenshots <folder> <access code>
-// Writes main-window.png (the main window as it opens) and comfort-page.png
-// (the Comfort page after "Alles Auslesen") into <folder>. Fails, without
-// pictures, when the link does not open, a message box comes up or the read
-// does not complete.
+// Writes main-window.png (the main window as it opens), comfort-page.png
+// (the Comfort page after "Alles Auslesen") and the pictures of the wood
+// boiler, pellet stove and circulation dialogs on the image read into
+// <folder>. Fails, without pictures, when the link does not open, a message
+// box comes up or the read does not complete.
+#include "dialogs/comfort/anlageholzform.h"
+#include "dialogs/comfort/anlagepelletform.h"
+#include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/zirkform.h"
 #include "link/com.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/haupt.h"
@@ -42,6 +47,19 @@ bool save(QWidget *w, const QString &path) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// A dialog as it opens, shown without its modal run; a circuit dialog shows
+// its values itself.
+bool saveDialog(PlantDataDialog *d, bool circuit, const QString &path) {
+    if (!d)
+        return false;
+    if (!circuit)
+        d->ShowValues();
+    d->show();
+    const bool ok = save(d, path);
+    d->hide();
+    return ok;
 }
 
 } // namespace
@@ -82,6 +100,10 @@ int main(int argc, char **argv) {
         if (!Haupt->state().ComfortDataValid)
             fail(QStringLiteral("the read all did not complete"));
         ok = save(Haupt, folder.filePath(QStringLiteral("comfort-page.png"))) && ok;
+        ok = saveDialog(AnlageHolzForm, false, folder.filePath(QStringLiteral("wood-boiler-dialog.png"))) && ok;
+        ok = saveDialog(PelletForm, true, folder.filePath(QStringLiteral("pellet-dialog.png"))) && ok;
+        ok = saveDialog(AnlagePelletForm, false, folder.filePath(QStringLiteral("pellet-plant-dialog.png"))) && ok;
+        ok = saveDialog(ZirkForm, false, folder.filePath(QStringLiteral("circulation-dialog.png"))) && ok;
         Haupt->close();
     });
     QTimer start;

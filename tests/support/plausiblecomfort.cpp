@@ -171,6 +171,19 @@ QByteArray ComfortImage(const QByteArray &underneath) {
     putText(m, 2083, 15, "HK3:Keller");
     for (int at : {2066, 2082, 2098})
         putU8(m, at, 0);
+    // Wood boiler: boiler at least 65 °C, spread 8 K, pump at least 40 %
+    // (the buffer's minimum stays 0, unlike the extension's default).
+    putU16(m, 1293, 650);
+    putU16(m, 1295, 80);
+    putU8(m, 1297, 40);
+    // Pellet stove: automatic, offset 2 K, first boiler 30 min later, at
+    // least 45 min, proportional band 20 K, reset time 60 min.
+    putU8(m, 2043, 0);
+    putU8(m, 2044, 20);
+    putU8(m, 2045, 30);
+    putU8(m, 2046, 45);
+    putU16(m, 2047, 200);
+    putU8(m, 2049, 60);
     // Gas condensing boiler, heating.
     putU8(m, 2099, 1);
     putU8(m, 2125, 0);
