@@ -15,7 +15,7 @@
 #include <cstring>
 #include <functional>
 
-class FakeComfortTransfer : public ComfortTransfer {
+class FakeComfortTransfer : public ControllerTransfer {
 public:
     struct Call {
         QString what;    // "find", "read 2+42", "write 2+23", "bits", "write bits"
@@ -101,6 +101,9 @@ public:
         return true;
     }
     uint8_t *BitsBlock() override { return bits.data(); }
+    bool SetClock(uint16_t days, uint16_t minutes) override {
+        return record(QStringLiteral("clock %1 %2").arg(days).arg(minutes));
+    }
     bool LinkLost() const override { return m_lost; }
 
     std::array<uint8_t, kComfortBitsSize> bits{};
