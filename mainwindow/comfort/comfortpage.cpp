@@ -195,14 +195,10 @@ void ComfortPage::Btn_LoadComfortClick() {
 }
 
 void ComfortPage::LoadComfortFile(const QString &fileName) {
-    ConfigReader reader;
-    switch (reader.Open(fileName, {kSection})) {
-    case ConfigReader::Status::CannotOpen: ShowConfigOpenError(); return;
-    case ConfigReader::Status::SectionNotFound:
-        platform::ShowMessage(LoadText("_SKeineKelvoComfortKonfiguration"));
+    const auto read = ReadSectionLines(fileName, kSection, "_SKeineKelvoComfortKonfiguration");
+    if (!read)
         return;
-    case ConfigReader::Status::Ok: break;
-    }
+    const QStringList &lines = *read;
     // The bytes the file's bits lines carry; what no line sets again is the
     // controller's, not 0.
     uint8_t *b = bits();
@@ -211,10 +207,6 @@ void ComfortPage::LoadComfortFile(const QString &fileName) {
         ByteRecord(m_shared.bitsKnown).forget(i, 1);
     }
     m_shared.versions.ComfortII = false;
-    QStringList lines;
-    QString line;
-    while (reader.NextLine(&line))
-        lines << line;
     FieldBinder texts(m_tab);
     ReadComfortSection(lines, m_shared.image, b, m_shared.versions, texts, m_lines, m_shared.bitsKnown);
     if (!extensionArea())
@@ -222,6 +214,6 @@ void ComfortPage::LoadComfortFile(const QString &fileName) {
     applySurplusHeatVisibility();
     // A section without a single setting is no data set: "Alles Setzen"
     // would send whatever the image holds.
-    if (reader.delivered())
+    if (!lines.isEmpty())
         m_shared.dataValid = true;
 }

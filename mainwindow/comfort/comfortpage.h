@@ -24,14 +24,7 @@ class TMoniComfortForm;
 class FieldSnapshot;
 
 // The shared state of the main window the page works on.
-struct ComfortShared {
-    ComfortSettings &image;
-    ControllerVersions &versions;
-    bool &dataValid;
-    // What this run knows of the dialog's switch bits (none: the page keeps
-    // its own record).
-    std::span<uint8_t> bitsKnown = {};
-};
+using ComfortShared = PageShared<ComfortSettings>;
 
 // The controls are the layout's own members (Ui::ComfortPage), set up in the
 // main window's tab.

@@ -217,19 +217,11 @@ void CompactPage::Btn_LoadCompactClick() {
 }
 
 void CompactPage::LoadCompactFile(const QString &fileName) {
-    ConfigReader reader;
-    switch (reader.Open(fileName, {kSection})) {
-    case ConfigReader::Status::CannotOpen: ShowConfigOpenError(); return;
-    case ConfigReader::Status::SectionNotFound:
-        platform::ShowMessage(LoadText("_SKeineKelvoCompactkonfiguration"));
+    const auto read = ReadSectionLines(fileName, kSection, "_SKeineKelvoCompactkonfiguration");
+    if (!read)
         return;
-    case ConfigReader::Status::Ok: break;
-    }
+    const QStringList &lines = *read;
     m_shared.versions.CompactII = false;
-    QStringList lines;
-    QString line;
-    while (reader.NextLine(&line))
-        lines << line;
     FieldBinder texts(m_tab);
     ReadFileLines(CompactFileSection(), lines, m_shared.image.view(), bitsView(), m_shared.versions, texts,
                   m_lines);
@@ -238,6 +230,6 @@ void CompactPage::LoadCompactFile(const QString &fileName) {
     Tab_CompactShow();
     // A section without a single setting is no data set: "Alles Setzen"
     // would send whatever the image holds.
-    if (reader.delivered())
+    if (!lines.isEmpty())
         m_shared.dataValid = true;
 }

@@ -26,14 +26,7 @@ class TSchaltForm;
 struct ComfortTextTables;
 
 // The shared state of the main window the page works on.
-struct CompactShared {
-    CompactSettings &image;
-    ControllerVersions &versions;
-    bool &dataValid;
-    // What this run knows of the dialog's switch bits (none: the page keeps
-    // its own record).
-    std::span<uint8_t> bitsKnown = {};
-};
+using CompactShared = PageShared<CompactSettings>;
 
 class CompactPage : public QObject, public Ui::CompactPage, private SettingsRunSteps {
     Q_OBJECT

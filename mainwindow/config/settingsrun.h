@@ -123,6 +123,16 @@ struct SettingsSubject {
     bool &dataValid;
 };
 
+// The shared state of the main window a controller page works on.
+template <class Image> struct PageShared {
+    Image &image;
+    ControllerVersions &versions;
+    bool &dataValid;
+    // What this run knows of the dialog's switch bits (none: the page keeps
+    // its own record).
+    std::span<uint8_t> bitsKnown = {};
+};
+
 class SettingsRun {
 public:
     SettingsRun(SettingsSubject subject, SettingsRunSteps &steps) : m_subject(subject), m_steps(steps) {}
