@@ -160,6 +160,7 @@ fields::Table ComfortBitFields() { return kBits; }
 fields::Table ComfortSurplusHeatBitFields() { return kSurplusHeatBits; }
 SettingsView ComfortBitsView(uint8_t *bits) { return SettingsView(std::span(bits, kComfortBitsSize), ByteOrder::Big); }
 std::span<const FileLine> ComfortFileLines() { return kFileLines; }
+const FileSection &ComfortFileSection() { return kSection; }
 
 void WriteComfortSection(ConfigWriter &file, const ComfortSettings &image, const uint8_t *bits,
                          const ControllerVersions &versions, const fields::FieldTexts &texts,

@@ -77,6 +77,7 @@ SettingsView ComfortBitsView(uint8_t *bits);
 
 // The lines of the [KelvoComfort] section, in file order.
 std::span<const FileLine> ComfortFileLines();
+const FileSection &ComfortFileSection();
 
 // The section's lines after its header. `versions` are those the file is
 // written for.

@@ -146,7 +146,7 @@ void ComfortPage::BlockAbsent(const SettingsBlock &b, bool writing) {
 bool ComfortPage::TakeBlock(int offset) {
     FieldBinder texts(m_tab);
     SettingsView image = m_shared.image.view();
-    return StoreBlockFields(ComfortFieldGroups(), offset, image, texts);
+    return StoreBlockFields(ComfortFieldGroups(), offset, image, texts, ComfortFileSection());
 }
 
 void ComfortPage::TakeBits() {

@@ -121,7 +121,7 @@ void CompactPage::ShowBits() {
 bool CompactPage::TakeBlock(int offset) {
     FieldBinder texts(m_tab);
     SettingsView image = m_shared.image.view();
-    return StoreBlockFields(CompactFieldGroups(), offset, image, texts);
+    return StoreBlockFields(CompactFieldGroups(), offset, image, texts, CompactFileSection());
 }
 
 void CompactPage::TakeBits() {

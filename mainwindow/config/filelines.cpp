@@ -97,6 +97,13 @@ void WriteFileLines(const FileSection &s, ConfigWriter &file, const SettingsView
     }
 }
 
+bool FileCarries(const FileSection &s, const QString &control) {
+    for (const FileLine &l : s.lines)
+        if (l.kind == Kind::Control && control == QLatin1String(l.control))
+            return true;
+    return false;
+}
+
 ControllerVersions StatedVersions(const FileSection &s, std::span<const QString> lines, ControllerVersions known) {
     for (const QString &line : lines)
         for (const FileLine &l : s.lines)

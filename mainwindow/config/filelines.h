@@ -77,6 +77,9 @@ struct FileSection {
     bool ControllerVersions::*secondGeneration;
 };
 
+// A line of the section carries the text of `control`.
+bool FileCarries(const FileSection &section, const QString &control);
+
 // The section's lines after its header. `versions` are those the file is
 // written for.
 void WriteFileLines(const FileSection &section, ConfigWriter &file, const SettingsView &image,

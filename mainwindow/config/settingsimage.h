@@ -76,6 +76,13 @@ public:
     ByteOrder order() const { return m_order; }
     // Bytes written through `bytes()` are recorded by their writer.
     void record(int offset, int count) { m_record.record(offset, count); }
+    // No bit of these bytes is known (a view without a record knows all).
+    bool unknown(int offset, int count) const {
+        for (int i = offset; i < offset + count; ++i)
+            if (m_record.known(i) != 0)
+                return false;
+        return true;
+    }
 
     // Outside the image: read 0, write nothing.
     uint8_t u8(int offset) const { return inside(offset, 1) ? m_bytes[size_t(offset)] : 0; }

@@ -14,10 +14,20 @@ void ShowBlockFields(std::span<const BlockFields> groups, int block, const Setti
 }
 
 bool StoreBlockFields(std::span<const BlockFields> groups, int block, SettingsView &image,
-                      const fields::FieldTexts &texts) {
-    for (const BlockFields &g : groups)
-        if (g.block == block && !fields::StoreValues(g.table, image, texts, g.variant))
-            return false;
+                      const fields::FieldTexts &texts, const FileSection &section) {
+    for (const BlockFields &g : groups) {
+        if (g.block != block)
+            continue;
+        for (const fields::Field &f : g.table) {
+            const QString control = QString::fromLatin1(f.control) + QString::fromLatin1(g.variant.suffix);
+            const int at = g.variant.base + f.offset;
+            if (!FileCarries(section, control) && image.unknown(at, f.width > 0 ? f.width : 2) &&
+                texts.text(control) == fields::ShownText(f, image, g.variant))
+                continue;
+            if (!fields::StoreText(f, texts.text(control), image, g.variant))
+                return false;
+        }
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 // not carry as the controller has it.
 #include "link/dispatcher.h"
 #include "mainwindow/config/fieldengine.h"
+#include "mainwindow/config/filelines.h"
 #include "mainwindow/config/settingsimage.h"
 
 #include <QByteArray>
@@ -89,9 +90,12 @@ struct BlockFields {
 };
 void ShowBlockFields(std::span<const BlockFields> groups, int block, const SettingsView &image,
                      fields::FieldTexts &texts);
-// False when a row refused (its message shown).
+// False when a row refused (its message shown). A row that no line of the
+// page's file `section` carries, whose bytes this run does not know and
+// whose control still shows what those bytes would, stays the controller's:
+// a holiday date nobody read or set is not 1 January 2000.
 bool StoreBlockFields(std::span<const BlockFields> groups, int block, SettingsView &image,
-                      const fields::FieldTexts &texts);
+                      const fields::FieldTexts &texts, const FileSection &section);
 
 // What a page does at the steps of a run.
 class SettingsRunSteps {
