@@ -9,6 +9,7 @@
 #include "mainwindow/config/configfile.h"
 #include "platform/pcclock.h"
 #include "support/faketransfer.h"
+#include "support/plausiblecompact.h"
 #include "support/testenv.h"
 
 #include <QCheckBox>
@@ -30,29 +31,11 @@ const QStringList kRead = {"find",         "read 384+5",   "read 1+35",    "read
 const QStringList kWrite = {"find",          "write 384+5",   "write 1+23",    "write 28+8",   "write 501+18",
                             "write 389+112", "write 36+112",  "write 148+112", "write 260+112", "write bits"};
 
-uint8_t patterned(int i, uint8_t seed) { return uint8_t(i * 7 + (i >> 8) + seed); }
-
 // A Compact installation: every byte told apart, the page's words plausible.
 void holdInstallation(Fake &fake, uint8_t seed = 3) {
-    for (int i = 0; i < kCompactImageSize; ++i)
-        fake.memory[size_t(i)] = patterned(i, seed);
-    auto word = [&](int at, int v) {
-        fake.memory[size_t(at)] = uint8_t(v >> 8);
-        fake.memory[size_t(at + 1)] = uint8_t(v);
-    };
-    word(384, 550);
-    word(386, 600);
-    fake.memory[388] = 50;
-    fake.memory[1] = 2;
-    word(4, 215);
-    word(6, 225);
-    word(8, 170);
-    word(10, 9487); // 22.12.2025
-    word(12, 9500);
-    word(501, 315); // 04/2026
-    const QByteArray tel("0761 12345      ");
-    std::memcpy(fake.memory.data() + 503, tel.constData(), 16);
-    fake.controllerBits = {0x15, 0x81, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77};
+    const QByteArray m = plausible::CompactImage(seed), b = plausible::CompactBits();
+    std::memcpy(fake.memory.data(), m.constData(), fake.memory.size());
+    std::memcpy(fake.controllerBits.data(), b.constData(), fake.controllerBits.size());
 }
 
 } // namespace
