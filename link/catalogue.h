@@ -654,6 +654,20 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Fehler im Aufbau des Konfigurationfiles", "_SFehlerImAufbauDes1"), 65152},
     {QT_TRANSLATE_NOOP3("Catalogue", "Die Verbindung über %1 ist unterbrochen: der Download ist nicht abgeschlossen.", "_SVerbindungUnterbrochen"), 65153},
     {QT_TRANSLATE_NOOP3("Catalogue", "Der Busmaster %1 konnte nicht fortgesetzt werden und bleibt angehalten.", "_SBusmasterNichtFortgesetzt"), 65154},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Uhrzeit setzen", "_SUhrzeitSetzen"), 65155},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Bitte das Jahr im Format 'dd.mm.yy' und die Uhrzeit im Format 'hh:mm' eingeben", "_SBitteDasJahrImFormat"), 65156},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Keine KelvoCompactkonfiguration gefunden", "_SKeineKelvoCompactkonfiguration"), 65157},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Warmwassersollwert", "_SWarmwassersollwert"), 65158},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Warmwasser Komfort", "_SWarmwasserKomfort"), 65159},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Schaltdifferenz", "_SSchaltdifferenz"), 65160},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Heiztemperatur", "_SHeiztemperatur"), 65161},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Komforttemperatur", "_SKomforttemperatur"), 65162},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Absenktemperatur", "_SAbsenktemperatur"), 65163},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Warmwasserprogramm", "_SWarmwasserprogramm"), 65164},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Heizzeitprogramm 1", "_SHeizzeitprogramm1"), 65165},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Heizzeitprogramm 2", "_SHeizzeitprogramm2"), 65166},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Heizzeitprogramm 3", "_SHeizzeitprogramm3"), 65167},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Zirkulationszeitprogramm 1", "_SZirkulationszeitprogramm1"), 65168},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);

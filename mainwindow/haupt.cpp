@@ -9,12 +9,15 @@
 #include "dialogs/comfort/anlageholzform.h"
 #include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/comfortdialoglines.h"
+#include "dialogs/comfort/compactdialoglines.h"
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/zirkform.h"
 #include "link/lan/ethernet_config.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
+#include "mainwindow/compact/compactpage.h"
+#include "mainwindow/compact/compacttransfer.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
@@ -58,8 +61,14 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     m_alarmPage = std::make_unique<AlarmPage>(Tab_Alarm, *m_datalogPage);
     m_comfortTransfer = std::make_unique<KommComfortTransfer>(m_state.ComfortImage);
     m_comfortPage = std::make_unique<ComfortPage>(
-        Tab_Comfort, ComfortShared{m_state.ComfortImage, m_state.Versions, m_state.ComfortDataValid},
+        Tab_Comfort,
+        ComfortShared{m_state.ComfortImage, m_state.Versions, m_state.ComfortDataValid, m_state.ComfortBitsKnown},
         m_comfortTransfer.get());
+    m_compactTransfer = std::make_unique<KommCompactTransfer>(m_state.CompactImage);
+    m_compactPage = std::make_unique<CompactPage>(
+        Tab_Compact,
+        CompactShared{m_state.CompactImage, m_state.Versions, m_state.CompactDataValid, m_state.CompactBitsKnown},
+        m_compactTransfer.get());
     // The plant-data dialogs work on the shared images, versions and role.
     for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{
              KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm})
@@ -67,6 +76,10 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
             dialog->SetShared(m_state);
     m_comfortLines = std::make_unique<ComfortDialogLines>();
     m_comfortPage->setConfigLines(m_comfortLines.get());
+    if (AnlageForm)
+        AnlageForm->SetCompactImage(m_state.CompactImage.view());
+    m_compactLines = std::make_unique<CompactDialogLines>();
+    m_compactPage->setConfigLines(m_compactLines.get());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -282,6 +295,7 @@ void THaupt::RebuildComfortMonitorTables() { ComfortTables().LoadTexts(); }
 
 void THaupt::RefillModeCombos() {
     // The combos of the dialogs still to come join them.
+    m_compactPage->FillModeCombo(ComfortTables());
     m_comfortPage->FillModeCombos(ComfortTables());
     if (PelletForm)
         PelletForm->FillModes(ComfortTables().PelletPlantModeTexts);
@@ -310,6 +324,7 @@ void THaupt::retranslate() {
     m_solarPage->retranslate();
     m_datalogPage->retranslate();
     m_alarmPage->retranslate();
+    m_compactPage->retranslate();
     m_comfortPage->retranslate();
     // What the link settings wrote stays.
     if (m_ethernetCaptionSet)

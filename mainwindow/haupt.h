@@ -31,6 +31,9 @@ class QShowEvent;
 class TfrmMonitor;
 class ComfortDialogLines;
 class ComfortPage;
+class CompactDialogLines;
+class CompactPage;
+class KommCompactTransfer;
 class DatalogPage;
 class AlarmPage;
 class KommComfortTransfer;
@@ -65,6 +68,8 @@ public:
     AlarmPage *alarmPage() const { return m_alarmPage.get(); }
     // Tab_Comfort: its fields and handlers.
     ComfortPage *comfortPage() const { return m_comfortPage.get(); }
+    // Tab_Compact: its fields and handlers.
+    CompactPage *compactPage() const { return m_compactPage.get(); }
 
     // Closing has been requested once (FormCloseQuery).
     bool ClosePending = false;
@@ -156,6 +161,9 @@ private:
     std::unique_ptr<KommComfortTransfer> m_comfortTransfer;
     std::unique_ptr<ComfortPage> m_comfortPage;
     std::unique_ptr<ComfortDialogLines> m_comfortLines;
+    std::unique_ptr<KommCompactTransfer> m_compactTransfer;
+    std::unique_ptr<CompactPage> m_compactPage;
+    std::unique_ptr<CompactDialogLines> m_compactLines;
     QPointer<TOptionForm> m_options;
     QPointer<TCom> m_com;
     QPointer<TfrmMonitor> m_monitor;

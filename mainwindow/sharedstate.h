@@ -7,6 +7,9 @@
 #include "link/dispatcher.h"
 #include "mainwindow/accesscodes.h"
 #include "mainwindow/comfort/comfortsettings.h"
+#include "mainwindow/compact/compactsettings.h"
+
+#include <array>
 
 #include <cstdint>
 
@@ -36,8 +39,14 @@ struct SharedState {
     bool Solar2DataValid = false;
     bool FwrDataValid = false;
 
-    // The Comfort controller's settings image (big-endian throughout).
+    // The Comfort and Compact controllers' settings images (big-endian
+    // throughout).
     ComfortSettings ComfortImage;
+    CompactSettings CompactImage;
+    // What this run knows of the Comfort and Compact transfer dialogs'
+    // switch bits (ByteRecord).
+    std::array<uint8_t, kComfortBitsSize> ComfortBitsKnown{};
+    std::array<uint8_t, kCompactBitsSize> CompactBitsKnown{};
 
     // Seconds until the interface device is switched back to normal after a
     // version query; counted down by the main window's one-second timer.

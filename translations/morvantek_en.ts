@@ -3299,6 +3299,76 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>The bus master %1 could not be resumed and stays paused.</translation>
     </message>
     <message>
+        <source>Uhrzeit setzen</source>
+        <comment>_SUhrzeitSetzen</comment>
+        <translation>Set clock</translation>
+    </message>
+    <message>
+        <source>Bitte das Jahr im Format &apos;dd.mm.yy&apos; und die Uhrzeit im Format &apos;hh:mm&apos; eingeben</source>
+        <comment>_SBitteDasJahrImFormat</comment>
+        <translation>Please enter the date as &apos;dd.mm.yy&apos; and the time as &apos;hh:mm&apos;</translation>
+    </message>
+    <message>
+        <source>Keine KelvoCompactkonfiguration gefunden</source>
+        <comment>_SKeineKelvoCompactkonfiguration</comment>
+        <translation>No KelvoCompact configuration found</translation>
+    </message>
+    <message>
+        <source>Warmwassersollwert</source>
+        <comment>_SWarmwassersollwert</comment>
+        <translation>Hot water set point</translation>
+    </message>
+    <message>
+        <source>Warmwasser Komfort</source>
+        <comment>_SWarmwasserKomfort</comment>
+        <translation>Hot water comfort</translation>
+    </message>
+    <message>
+        <source>Schaltdifferenz</source>
+        <comment>_SSchaltdifferenz</comment>
+        <translation>Switching difference</translation>
+    </message>
+    <message>
+        <source>Heiztemperatur</source>
+        <comment>_SHeiztemperatur</comment>
+        <translation>Heating temperature</translation>
+    </message>
+    <message>
+        <source>Komforttemperatur</source>
+        <comment>_SKomforttemperatur</comment>
+        <translation>Comfort temperature</translation>
+    </message>
+    <message>
+        <source>Absenktemperatur</source>
+        <comment>_SAbsenktemperatur</comment>
+        <translation>Set-back temperature</translation>
+    </message>
+    <message>
+        <source>Warmwasserprogramm</source>
+        <comment>_SWarmwasserprogramm</comment>
+        <translation>Hot water program</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 1</source>
+        <comment>_SHeizzeitprogramm1</comment>
+        <translation>Heating program 1</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 2</source>
+        <comment>_SHeizzeitprogramm2</comment>
+        <translation>Heating program 2</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 3</source>
+        <comment>_SHeizzeitprogramm3</comment>
+        <translation>Heating program 3</translation>
+    </message>
+    <message>
+        <source>Zirkulationszeitprogramm 1</source>
+        <comment>_SZirkulationszeitprogramm1</comment>
+        <translation>Circulation program 1</translation>
+    </message>
+    <message>
         <source>PIN</source>
         <comment>_SPIN</comment>
         <translation>PIN</translation>

@@ -22,9 +22,10 @@ TAnlageForm::TAnlageForm(std::span<uint8_t> comfortBits, std::span<uint8_t> comp
 }
 
 fields::Bytes TAnlageForm::bytes() {
+    // What the dialog stores becomes known to the page's "Alles Setzen".
     if (circuit() == anlage::Circuit::Compact)
-        return {m_compact, SettingsView(m_compactBits, ByteOrder::Big)};
-    return {state().ComfortImage.view(), SettingsView(m_comfortBits, ByteOrder::Big)};
+        return {m_compact, SettingsView(m_compactBits, ByteOrder::Big, ByteRecord(state().CompactBitsKnown))};
+    return {state().ComfortImage.view(), SettingsView(m_comfortBits, ByteOrder::Big, ByteRecord(state().ComfortBitsKnown))};
 }
 
 int TAnlageForm::Edit(int circuit, bool comfortFlag) {

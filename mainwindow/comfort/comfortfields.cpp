@@ -8,9 +8,9 @@ using fields::Conversion;
 using fields::Field;
 using fields::Label;
 using fields::OnBad;
-using Line = ComfortFileLine;
-using Kind = ComfortFileLine::Kind;
-using Gate = ComfortFileLine::Gate;
+using Line = FileLine;
+using Kind = FileLine::Kind;
+using Gate = FileLine::Gate;
 using Slot = ComfortConfigLines::Slot;
 
 // A heating circuit's block; the circuits' controls end in their number.
@@ -51,7 +51,7 @@ constexpr Field kService[] = {
      .width = kComfortTelephoneBytes, .mask = kComfortTelephoneBytes - 1},
 };
 
-constexpr ComfortFieldGroup kGroups[] = {
+constexpr BlockFields kGroups[] = {
     {comfort::HeatingCircuit1, kCircuit, {comfort::HeatingCircuit1, "1", 0}},
     {comfort::HeatingCircuit2, kCircuit, {comfort::HeatingCircuit2, "2", 1}},
     {comfort::HotWater, kHotWater, {}},
@@ -75,14 +75,18 @@ constexpr Field kSurplusHeatBits[] = {
     bit("CB_CF_HKUS2", comfortbits::Circuit2SurplusHeat),
 };
 
-constexpr Line control(const char *key, const char *name, Gate write = Gate::Always) {
+bool surplusHeat(const ControllerVersions &v) { return ComfortHasSurplusHeat(v.ComfortVersion, v.ComfortII); }
+bool extensionArea(const ControllerVersions &v) { return ComfortHasExtensionArea(v.ComfortVersion, v.ComfortII); }
+bool cascadeLines(const ControllerVersions &v) { return ComfortHasCascadeLines(v.ComfortVersion, v.ComfortII); }
+
+constexpr Line control(const char *key, const char *name, Gate write = nullptr) {
     return {.key = key, .kind = Kind::Control, .control = name, .write = write};
 }
 constexpr Line program(const char *key, int offset) { return {.key = key, .kind = Kind::Program, .at = offset}; }
-constexpr Line bitsByte(const char *key, int index, Gate write = Gate::Always) {
+constexpr Line bitsByte(const char *key, int index, Gate write = nullptr) {
     return {.key = key, .kind = Kind::BitsByte, .at = index, .write = write};
 }
-constexpr Line lines(Slot slot, Gate gate = Gate::Always) {
+constexpr Line lines(Slot slot, Gate gate = nullptr) {
     return {.kind = Kind::Lines, .at = int(slot), .write = gate, .read = gate};
 }
 
@@ -122,57 +126,28 @@ constexpr Line kFileLines[] = {
     control("ZIWW1", "CB_CF_ZIWW1"),
     control("ZIWW2", "CB_CF_ZIWW2"),
     control("SoWi", "CB_CF_Sommer"),
-    control("USHK1", "CB_CF_HKUS1", Gate::SurplusHeat),
-    control("USHK2", "CB_CF_HKUS2", Gate::SurplusHeat),
+    control("USHK1", "CB_CF_HKUS1", surplusHeat),
+    control("USHK2", "CB_CF_HKUS2", surplusHeat),
     bitsByte("BIT0", 0),
     bitsByte("BIT1", 1),
-    bitsByte("BIT2", 10, Gate::SurplusHeat),
-    bitsByte("BIT3", 11, Gate::SurplusHeat),
+    bitsByte("BIT2", 10, surplusHeat),
+    bitsByte("BIT3", 11, surplusHeat),
     {.key = "Lang", .kind = Kind::ImageByte, .at = comfort::Language},
     // The switch word of the extension data.
     {.key = "BITS", .kind = Kind::LowFirstWord, .at = comfort::ExtensionData},
     {.key = "SW-VERSION", .kind = Kind::Version},
     {.key = "COMFORTII", .kind = Kind::Generation},
-    lines(Slot::HeatingCircuit3, Gate::ExtensionArea),
-    lines(Slot::PlantCircuit3, Gate::ExtensionArea),
-    lines(Slot::Pool, Gate::ExtensionArea),
-    lines(Slot::PlantPool, Gate::ExtensionArea),
-    lines(Slot::Pellet, Gate::ExtensionArea),
-    lines(Slot::PlantPellet, Gate::ExtensionArea),
-    lines(Slot::WoodBoiler, Gate::ExtensionArea),
-    lines(Slot::Cascade, Gate::CascadeLines),
+    lines(Slot::HeatingCircuit3, extensionArea),
+    lines(Slot::PlantCircuit3, extensionArea),
+    lines(Slot::Pool, extensionArea),
+    lines(Slot::PlantPool, extensionArea),
+    lines(Slot::Pellet, extensionArea),
+    lines(Slot::PlantPellet, extensionArea),
+    lines(Slot::WoodBoiler, extensionArea),
+    lines(Slot::Cascade, cascadeLines),
 };
 
-bool open(Gate gate, const ControllerVersions &v) {
-    switch (gate) {
-    case Gate::Always: return true;
-    case Gate::SurplusHeat: return ComfortHasSurplusHeat(v.ComfortVersion, v.ComfortII);
-    case Gate::ExtensionArea: return ComfortHasExtensionArea(v.ComfortVersion, v.ComfortII);
-    case Gate::CascadeLines: return ComfortHasCascadeLines(v.ComfortVersion, v.ComfortII);
-    }
-    return false;
-}
-
-QString keyOf(const Line &l) { return QString::fromLatin1(l.key); }
-
-// The version and generation lines into `v`; false for every other line.
-bool readVersionLine(const Line &l, const QString &line, ControllerVersions &v) {
-    if ((l.kind != Kind::Version && l.kind != Kind::Generation) || !KeyMatches(line, keyOf(l)))
-        return false;
-    const QString value = CfgValue(line, keyOf(l));
-    if (l.kind == Kind::Version)
-        v.ComfortVersion = uint16_t(DecimalPrefix(value));
-    else
-        v.ComfortII = value.startsWith(QLatin1Char('1'));
-    return true;
-}
-
-// A clock program lies wholly inside the image; a table row that did not
-// would read or write nothing.
-template <class Image> auto programAt(Image &image, int offset) {
-    const auto program = image.bytes(offset, kClockProgramBytes);
-    return program.size() == size_t(kClockProgramBytes) ? program.data() : nullptr;
-}
+constexpr FileSection kSection{kFileLines, &ControllerVersions::ComfortVersion, &ControllerVersions::ComfortII};
 
 } // namespace
 
@@ -180,89 +155,29 @@ bool ComfortHasSurplusHeat(uint16_t version, bool comfortII) { return comfortII 
 bool ComfortHasExtensionArea(uint16_t version, bool comfortII) { return kExtensionAreaGate.open(version, comfortII); }
 bool ComfortHasCascadeLines(uint16_t version, bool comfortII) { return version >= 11504 && comfortII; }
 
-std::span<const ComfortFieldGroup> ComfortFieldGroups() { return kGroups; }
+std::span<const BlockFields> ComfortFieldGroups() { return kGroups; }
 fields::Table ComfortBitFields() { return kBits; }
 fields::Table ComfortSurplusHeatBitFields() { return kSurplusHeatBits; }
 SettingsView ComfortBitsView(uint8_t *bits) { return SettingsView(std::span(bits, kComfortBitsSize), ByteOrder::Big); }
-std::span<const ComfortFileLine> ComfortFileLines() { return kFileLines; }
+std::span<const FileLine> ComfortFileLines() { return kFileLines; }
+const FileSection &ComfortFileSection() { return kSection; }
 
 void WriteComfortSection(ConfigWriter &file, const ComfortSettings &image, const uint8_t *bits,
                          const ControllerVersions &versions, const fields::FieldTexts &texts,
                          ComfortConfigLines *lines) {
-    for (const Line &l : kFileLines) {
-        if (!open(l.write, versions))
-            continue;
-        switch (l.kind) {
-        case Kind::Control: file.WriteCfgLine(keyOf(l), texts.text(QString::fromLatin1(l.control))); break;
-        case Kind::Program:
-            if (const uint8_t *p = programAt(image, l.at))
-                file.WriteCfgClockProgram(keyOf(l), p);
-            break;
-        case Kind::BitsByte: file.WriteCfgByte(keyOf(l), bits[l.at]); break;
-        case Kind::ImageByte: file.WriteCfgByte(keyOf(l), image.u8(l.at)); break;
-        case Kind::LowFirstWord:
-            file.WriteCfgWord(keyOf(l), uint16_t(image.u8(l.at) | image.u8(l.at + 1) << 8));
-            break;
-        case Kind::Version: file.WriteCfgLine(keyOf(l), QString::number(versions.ComfortVersion)); break;
-        case Kind::Generation:
-            file.WriteCfgLine(keyOf(l), versions.ComfortII ? QStringLiteral("1") : QStringLiteral("0"));
-            break;
-        case Kind::Lines:
-            if (lines)
-                lines->WriteLines(Slot(l.at), file, versions);
-            break;
-        }
-    }
+    SlotsOf<ComfortConfigLines> slotLines(lines);
+    WriteFileLines(kSection, file, image.view(), bits, versions, texts, &slotLines);
 }
 
 ControllerVersions ComfortStatedVersions(std::span<const QString> lines, ControllerVersions known) {
-    for (const QString &line : lines)
-        for (const Line &l : kFileLines)
-            readVersionLine(l, line, known);
-    return known;
+    return StatedVersions(kSection, lines, known);
 }
-
-namespace {
-
-void readLine(const QString &line, ComfortSettings &image, uint8_t *bits, ControllerVersions &versions,
-              const ControllerVersions &stated, fields::FieldTexts &texts, ComfortConfigLines *lines) {
-    for (const Line &l : kFileLines) {
-        if (!open(l.read, versions))
-            continue;
-        if (l.kind == Kind::Lines) {
-            if (lines)
-                lines->ReadLine(Slot(l.at), line, stated);
-            continue;
-        }
-        if (!KeyMatches(line, keyOf(l)))
-            continue;
-        const QString value = CfgValue(line, keyOf(l));
-        switch (l.kind) {
-        case Kind::Control: texts.setText(QString::fromLatin1(l.control), value); break;
-        case Kind::Program:
-            if (uint8_t *p = programAt(image, l.at))
-                ReadCfgClockProgram(line, keyOf(l), p);
-            break;
-        case Kind::BitsByte: bits[l.at] = uint8_t(DecimalPrefix(value)); break;
-        case Kind::ImageByte: image.putU8(l.at, uint8_t(DecimalPrefix(value))); break;
-        case Kind::LowFirstWord: {
-            const auto word = uint16_t(DecimalPrefix(value));
-            image.putU8(l.at, uint8_t(word));
-            image.putU8(l.at + 1, uint8_t(word >> 8));
-            break;
-        }
-        case Kind::Version:
-        case Kind::Generation: readVersionLine(l, line, versions); break;
-        case Kind::Lines: break;
-        }
-    }
-}
-
-} // namespace
 
 void ReadComfortSection(std::span<const QString> lines, ComfortSettings &image, uint8_t *bits,
-                        ControllerVersions &versions, fields::FieldTexts &texts, ComfortConfigLines *dialogLines) {
-    const ControllerVersions stated = ComfortStatedVersions(lines, versions);
-    for (const QString &line : lines)
-        readLine(line, image, bits, versions, stated, texts, dialogLines);
+                        ControllerVersions &versions, fields::FieldTexts &texts, ComfortConfigLines *dialogLines,
+                        std::span<uint8_t> bitsKnown) {
+    SlotsOf<ComfortConfigLines> slotLines(dialogLines);
+    ReadFileLines(kSection, lines, image.view(), SettingsView(std::span(bits, kComfortBitsSize), ByteOrder::Big,
+                                                              ByteRecord(bitsKnown)),
+                  versions, texts, &slotLines);
 }

@@ -9,6 +9,8 @@
 #include "link/dispatcher.h"
 #include "mainwindow/comfort/comfortsettings.h"
 #include "mainwindow/config/fieldengine.h"
+#include "mainwindow/config/filelines.h"
+#include "mainwindow/config/settingsrun.h"
 
 #include <QString>
 #include <cstdint>
@@ -66,39 +68,16 @@ bool ComfortHasCascadeLines(uint16_t version, bool comfortII);  // Comfort II fr
 
 // The page's fields of one block of the image, shown when the block has been
 // read and stored before it is written.
-struct ComfortFieldGroup {
-    int block;
-    fields::Table table;
-    fields::Variant variant;
-};
-std::span<const ComfortFieldGroup> ComfortFieldGroups();
+std::span<const BlockFields> ComfortFieldGroups();
 // The check boxes on the switch bits (a view of the bits block); the surplus
 // heat boxes only where ComfortHasSurplusHeat.
 fields::Table ComfortBitFields();
 fields::Table ComfortSurplusHeatBitFields();
 SettingsView ComfortBitsView(uint8_t *bits);
 
-// One line of the [KelvoComfort] section, in file order.
-struct ComfortFileLine {
-    enum class Kind : uint8_t {
-        Control,      // the text of `control` as it stands (not the image's value)
-        Program,      // the clock program at image offset `at`
-        BitsByte,     // byte `at` of the switch bits
-        ImageByte,    // the image byte at `at`
-        LowFirstWord, // the image word at `at`, low byte first
-        Version,      // the controller version
-        Generation,   // "1" for a Comfort II
-        Lines,        // the lines of the dialog in slot `at`
-    };
-    enum class Gate : uint8_t { Always, SurplusHeat, ExtensionArea, CascadeLines };
-    const char *key = nullptr;
-    Kind kind = Kind::Control;
-    const char *control = nullptr;
-    int at = 0;
-    Gate write = Gate::Always;
-    Gate read = Gate::Always;
-};
-std::span<const ComfortFileLine> ComfortFileLines();
+// The lines of the [KelvoComfort] section, in file order.
+std::span<const FileLine> ComfortFileLines();
+const FileSection &ComfortFileSection();
 
 // The section's lines after its header. `versions` are those the file is
 // written for.
@@ -113,5 +92,7 @@ ControllerVersions ComfortStatedVersions(std::span<const QString> lines, Control
 // lines update `versions`, and the gates of the lines behind them use what
 // is known at each line; the dialogs read their lines under the stated
 // version and generation.
+// `bitsKnown`: the record of the bits (none: not recorded).
 void ReadComfortSection(std::span<const QString> lines, ComfortSettings &image, uint8_t *bits,
-                        ControllerVersions &versions, fields::FieldTexts &texts, ComfortConfigLines *dialogLines);
+                        ControllerVersions &versions, fields::FieldTexts &texts, ComfortConfigLines *dialogLines,
+                        std::span<uint8_t> bitsKnown = {});

@@ -6,6 +6,7 @@
 #include "mainwindow/config/fieldbinder.h"
 #include "mainwindow/config/configcontrols.h"
 #include "mainwindow/config/configfile.h"
+#include "mainwindow/config/fieldsnapshot.h"
 #include "platform/messages.h"
 
 #include <QCheckBox>
@@ -21,58 +22,20 @@ namespace {
 
 const QString kSection = QStringLiteral("KelvoComfort");
 
-// Holds the busy flag for the duration of one operation: every exchange
-// waits in WaitStep loops, in which a second click would start another.
-class Busy {
-public:
-    explicit Busy(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~Busy() { m_flag = false; }
-
-private:
-    bool &m_flag;
-};
-
-void put(uint8_t *bits, comfortbits::Bit b, bool on) {
-    bits[b.byte] = uint8_t(on ? bits[b.byte] | b.mask : bits[b.byte] & ~b.mask);
-}
-
-// What the page's fields show, to be put back after a failed read.
-class FieldSnapshot {
-public:
-    explicit FieldSnapshot(QWidget *page) {
-        for (QLineEdit *e : page->findChildren<QLineEdit *>())
-            if (!qobject_cast<QDateEdit *>(e->parentWidget()))
-                m_texts.append({e, e->text()});
-        for (QComboBox *c : page->findChildren<QComboBox *>())
-            m_indexes.append({c, c->currentIndex()});
-        for (QCheckBox *c : page->findChildren<QCheckBox *>())
-            m_checks.append({c, c->isChecked()});
-        for (QDateEdit *d : page->findChildren<QDateEdit *>())
-            m_dates.append({d, d->date()});
-    }
-    void restore() const {
-        for (const auto &[e, text] : m_texts)
-            e->setText(text);
-        for (const auto &[c, index] : m_indexes)
-            c->setCurrentIndex(index);
-        for (const auto &[c, checked] : m_checks)
-            c->setChecked(checked);
-        for (const auto &[d, date] : m_dates)
-            d->setDate(date);
-    }
-
-private:
-    QList<QPair<QLineEdit *, QString>> m_texts;
-    QList<QPair<QComboBox *, int>> m_indexes;
-    QList<QPair<QCheckBox *, bool>> m_checks;
-    QList<QPair<QDateEdit *, QDate>> m_dates;
-};
+// The switch bits' own order is the image's.
+constexpr int kBitsSent[] = {0, 1, 10, 11};
 
 } // namespace
 
-ComfortPage::ComfortPage(QWidget *tab, ComfortShared shared, ComfortTransfer *transfer, QObject *parent)
-    : QObject(parent), m_tab(tab), m_shared(shared),
-      m_transfer(transfer) {
+ComfortPage::ComfortPage(QWidget *tab, ComfortShared shared, ControllerTransfer *transfer, QObject *parent)
+    : QObject(parent), m_tab(tab), m_shared(shared), m_transfer(transfer),
+      m_run(SettingsSubject{std::span<uint8_t>(shared.image.data(), kComfortImageSize), shared.image.record(),
+                            shared.bitsKnown.empty() ? std::span<uint8_t>(m_ownBitsKnown) : shared.bitsKnown,
+                            kBitsSent, shared.versions, &ControllerVersions::ComfortVersion,
+                            &ControllerVersions::ComfortII, shared.dataValid},
+            *this) {
+    if (m_shared.bitsKnown.empty())
+        m_shared.bitsKnown = m_ownBitsKnown;
     setupUi(tab);
 
     // A picker holds exactly the dates a 16-bit day count can name.
@@ -126,85 +89,37 @@ void ComfortPage::applySurplusHeatVisibility() {
     CB_CF_HKUS2->setVisible(HasSurplusHeat());
 }
 
-// ---- read all ---------------------------------------------------------------------
+SettingsView ComfortPage::bitsView() {
+    return SettingsView(std::span(bits(), kComfortBitsSize), ByteOrder::Big, ByteRecord(m_shared.bitsKnown));
+}
+
+// ---- read all and write all ---------------------------------------------------------
 
 void ComfortPage::Btn_ComfortGetAllClick() {
-    if (m_busy || !m_transfer)
-        return;
-    Busy busy(m_busy);
-    // A run that fails must not leave a mix of what was there and what
-    // arrived: "Alles Setzen" would send it.
-    const QByteArray image(reinterpret_cast<const char *>(m_shared.image.data()), m_shared.image.size());
-    const QByteArray bitsBefore(reinterpret_cast<const char *>(bits()), kComfortBitsSize);
-    const FieldSnapshot fields(m_tab);
-    const bool ok = readAll();
-    endRun();
-    if (ok) {
-        m_shared.dataValid = true;
-        return;
-    }
-    std::memcpy(m_shared.image.data(), image.constData(), size_t(image.size()));
-    std::memcpy(bits(), bitsBefore.constData(), kComfortBitsSize);
-    fields.restore();
-    applySurplusHeatVisibility();
+    if (m_transfer && m_run.ReadAll(*m_transfer, ComfortReadAllBlocks()))
+        m_fields.reset();
+    else if (m_transfer)
+        applySurplusHeatVisibility();
 }
 
-bool ComfortPage::findController() {
-    if (!m_transfer->FindController())
-        return false;
-    m_run = RunVersion{m_shared.versions.ComfortVersion, m_shared.versions.ComfortII};
-    return true;
+void ComfortPage::Btn_ComfortSetAllClick() {
+    if (m_transfer)
+        m_run.WriteAll(*m_transfer, ComfortWriteAllBlocks());
 }
 
-void ComfortPage::endRun() {
-    // What was read or written belongs to the version found, whatever
-    // answered the polling after it.
-    if (m_run) {
-        m_shared.versions.ComfortVersion = m_run->version;
-        m_shared.versions.ComfortII = m_run->comfortII;
-    }
-    m_run.reset();
+void ComfortPage::KeepFields() { m_fields = std::make_unique<FieldSnapshot>(m_tab); }
+
+void ComfortPage::RestoreFields() {
+    if (m_fields)
+        m_fields->restore();
 }
 
-bool ComfortPage::stopsRun(bool ok, bool core) const { return !ok && (core || m_transfer->LinkLost()); }
-
-bool ComfortPage::readAll() {
-    if (!findController())
-        return false;
-    for (const ComfortBlock &b : ComfortReadAllBlocks()) {
-        if (b.isBits()) {
-            const bool ok = m_transfer->ReadBits();
-            if (ok)
-                showBits();
-            if (stopsRun(ok, b.core))
-                return false;
-            continue;
-        }
-        if (!b.gate.open(version(), comfortII())) {
-            // What a controller without the block would hold.
-            if (b.offset == comfort::StorageType)
-                m_shared.image.SetStorageDefaults(bits());
-            else if (b.offset == comfort::ExtensionParameters)
-                m_shared.image.SetExtensionDefaults();
-            continue;
-        }
-        const bool ok = m_transfer->ReadBlock(b.offset, b.length);
-        if (ok)
-            showBlock(b.offset);
-        if (stopsRun(ok, b.core))
-            return false;
-    }
-    return true;
-}
-
-void ComfortPage::showBlock(int offset) {
+void ComfortPage::ShowBlock(int offset) {
     FieldBinder texts(m_tab);
-    for (const ComfortFieldGroup &g : ComfortFieldGroups())
-        if (g.block == offset)
-            fields::ShowValues(g.table, m_shared.image.view(), texts, g.variant);
+    ShowBlockFields(ComfortFieldGroups(), offset, m_shared.image.view(), texts);
 }
 
-void ComfortPage::showBits() {
+void ComfortPage::ShowBits() {
     FieldBinder texts(m_tab);
     const SettingsView b = ComfortBitsView(bits());
     fields::ShowValues(ComfortBitFields(), b, texts);
@@ -213,56 +128,30 @@ void ComfortPage::showBits() {
     applySurplusHeatVisibility();
 }
 
-// ---- write all ----------------------------------------------------------------------
-
-void ComfortPage::Btn_ComfortSetAllClick() {
-    if (m_busy || !m_transfer)
-        return;
-    if (!m_shared.dataValid) {
-        platform::ShowMessage(LoadText("_SBitteErstEinenVollstandigen"));
-        return;
+void ComfortPage::BlockAbsent(const SettingsBlock &b, bool writing) {
+    // What a controller without the block holds; writing, the controller
+    // keeps its storage type in the bits.
+    if (writing) {
+        if (b.offset == comfort::StorageType) {
+            const comfortbits::Bit bit = comfortbits::StorageTypeZero;
+            bitsView().putBits(bit.byte, bit.mask, m_shared.image.u8(comfort::StorageType) == 0);
+        }
+    } else if (b.offset == comfort::StorageType) {
+        m_shared.image.SetStorageDefaults(bits());
+    } else if (b.offset == comfort::ExtensionParameters) {
+        m_shared.image.SetExtensionDefaults();
     }
-    Busy busy(m_busy);
-    writeAll();
-    endRun();
 }
 
-bool ComfortPage::writeAll() {
-    if (!findController())
-        return false;
-    for (const ComfortBlock &b : ComfortWriteAllBlocks()) {
-        if (b.isBits()) {
-            takeBits();
-            if (stopsRun(m_transfer->WriteBits(), false))
-                return false;
-            continue;
-        }
-        if (!b.gate.open(version(), comfortII())) {
-            // Without the storage-type block the controller keeps the type in the bits.
-            if (b.offset == comfort::StorageType)
-                put(bits(), comfortbits::StorageTypeZero, m_shared.image.u8(comfort::StorageType) == 0);
-            continue;
-        }
-        if (!takeBefore(b.offset))
-            return false;
-        if (stopsRun(m_transfer->WriteBlock(b.offset, b.length), b.core))
-            return false;
-    }
-    return true;
-}
-
-bool ComfortPage::takeBefore(int offset) {
+bool ComfortPage::TakeBlock(int offset) {
     FieldBinder texts(m_tab);
     SettingsView image = m_shared.image.view();
-    for (const ComfortFieldGroup &g : ComfortFieldGroups())
-        if (g.block == offset && !fields::StoreValues(g.table, image, texts, g.variant))
-            return false;
-    return true;
+    return StoreBlockFields(ComfortFieldGroups(), offset, image, texts, ComfortFileSection());
 }
 
-void ComfortPage::takeBits() {
+void ComfortPage::TakeBits() {
     FieldBinder texts(m_tab);
-    SettingsView b = ComfortBitsView(bits());
+    SettingsView b = bitsView();
     fields::StoreValues(ComfortBitFields(), b, texts);
     if (HasSurplusHeat())
         fields::StoreValues(ComfortSurplusHeatBitFields(), b, texts);
@@ -298,7 +187,7 @@ void ComfortPage::Btn_SaveComfortClick() {
 }
 
 void ComfortPage::Btn_LoadComfortClick() {
-    if (m_busy)
+    if (m_run.busy())
         return;
     const QString fileName = AskConfigFileToOpen(m_tab);
     if (!fileName.isEmpty())
@@ -306,28 +195,25 @@ void ComfortPage::Btn_LoadComfortClick() {
 }
 
 void ComfortPage::LoadComfortFile(const QString &fileName) {
-    ConfigReader reader;
-    switch (reader.Open(fileName, {kSection})) {
-    case ConfigReader::Status::CannotOpen: ShowConfigOpenError(); return;
-    case ConfigReader::Status::SectionNotFound:
-        platform::ShowMessage(LoadText("_SKeineKelvoComfortKonfiguration"));
+    const auto read = ReadSectionLines(fileName, kSection, "_SKeineKelvoComfortKonfiguration");
+    if (!read)
         return;
-    case ConfigReader::Status::Ok: break;
-    }
+    const QStringList &lines = *read;
+    // The bytes the file's bits lines carry; what no line sets again is the
+    // controller's, not 0.
     uint8_t *b = bits();
-    b[0] = b[1] = b[10] = b[11] = 0;
+    for (int i : kBitsSent) {
+        b[i] = 0;
+        ByteRecord(m_shared.bitsKnown).forget(i, 1);
+    }
     m_shared.versions.ComfortII = false;
-    QStringList lines;
-    QString line;
-    while (reader.NextLine(&line))
-        lines << line;
     FieldBinder texts(m_tab);
-    ReadComfortSection(lines, m_shared.image, b, m_shared.versions, texts, m_lines);
+    ReadComfortSection(lines, m_shared.image, b, m_shared.versions, texts, m_lines, m_shared.bitsKnown);
     if (!extensionArea())
         m_shared.image.SetExtensionDefaults();
     applySurplusHeatVisibility();
     // A section without a single setting is no data set: "Alles Setzen"
     // would send whatever the image holds.
-    if (reader.delivered())
+    if (!lines.isEmpty())
         m_shared.dataValid = true;
 }

@@ -5,7 +5,7 @@
 //
 // The page reads and writes the main window's shared state (the image, the
 // controller's version and generation, the data-valid flag) by reference,
-// and reaches the transfer dialog through ComfortTransfer, so that it runs
+// and reaches the transfer dialog through ControllerTransfer, so that it runs
 // against a fake as well as against the real dialog.
 #include "link/dispatcher.h"
 #include "mainwindow/comfort/comfortfields.h"
@@ -16,50 +16,26 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <span>
 
 class ConfigWriter;
 struct ComfortTextTables;
 class TMoniComfortForm;
-
-// The jobs of the Comfort transfer dialog that the page runs. Each runs one
-// modal exchange and reports success; failures have already been shown.
-class ComfortTransfer {
-public:
-    virtual ~ComfortTransfer() = default;
-    // Job 6 "Ermittle Version": the version answer updates ComfortVersion and ComfortII.
-    virtual bool FindController() = 0;
-    // The image bytes at `position` from / to the controller.
-    virtual bool ReadBlock(int position, int count) = 0;
-    virtual bool WriteBlock(int position, int count) = 0;
-    virtual bool ReadBits() = 0;
-    virtual bool WriteBits() = 0;
-    // The dialog's switch bits, kComfortBitsSize bytes.
-    virtual uint8_t *BitsBlock() = 0;
-    // The last job failed because the link was gone: the rest of a sequence
-    // would fail the same way.
-    virtual bool LinkLost() const { return false; }
-    // The option flags of the last expansion-stage job (0 when it failed or never ran).
-    virtual uint32_t ExpansionFlags() const { return 0; }
-};
+class FieldSnapshot;
 
 // The shared state of the main window the page works on.
-struct ComfortShared {
-    ComfortSettings &image;
-    ControllerVersions &versions;
-    bool &dataValid;
-};
+using ComfortShared = PageShared<ComfortSettings>;
 
 // The controls are the layout's own members (Ui::ComfortPage), set up in the
 // main window's tab.
-class ComfortPage : public QObject, public Ui::ComfortPage {
+class ComfortPage : public QObject, public Ui::ComfortPage, private SettingsRunSteps {
     Q_OBJECT
 public:
     // Sets the page's layout up in `tab` (the main window's Tab_Comfort).
-    ComfortPage(QWidget *tab, ComfortShared shared, ComfortTransfer *transfer, QObject *parent = nullptr);
+    ComfortPage(QWidget *tab, ComfortShared shared, ControllerTransfer *transfer, QObject *parent = nullptr);
     ~ComfortPage() override;
 
-    void setTransfer(ComfortTransfer *transfer) { m_transfer = transfer; }
+    void setTransfer(ControllerTransfer *transfer) { m_transfer = transfer; }
     void setConfigLines(ComfortConfigLines *lines) { m_lines = lines; }
     void retranslate();
 
@@ -85,40 +61,33 @@ public:
     bool HasSurplusHeat() const;
 
 private:
-    bool readAll();
-    bool writeAll();
-    // Fields of the page from the block just read.
-    void showBlock(int offset);
-    void showBits();
-    // Fields of the page into the image before the block at `offset` is
-    // written; false refuses (the message is shown).
-    bool takeBefore(int offset);
-    void takeBits();
+    // ---- SettingsRunSteps
+    void ShowBlock(int offset) override;
+    void ShowBits() override;
+    bool TakeBlock(int offset) override;
+    void TakeBits() override;
+    void BlockAbsent(const SettingsBlock &block, bool writing) override;
+    void KeepFields() override;
+    void RestoreFields() override;
+
     void applySurplusHeatVisibility();
     void writeFile(ConfigWriter &file) const;
-    // During a run the version of the controller's own answer to the find
-    // job: a second controller answering the polling zeroes the shared one.
-    uint16_t version() const { return m_run ? m_run->version : m_shared.versions.ComfortVersion; }
-    bool comfortII() const { return m_run ? m_run->comfortII : m_shared.versions.ComfortII; }
-    // Job 6, then the found version holds for the rest of the run.
-    bool findController();
-    void endRun();
-    bool stopsRun(bool ok, bool core) const;
+    uint16_t version() const { return m_run.version(); }
+    bool comfortII() const { return m_run.secondGeneration(); }
     bool extensionArea() const { return ComfortHasExtensionArea(version(), comfortII()); }
     uint8_t *bits();
     const uint8_t *bits() const;
+    // The switch bits with what this run knows of them.
+    SettingsView bitsView();
 
     QWidget *m_tab;
     ComfortShared m_shared;
-    ComfortTransfer *m_transfer;
+    ControllerTransfer *m_transfer;
     ComfortConfigLines *m_lines = nullptr;
     TMoniComfortForm *m_monitor = nullptr;
     // Until the transfer dialog is there, the bits block the file reads and writes.
     uint8_t m_ownBits[kComfortBitsSize] = {};
-    bool m_busy = false;
-    struct RunVersion {
-        uint16_t version;
-        bool comfortII;
-    };
-    std::optional<RunVersion> m_run;
+    uint8_t m_ownBitsKnown[kComfortBitsSize] = {};
+    std::unique_ptr<FieldSnapshot> m_fields;
+    SettingsRun m_run;
 };

@@ -7,33 +7,24 @@
 #include <algorithm>
 #include <cstring>
 
-bool ComfortGate::open(uint16_t version, bool comfortII) const {
-    switch (kind) {
-    case Kind::Always: return true;
-    case Kind::AboveOrII: return version > above || comfortII;
-    case Kind::IIAbove: return comfortII && version > above && version <= atMost;
-    }
-    return false;
-}
-
 namespace {
 
-using K = ComfortGate::Kind;
-constexpr ComfortGate kAlways{};
-constexpr ComfortGate aboveOrII(uint16_t v) { return {K::AboveOrII, v, 0xFFFF}; }
-constexpr ComfortGate iiAbove(uint16_t v, uint16_t atMost = 0xFFFF) { return {K::IIAbove, v, atMost}; }
+using K = ControllerGate::Kind;
+constexpr ControllerGate kAlways{};
+constexpr ControllerGate aboveOrII(uint16_t v) { return {K::AboveOrII, v, 0xFFFF}; }
+constexpr ControllerGate iiAbove(uint16_t v, uint16_t atMost = 0xFFFF) { return {K::IIAbove, v, atMost}; }
 
-constexpr ComfortBlock core(uint16_t offset, uint16_t length) { return {offset, length, kAlways, true}; }
-constexpr ComfortBlock bitsStep(bool isCore) { return {0, 0, kAlways, isCore}; }
-constexpr ComfortBlock gated(uint16_t offset, uint16_t length, ComfortGate gate, bool isCore = false) {
+constexpr SettingsBlock core(uint16_t offset, uint16_t length) { return {offset, length, kAlways, true}; }
+constexpr SettingsBlock bitsStep(bool isCore) { return {0, 0, kAlways, isCore, SettingsBlock::Kind::Bits}; }
+constexpr SettingsBlock gated(uint16_t offset, uint16_t length, ControllerGate gate, bool isCore = false) {
     return {offset, length, gate, isCore};
 }
 
-constexpr ComfortGate kExtension = kExtensionAreaGate;
-constexpr ComfortGate kBoilerType = iiAbove(11200);
-constexpr ComfortGate kCooling = iiAbove(11500);
-constexpr ComfortGate kComfortII = iiAbove(11743);
-constexpr ComfortGate kComfortIILate = iiAbove(11744);
+constexpr ControllerGate kExtension = kExtensionAreaGate;
+constexpr ControllerGate kBoilerType = iiAbove(11200);
+constexpr ControllerGate kCooling = iiAbove(11500);
+constexpr ControllerGate kComfortII = iiAbove(11743);
+constexpr ControllerGate kComfortIILate = iiAbove(11744);
 
 // The cooling circuits follow one another 365 bytes apart: the circuit's
 // record, then its three clock programs.
@@ -55,7 +46,7 @@ constexpr ComfortGate kComfortIILate = iiAbove(11744);
     core(791, 112), core(903, 112), core(1030, 112), core(1142, 112), core(44, 112), core(156, 112),       \
         core(268, 112), core(434, 112), core(546, 112), core(658, 112)
 
-constexpr ComfortBlock kReadAll[] = {
+constexpr SettingsBlock kReadAll[] = {
     core(2, 42),
     core(392, 42),
     core(782, 9),
@@ -79,7 +70,7 @@ constexpr ComfortBlock kReadAll[] = {
 
 // Writing leaves bytes 25..28 and 415..418 of the heating circuits and
 // 1676..1687 of the heating circuit 3 and pool block to the controller.
-constexpr ComfortBlock kWriteAll[] = {
+constexpr SettingsBlock kWriteAll[] = {
     core(2, 23),
     core(29, 15),
     core(392, 23),
@@ -124,8 +115,8 @@ constexpr Default kExtensionDefaults[] = {
 
 } // namespace
 
-std::span<const ComfortBlock> ComfortReadAllBlocks() { return kReadAll; }
-std::span<const ComfortBlock> ComfortWriteAllBlocks() { return kWriteAll; }
+std::span<const SettingsBlock> ComfortReadAllBlocks() { return kReadAll; }
+std::span<const SettingsBlock> ComfortWriteAllBlocks() { return kWriteAll; }
 
 const std::array<uint8_t, kComfortProgramBytes> &DefaultHeatingProgram(int number) {
     static_assert(kComfortProgramBytes == kClockProgramBytes);
@@ -136,19 +127,17 @@ const std::array<uint8_t, kComfortProgramBytes> &DefaultHeatingProgram(int numbe
 void ComfortSettings::SetExtensionDefaults() {
     for (const Default &d : kExtensionDefaults) {
         if (d.word)
-            putU16(d.offset, d.value);
+            putDefaultU16(d.offset, d.value);
         else
-            putU8(d.offset, uint8_t(d.value));
+            putDefaultU8(d.offset, uint8_t(d.value));
     }
     const int programs[] = {comfort::Circuit3Program1, comfort::Circuit3Program2, comfort::Circuit3Program3};
-    for (int i = 0; i < 3; ++i) {
-        const auto &p = DefaultHeatingProgram(i + 1);
-        std::copy(p.begin(), p.end(), m_bytes.begin() + programs[i]);
-    }
+    for (int i = 0; i < 3; ++i)
+        putDefaultBytes(programs[i], DefaultHeatingProgram(i + 1));
 }
 
 void ComfortSettings::SetStorageDefaults(const uint8_t *bits) {
-    putU16(comfort::HotWaterMaximum, 500);
+    putDefaultU16(comfort::HotWaterMaximum, 500);
     const comfortbits::Bit b = comfortbits::StorageTypeZero;
-    putU8(comfort::StorageType, (bits[b.byte] & b.mask) ? 0 : 1);
+    putDefaultU8(comfort::StorageType, (bits[b.byte] & b.mask) ? 0 : 1);
 }

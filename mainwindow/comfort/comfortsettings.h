@@ -12,6 +12,7 @@
 // generation; the block tables are data (ComfortReadAllBlocks,
 // ComfortWriteAllBlocks) so that every boundary can be read off in one place.
 #include "mainwindow/config/settingsimage.h"
+#include "mainwindow/config/settingsrun.h"
 
 #include <QDate>
 #include <QString>
@@ -80,41 +81,14 @@ constexpr Bit Circuit1SurplusHeat{10, 0x01};       // CB_CF_HKUS1
 constexpr Bit Circuit2SurplusHeat{10, 0x02};       // CB_CF_HKUS2
 } // namespace comfortbits
 
-// A firmware condition on `ComfortVersion` and `ComfortII`.
-struct ComfortGate {
-    enum class Kind : uint8_t {
-        Always,
-        AboveOrII, // version > above, or Comfort II
-        IIAbove,   // Comfort II and above < version <= atMost
-    };
-    Kind kind = Kind::Always;
-    uint16_t above = 0;
-    uint16_t atMost = 0xFFFF;
-
-    bool open(uint16_t version, bool comfortII) const;
-};
-
 // The gate of the extension area: its blocks, its fields and its file lines
 // all open with it.
-inline constexpr ComfortGate kExtensionAreaGate{ComfortGate::Kind::AboveOrII, 13319};
-
-// One step of "Alles Auslesen" / "Alles Setzen": a block of the image, or
-// the switch bits (length 0).
-struct ComfortBlock {
-    uint16_t offset = 0;
-    uint16_t length = 0;
-    ComfortGate gate;
-    // A failure of a core step ends the whole operation; a failure of any
-    // other step is shown by the transfer dialog and the sequence goes on.
-    bool core = false;
-
-    bool isBits() const { return length == 0; }
-};
+inline constexpr ControllerGate kExtensionAreaGate{ControllerGate::Kind::AboveOrII, 13319};
 
 // Every step in the order it runs, whatever the firmware; a step runs when
 // its gate is open.
-std::span<const ComfortBlock> ComfortReadAllBlocks();
-std::span<const ComfortBlock> ComfortWriteAllBlocks();
+std::span<const SettingsBlock> ComfortReadAllBlocks();
+std::span<const SettingsBlock> ComfortWriteAllBlocks();
 
 // 1 January 2000 plus `days`, and back (whole days, any time of day dropped).
 inline QDate ComfortDate(uint16_t days) { return ControllerDate(days); }

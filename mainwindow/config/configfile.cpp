@@ -182,3 +182,18 @@ void ShowConfigSaveError() {
 }
 
 void ShowConfigOpenError() { platform::ShowMessage(LoadText("_SFehlerBeimOffnenD2")); }
+
+std::optional<QStringList> ReadSectionLines(const QString &fileName, const QString &section,
+                                            catalogue::Name missing) {
+    ConfigReader reader;
+    switch (reader.Open(fileName, {section})) {
+    case ConfigReader::Status::CannotOpen: ShowConfigOpenError(); return std::nullopt;
+    case ConfigReader::Status::SectionNotFound: platform::ShowMessage(LoadText(missing)); return std::nullopt;
+    case ConfigReader::Status::Ok: break;
+    }
+    QStringList lines;
+    QString line;
+    while (reader.NextLine(&line))
+        lines << line;
+    return lines;
+}

@@ -6,9 +6,12 @@
 // line end: its CR and LF characters are dropped. Every page saves and loads through these
 // writers and readers; the lines taken from or given to controls and the
 // file dialogs are the UI's (mainwindow/configcontrols.h).
+#include "link/catalogue.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <cstdint>
 
 constexpr int kClockProgramBytes = 112;
@@ -76,6 +79,12 @@ bool ReadCfgWord(const QString &line, const QString &key, uint16_t *value);
 // Shows "Fehler im Aufbau der Konfigurationsdatei" when a comma is missing;
 // the pairs before the gap are kept.
 bool ReadCfgClockProgram(const QString &line, const QString &key, uint8_t *program);
+
+// The setting lines of `section` in `fileName`, in file order; nothing when
+// the file cannot be opened or has no such section, the message shown (the
+// open error, or `missing`). A section without a line gives an empty list.
+std::optional<QStringList> ReadSectionLines(const QString &fileName, const QString &section,
+                                            catalogue::Name missing);
 
 // The failure messages of saving and opening.
 // "Fehler beim Öffnen des Konfigurationsfiles !" / "Dateifehler".

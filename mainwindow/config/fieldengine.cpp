@@ -262,8 +262,7 @@ QString showBit(const Field &f, const SettingsView &image, int at) {
     return (image.u8(at) & f.mask) ? QStringLiteral("1") : QStringLiteral("0");
 }
 bool storeBit(const Field &f, const QString &text, SettingsView &image, int at, const Variant &) {
-    const uint8_t b = image.u8(at);
-    image.putU8(at, uint8_t(text.startsWith(QLatin1Char('1')) ? b | f.mask : b & ~f.mask));
+    image.putBits(at, uint8_t(f.mask), text.startsWith(QLatin1Char('1')));
     return true;
 }
 
@@ -286,6 +285,7 @@ QString showName(const Field &f, const SettingsView &image, int at) {
 bool storeName(const Field &f, const QString &text, SettingsView &view, int at, const Variant &) {
     const auto field = view.bytes(at, f.width);
     std::fill(field.begin(), field.end(), uint8_t(0));
+    view.record(at, int(field.size()));
     const int prefix = f.prefix ? int(qstrlen(f.prefix)) : 0;
     const int used = std::min(int(field.size()) - 1, prefix + f.mask);
     if (used <= 0)

@@ -17,24 +17,88 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <utility>
 
 enum class ByteOrder : uint8_t { Big, Little };
 
+// Which bits of each byte of an image (or a switch-bits block) this run of
+// the program knows: read from the controller, or stored by a field, a file
+// line, a dialog or the clock editor. What it does not know is still the
+// controller's: "Alles Setzen" reads such bytes before it writes a block
+// holding them, so that a loaded file never sends zeros for the settings it
+// does not carry. A mask per byte, because a bits byte is shared between
+// the page's check boxes and the controller's other switches.
+class ByteRecord {
+public:
+    ByteRecord() = default;
+    explicit ByteRecord(std::span<uint8_t> masks) : m_masks(masks) {}
+
+    std::span<uint8_t> masks() const { return m_masks; }
+    uint8_t known(int offset) const { return inside(offset) ? m_masks[size_t(offset)] : uint8_t(0xFF); }
+    void record(int offset, int count, uint8_t mask = 0xFF) {
+        for (int i = offset; i < offset + count; ++i)
+            if (inside(i))
+                m_masks[size_t(i)] |= mask;
+    }
+    void forget(int offset, int count) {
+        for (int i = offset; i < offset + count; ++i)
+            if (inside(i))
+                m_masks[size_t(i)] = 0;
+    }
+    // The bytes of [offset, offset + count) not wholly known, as the first
+    // of them and one past the last; {0, 0} when every one is known.
+    std::pair<int, int> unknownSpan(int offset, int count) const {
+        int first = -1, end = 0;
+        for (int i = offset; i < offset + count; ++i)
+            if (known(i) != 0xFF) {
+                if (first < 0)
+                    first = i;
+                end = i + 1;
+            }
+        return first < 0 ? std::pair{0, 0} : std::pair{first, end};
+    }
+
+private:
+    bool inside(int offset) const { return offset >= 0 && size_t(offset) < m_masks.size(); }
+    std::span<uint8_t> m_masks;
+};
+
 // A window on an image's bytes that carries the image's byte order; what the
 // field engine converts through. Obtained from an image (`view()`), so the
-// order always is the image's own.
+// order always is the image's own. Every put records its bytes in the
+// image's record, if the view has one.
 class SettingsView {
 public:
-    SettingsView(std::span<uint8_t> bytes, ByteOrder order) : m_bytes(bytes), m_order(order) {}
+    SettingsView(std::span<uint8_t> bytes, ByteOrder order, ByteRecord record = {})
+        : m_bytes(bytes), m_order(order), m_record(record) {}
 
     int size() const { return int(m_bytes.size()); }
     ByteOrder order() const { return m_order; }
+    // Bytes written through `bytes()` are recorded by their writer.
+    void record(int offset, int count) { m_record.record(offset, count); }
+    // No bit of these bytes is known (a view without a record knows all).
+    bool unknown(int offset, int count) const {
+        for (int i = offset; i < offset + count; ++i)
+            if (m_record.known(i) != 0)
+                return false;
+        return true;
+    }
 
     // Outside the image: read 0, write nothing.
     uint8_t u8(int offset) const { return inside(offset, 1) ? m_bytes[size_t(offset)] : 0; }
     void putU8(int offset, uint8_t value) {
-        if (inside(offset, 1))
+        if (inside(offset, 1)) {
             m_bytes[size_t(offset)] = value;
+            m_record.record(offset, 1);
+        }
+    }
+    // The bits of `mask` in one byte; only they become known.
+    void putBits(int offset, uint8_t mask, bool on) {
+        if (!inside(offset, 1))
+            return;
+        uint8_t &b = m_bytes[size_t(offset)];
+        b = uint8_t(on ? b | mask : b & ~mask);
+        m_record.record(offset, 1, mask);
     }
     // Words in the view's byte order. A word reaching over the end reads
     // its outside bytes as 0; one that does not fit is not written.
@@ -84,6 +148,7 @@ public:
         const QByteArray b = platform::ToBytes(text).left(qsizetype(field.size()));
         std::fill(field.begin(), field.end(), uint8_t(' '));
         std::memcpy(field.data(), b.constData(), size_t(b.size()));
+        m_record.record(offset, int(field.size()));
     }
 
 private:
@@ -96,9 +161,11 @@ private:
             const int shift = 8 * (m_order == ByteOrder::Big ? width - 1 - i : i);
             m_bytes[size_t(offset + i)] = uint8_t(value >> shift);
         }
+        m_record.record(offset, width);
     }
     std::span<uint8_t> m_bytes;
     ByteOrder m_order;
+    ByteRecord m_record;
 };
 
 // A value times `factor` as a single-precision product, truncated toward
@@ -119,17 +186,26 @@ template <int Size, ByteOrder Order> class SettingsImage {
 public:
     static constexpr ByteOrder kOrder = Order;
 
-    SettingsImage() { m_bytes.fill(0); }
+    SettingsImage() {
+        m_bytes.fill(0);
+        m_known.fill(0);
+    }
 
     static constexpr int size() { return Size; }
     uint8_t *data() { return m_bytes.data(); }
     const uint8_t *data() const { return m_bytes.data(); }
-    SettingsView view() { return SettingsView(m_bytes, Order); }
+    SettingsView view() { return SettingsView(m_bytes, Order, record()); }
     // A view for reading only; its put accessors are not used through a
     // const image.
     const SettingsView view() const {
         return SettingsView(std::span<uint8_t>(const_cast<uint8_t *>(m_bytes.data()), Size), Order);
     }
+
+    // What this run knows of each byte (ByteRecord). Bytes written through
+    // `data()` or `bytes()` are recorded by their writer.
+    ByteRecord record() { return ByteRecord(m_known); }
+    std::span<uint8_t> knownMasks() { return m_known; }
+    uint8_t known(int offset) const { return offset >= 0 && offset < Size ? m_known[size_t(offset)] : uint8_t(0); }
 
     // `count` bytes from `offset`, clipped to the image.
     std::span<uint8_t> bytes(int offset, int count) { return view().bytes(offset, count); }
@@ -160,5 +236,22 @@ public:
     void putText(int offset, int width, const QString &text) { view().putText(offset, width, text); }
 
 protected:
+    // Values of the controller's own defaults, which are no settings this
+    // run read or stored: the controller keeps its own on "Alles Setzen".
+    void putDefaultU8(int offset, uint8_t value) {
+        putU8(offset, value);
+        record().forget(offset, 1);
+    }
+    void putDefaultU16(int offset, uint16_t value) {
+        putU16(offset, value);
+        record().forget(offset, 2);
+    }
+    void putDefaultBytes(int offset, std::span<const uint8_t> value) {
+        const auto field = bytes(offset, int(value.size()));
+        std::copy_n(value.begin(), field.size(), field.begin());
+        record().forget(offset, int(field.size()));
+    }
+
     std::array<uint8_t, Size> m_bytes;
+    std::array<uint8_t, Size> m_known;
 };

@@ -1,12 +1,15 @@
 #pragma once
-// The Comfort page on a real link form and Comfort transfer dialog, over a
-// serial link to a simulated controller at `port`: what the end-to-end
-// tests of the page and its dialogs drive. Page, transfer dialog and the
-// plant-data dialogs share one state, as in the program.
+// A controller page on a real link form and transfer dialog, over a serial
+// link to a simulated controller at `port`: what the end-to-end tests of
+// the Comfort and Compact pages and their dialogs drive. Page, transfer
+// dialog and the plant-data dialogs share one state, as in the program.
 #include "link/exchange/kommcomfortform.h"
+#include "link/exchange/kommcompactform.h"
 #include "linkforms.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
+#include "mainwindow/compact/compactpage.h"
+#include "mainwindow/compact/compacttransfer.h"
 #include "mainwindow/sharedstate.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
@@ -14,20 +17,23 @@
 #include <QWidget>
 #include <QtGlobal>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
-struct ComfortRig : LinkForms {
-    explicit ComfortRig(const QString &port) {
+template <class Dialog, class Transfer, class Page, auto ImageOf> struct PageRig : LinkForms {
+    using Image = std::remove_reference_t<decltype(std::declval<SharedState &>().*ImageOf)>;
+
+    explicit PageRig(const QString &port) {
         makeLink(port);
         com->router().setVersionDisplay(&display);
-        dialog = std::make_unique<TKommComfortForm>(*com);
+        dialog = std::make_unique<Dialog>(*com);
         tab = std::make_unique<QWidget>();
-        transfer = std::make_unique<KommComfortTransfer>(*image, dialog.get());
-        page = std::make_unique<ComfortPage>(tab.get(), ComfortShared{*image, versions(), valid}, transfer.get());
+        transfer = std::make_unique<Transfer>(*image, dialog.get());
+        page = std::make_unique<Page>(tab.get(), PageShared<Image>{*image, versions(), valid}, transfer.get());
         if (com->OpenLink() != 0)
             qFatal("no link to the simulator");
     }
-    ~ComfortRig() {
+    ~PageRig() {
         page.reset();
         transfer.reset();
         tab.reset();
@@ -46,21 +52,24 @@ struct ComfortRig : LinkForms {
 
     SharedState state;
     StateVersions display{state};
-    std::unique_ptr<TKommComfortForm> dialog;
+    std::unique_ptr<Dialog> dialog;
     std::unique_ptr<QWidget> tab;
-    ComfortSettings *image = &state.ComfortImage;
-    std::unique_ptr<KommComfortTransfer> transfer;
-    std::unique_ptr<ComfortPage> page;
+    Image *image = &(state.*ImageOf);
+    std::unique_ptr<Transfer> transfer;
+    std::unique_ptr<Page> page;
     bool valid = false;
 };
 
-// A simulated Comfort on a pseudo-terminal and the rig over it, as the
-// Comfort tests make them case by case: a test class derives from it and
-// calls detach() in its cleanup.
-struct ComfortOnPty {
+using ComfortRig = PageRig<TKommComfortForm, KommComfortTransfer, ComfortPage, &SharedState::ComfortImage>;
+using CompactRig = PageRig<TKommCompactForm, KommCompactTransfer, CompactPage, &SharedState::CompactImage>;
+
+// A simulated controller on a pseudo-terminal and the rig over it, as the
+// tests make them case by case: a test class derives from it and calls
+// detach() in its cleanup.
+template <class Rig, class Model> struct OnPty {
     std::unique_ptr<sim::PtyDevice> dev;
-    std::shared_ptr<sim::ComfortModel> model;
-    std::unique_ptr<ComfortRig> rig;
+    std::shared_ptr<Model> model;
+    std::unique_ptr<Rig> rig;
 
     // A new line serving the model (again, after an unplug).
     void plugIn() {
@@ -68,10 +77,10 @@ struct ComfortOnPty {
         dev->setPersonality(model);
     }
     // The rig over a new line to `m`.
-    void attachTo(std::shared_ptr<sim::ComfortModel> m) {
+    void attachTo(std::shared_ptr<Model> m) {
         model = std::move(m);
         plugIn();
-        rig = std::make_unique<ComfortRig>(dev->slavePath());
+        rig = std::make_unique<Rig>(dev->slavePath());
     }
     // The rig before the line its link is open on, the line before the
     // model it serves.
@@ -81,3 +90,6 @@ struct ComfortOnPty {
         model.reset();
     }
 };
+
+using ComfortOnPty = OnPty<ComfortRig, sim::ComfortModel>;
+using CompactOnPty = OnPty<CompactRig, sim::CompactModel>;

@@ -157,7 +157,7 @@ class TestComfortCfg : public QObject {
     static void readController(Page &p, int version, bool comfortII) {
         fillController(p.fake);
         p.fake.version = uint16_t(version);
-        p.fake.comfortII = comfortII;
+        p.fake.secondGeneration = comfortII;
         p.page.Btn_ComfortGetAllClick();
         p.page.Ed_CF_Tel->setText(QStringLiteral("Müller 0761"));
     }
@@ -482,7 +482,7 @@ private slots:
         if (!comfortII)
             p.fake.controllerBits[10] = 0;
         p.fake.version = uint16_t(version);
-        p.fake.comfortII = comfortII;
+        p.fake.secondGeneration = comfortII;
         p.page.Btn_ComfortGetAllClick();
         p.fake.clear();
         p.page.Btn_ComfortSetAllClick();

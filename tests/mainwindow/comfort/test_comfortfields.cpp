@@ -19,7 +19,7 @@ namespace {
 
 QSet<QString> fieldControls() {
     QSet<QString> names;
-    for (const ComfortFieldGroup &g : ComfortFieldGroups())
+    for (const BlockFields &g : ComfortFieldGroups())
         for (const fields::Field &f : g.table)
             names << QString::fromLatin1(f.control) + QString::fromLatin1(g.variant.suffix);
     for (fields::Table t : {ComfortBitFields(), ComfortSurplusHeatBitFields()})
@@ -34,15 +34,15 @@ const QSet<QString> kNotInFile{"DTP_CF_Start1", "DTP_CF_Ende1", "DTP_CF_Start2",
 
 QSet<QString> fileControls() {
     QSet<QString> names;
-    for (const ComfortFileLine &l : ComfortFileLines())
-        if (l.kind == ComfortFileLine::Kind::Control)
+    for (const FileLine &l : ComfortFileLines())
+        if (l.kind == FileLine::Kind::Control)
             names << QString::fromLatin1(l.control);
     return names;
 }
 
 // Shows every field of `image` and `bits`, as after a complete read.
 void showAll(ComfortSettings &image, uint8_t *bits, MapTexts &texts) {
-    for (const ComfortFieldGroup &g : ComfortFieldGroups())
+    for (const BlockFields &g : ComfortFieldGroups())
         fields::ShowValues(g.table, image.view(), texts, g.variant);
     for (fields::Table t : {ComfortBitFields(), ComfortSurplusHeatBitFields()})
         fields::ShowValues(t, ComfortBitsView(bits), texts);
@@ -51,7 +51,7 @@ void showAll(ComfortSettings &image, uint8_t *bits, MapTexts &texts) {
 // Stores every field, as "Alles Setzen" does block by block.
 void storeAll(ComfortSettings &image, uint8_t *bits, const MapTexts &texts) {
     SettingsView view = image.view();
-    for (const ComfortFieldGroup &g : ComfortFieldGroups())
+    for (const BlockFields &g : ComfortFieldGroups())
         QVERIFY(fields::StoreValues(g.table, view, texts, g.variant));
     SettingsView b = ComfortBitsView(bits);
     for (fields::Table t : {ComfortBitFields(), ComfortSurplusHeatBitFields()})

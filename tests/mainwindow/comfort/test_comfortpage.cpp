@@ -93,7 +93,7 @@ private slots:
         QFETCH(bool, comfortII);
         QFETCH(QStringList, gated);
         fake->version = uint16_t(version);
-        fake->comfortII = comfortII;
+        fake->secondGeneration = comfortII;
         page->Btn_ComfortGetAllClick();
         QCOMPARE(fake->names(), QStringList{"find"} + kCoreRead + gated);
         QVERIFY(valid);
@@ -117,7 +117,7 @@ private slots:
         QFETCH(bool, comfortII);
         QFETCH(QStringList, after);
         fake->version = uint16_t(version);
-        fake->comfortII = comfortII;
+        fake->secondGeneration = comfortII;
         page->Btn_ComfortGetAllClick();
         fake->clear();
         page->Btn_ComfortSetAllClick();
@@ -492,7 +492,7 @@ private slots:
         QFETCH(bool, comfortII);
         QFETCH(bool, surplusShown);
         fake->version = uint16_t(version);
-        fake->comfortII = comfortII;
+        fake->secondGeneration = comfortII;
         fake->controllerBits[0] = 0x80 | 0x01 | 0x04; // WWHK1, ZIWW1 and a bit of no box
         fake->controllerBits[1] = 0x20 | 0x10 | 0x01;
         fake->controllerBits[10] = 0x02 | 0x40;
@@ -544,7 +544,7 @@ private slots:
         QFETCH(int, bit4);
         QFETCH(int, storageType);
         fake->version = uint16_t(version);
-        fake->comfortII = false;
+        fake->secondGeneration = false;
         fake->controllerBits[1] = uint8_t(bit4);
         image->putU16(comfort::HotWaterMaximum, 700);
         page->Btn_ComfortGetAllClick();
@@ -577,7 +577,7 @@ private slots:
         QFETCH(bool, comfortII);
         QFETCH(bool, defaults);
         fake->version = uint16_t(version);
-        fake->comfortII = comfortII;
+        fake->secondGeneration = comfortII;
         page->Btn_ComfortGetAllClick();
         QCOMPARE(int(image->u16(1291)), defaults ? 300 : 0);
         // Circuit 3's first heating program: on Sunday the default's switches

@@ -15,10 +15,10 @@ namespace {
 
 // The gated steps of a table that run for a controller, as "offset+length"
 // ("bits" for the switch bits).
-QString plan(std::span<const ComfortBlock> table, uint16_t version, bool comfortII) {
+QString plan(std::span<const SettingsBlock> table, uint16_t version, bool comfortII) {
     QStringList out;
-    for (const ComfortBlock &b : table) {
-        if (b.gate.kind == ComfortGate::Kind::Always || !b.gate.open(version, comfortII))
+    for (const SettingsBlock &b : table) {
+        if (b.gate.kind == ControllerGate::Kind::Always || !b.gate.open(version, comfortII))
             continue;
         out << QStringLiteral("%1+%2").arg(b.offset).arg(b.length);
     }
@@ -220,12 +220,12 @@ private slots:
     // Every read block lies inside the image, and the last one ends at its end.
     void blocksInsideImage() {
         int end = 0;
-        for (const ComfortBlock &b : ComfortReadAllBlocks()) {
+        for (const SettingsBlock &b : ComfortReadAllBlocks()) {
             QVERIFY(b.offset + b.length <= kComfortImageSize);
             end = std::max(end, b.offset + b.length);
         }
         QCOMPARE(end, kComfortImageSize);
-        for (const ComfortBlock &b : ComfortWriteAllBlocks())
+        for (const SettingsBlock &b : ComfortWriteAllBlocks())
             QVERIFY(b.offset + b.length <= kComfortImageSize);
     }
 
