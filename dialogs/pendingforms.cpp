@@ -1,7 +1,5 @@
 #include "dialogs/pendingforms.h"
 
-TMonitorSolar *MonitorSolar = nullptr;
-TMoniCompactForm *MoniCompactForm = nullptr;
 TAnlageHolzForm *AnlageHolzForm = nullptr;
 TZirkForm *ZirkForm = nullptr;
 TSolarForm *SolarForm = nullptr;

@@ -1,10 +1,9 @@
 #pragma once
 // Forms still without their content: the monitor windows and the controller
-// dialogs (the Comfort monitor has its own files in dialogs/monitors).
+// dialogs (the Comfort, Compact and Solar monitors have their own files in
+// dialogs/monitors).
 #include "platform/pendingform.h"
 
-class TMonitorSolar;
-class TMoniCompactForm;
 class TAnlageHolzForm;
 class TZirkForm;
 class TSolarForm;
@@ -23,8 +22,6 @@ class TMonitorSolar2;
 class TAnlageSiKasForm;
 class THK3Form;
 
-extern TMonitorSolar *MonitorSolar;
-extern TMoniCompactForm *MoniCompactForm;
 extern TAnlageHolzForm *AnlageHolzForm;
 extern TZirkForm *ZirkForm;
 extern TSolarForm *SolarForm;
@@ -43,8 +40,6 @@ extern TMonitorSolar2 *MonitorSolar2;
 extern TAnlageSiKasForm *AnlageSiKasForm;
 extern THK3Form *HK3Form;
 
-MV_PENDING_FORM(TMonitorSolar, MonitorSolar)
-MV_PENDING_FORM(TMoniCompactForm, MoniCompactForm)
 MV_PENDING_FORM(TAnlageHolzForm, AnlageHolzForm)
 MV_PENDING_FORM(TZirkForm, ZirkForm)
 MV_PENDING_FORM(TSolarForm, SolarForm)

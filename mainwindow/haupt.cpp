@@ -2,6 +2,8 @@
 
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/monitors/comforttexts.h"
+#include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monitorsolar.h"
 #include "link/catalogue.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
@@ -15,7 +17,6 @@
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "mainwindow/logger/simpinsetting.h"
-#include "dialogs/monitors/solartexts.h"
 #include "mainwindow/solar/solarpage.h"
 #include "mainwindow/update/updatepage.h"
 #include "mainwindow/userlevelcontrols.h"
@@ -60,6 +61,10 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{KesselForm, AnlageForm})
         if (dialog)
             dialog->SetShared(m_state);
+    // The monitors that show by the controller's version or variant.
+    for (MonitorWindow *monitor : std::initializer_list<MonitorWindow *>{MonitorSolar, MoniCompactForm})
+        if (monitor)
+            monitor->SetShared(m_state);
     m_comfortLines = std::make_unique<ComfortDialogLines>();
     m_comfortPage->setConfigLines(m_comfortLines.get());
 
@@ -271,7 +276,7 @@ void THaupt::SetDefaultSimPin() {
     m_alarmPage->SetDefaultSimPin(logger::LoadDefaultSimPin(*platform::OpenSettings()));
 }
 
-void THaupt::RebuildSolarMonitorTexts() { SolarTables().LoadTexts(); }
+void THaupt::RebuildSolarMonitorTexts() { TMonitorSolar::LoadTexts(); }
 
 void THaupt::RebuildComfortMonitorTables() { ComfortTables().LoadTexts(); }
 

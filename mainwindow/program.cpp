@@ -4,6 +4,8 @@
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/monitors/monicomfortform.h"
+#include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monitorsolar.h"
 #include "dialogs/pendingforms.h"
 #include "dialogs/sms/smsform.h"
 #include "firmware/downform.h"
@@ -61,12 +63,12 @@ ProgramForms::ProgramForms() {
         auto *comfortTransfer = make<TKommComfortForm>("KommComfortForm", *com);
         make<TProgressForm>("ProgressForm");
         make<TMoniComfortForm>("MoniComfortForm", com);
-        make<TMonitorSolar>("MonitorSolar");
+        make<TMonitorSolar>("MonitorSolar", com);
         make<TSchaltForm>("SchaltForm");
         make<TKommSolarForm>("KommSolarForm");
         make<TKommSolar2Form>("KommSolar2Form");
         auto *compactTransfer = make<TKommCompactForm>("KommCompactForm", *com);
-        make<TMoniCompactForm>("MoniCompactForm");
+        make<TMoniCompactForm>("MoniCompactForm", com);
         make<TAnlageHolzForm>("AnlageHolzForm");
         make<TZirkForm>("ZirkForm");
         make<TKesselForm>("KesselForm");
