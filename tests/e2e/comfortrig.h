@@ -37,15 +37,8 @@ struct ComfortRig : LinkForms {
     }
     ControllerVersions &versions() { return com->router().versionDisplay().versions(); }
 
-    // The version answers go to the shared versions.
-    struct StateVersions : RecordedVersionDisplay {
-        explicit StateVersions(SharedState &s) : shared(s) {}
-        ControllerVersions &versions() override { return shared.Versions; }
-        SharedState &shared;
-    };
-
     SharedState state;
-    StateVersions display{state};
+    SharedVersionDisplay display{state};
     std::unique_ptr<TKommComfortForm> dialog;
     std::unique_ptr<QWidget> tab;
     ComfortSettings *image = &state.ComfortImage;

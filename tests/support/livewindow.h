@@ -16,17 +16,42 @@
 #include <QtTest>
 #include <memory>
 
+// The text of a label or button by name, "<none>" without it.
+inline QString ControlText(const QWidget *form, const QString &name) {
+    QWidget *w = form->findChild<QWidget *>(name);
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    return w ? qobject_cast<QAbstractButton *>(w)->text() : QStringLiteral("<none>");
+}
+
+inline void CheckControls(const QWidget *form, const QStringList &expected) {
+    for (const QString &e : expected) {
+        const int bar = e.indexOf(QLatin1Char('|'));
+        const QString name = e.left(bar);
+        const QString want = e.mid(bar + 1);
+        QString got;
+        if (name.startsWith(QLatin1Char('!'))) {
+            QWidget *c = form->findChild<QWidget *>(name.mid(1));
+            QVERIFY2(c, qPrintable(name));
+            got = QString::number(c->isHidden());
+        } else if (name.startsWith(QLatin1String("CB_"))) {
+            auto *c = form->findChild<QCheckBox *>(name);
+            QVERIFY2(c, qPrintable(name));
+            got = QString::number(c->isChecked());
+        } else {
+            got = ControlText(form, name);
+        }
+        QVERIFY2(got == want, qPrintable(name + QStringLiteral(": got \"") + got + QStringLiteral("\", want \"") + want +
+                                       QLatin1Char('"')));
+    }
+}
+
 template <class Form> struct LiveWindow {
     RecordedCommands commands;
     std::unique_ptr<Form> form = std::make_unique<Form>();
     LiveWindow() { form->SetInterfaceCommands(&commands); }
     void feed(const QByteArray &t) const { form->OnLiveValues(testbytes::Data(t), int(t.size())); }
-    QString text(const QString &name) const {
-        QWidget *w = form->template findChild<QWidget *>(name);
-        if (auto *l = qobject_cast<QLabel *>(w))
-            return l->text();
-        return w ? qobject_cast<QAbstractButton *>(w)->text() : QStringLiteral("<none>");
-    }
+    QString text(const QString &name) const { return ControlText(form.get(), name); }
     // Every label's text and box's state, to see that a telegram changed nothing.
     QStringList labels() const {
         QStringList out;
@@ -36,27 +61,7 @@ template <class Form> struct LiveWindow {
             out << c->objectName() + QLatin1Char('|') + QString::number(c->isChecked());
         return out;
     }
-    void check(const QStringList &expected) const {
-        for (const QString &e : expected) {
-            const int bar = e.indexOf(QLatin1Char('|'));
-            const QString name = e.left(bar);
-            const QString want = e.mid(bar + 1);
-            QString got;
-            if (name.startsWith(QLatin1Char('!'))) {
-                QWidget *c = form->template findChild<QWidget *>(name.mid(1));
-                QVERIFY2(c, qPrintable(name));
-                got = QString::number(c->isHidden());
-            } else if (name.startsWith(QLatin1String("CB_"))) {
-                auto *c = form->template findChild<QCheckBox *>(name);
-                QVERIFY2(c, qPrintable(name));
-                got = QString::number(c->isChecked());
-            } else {
-                got = text(name);
-            }
-            QVERIFY2(got == want, qPrintable(name + QStringLiteral(": got \"") + got + QStringLiteral("\", want \"") +
-                                           want + QLatin1Char('"')));
-        }
-    }
+    void check(const QStringList &expected) const { CheckControls(form.get(), expected); }
 };
 
 // English while it lives: the language file, the layouts retranslated and
