@@ -10,6 +10,7 @@
 #include "sim/ptydevice.h"
 #include "support/whenshown.h"
 
+#include <QAbstractButton>
 #include <QList>
 #include <QScopeGuard>
 #include <QtTest>
@@ -45,6 +46,25 @@ inline void OpenMonitor(MonitorWindow &window, const std::function<void()> &open
     else
         QVERIFY(ran);
     QVERIFY(!window.isVisible());
+}
+
+// Inside the shown window: the only 20 so far, then a minute of the program
+// clock and the timer's 20 again; then the window closed by `way` (0 its
+// button `close`, 1 Esc, 2 the close box).
+enum class WayOut { Button, Esc, CloseBox };
+inline void RepeatThenClose(MonitorWindow &window, const sim::ControllerModel &model, QAbstractButton *close,
+                            WayOut way) {
+    QCOMPARE(LiveCommands(model), QList<int>{20});
+    QVERIFY(platform::WaitUntil([&] { return LiveCommands(model).size() >= 2; }, 70000));
+    const auto times = model.liveCommands();
+    QCOMPARE(times[1].command, uint8_t(20));
+    QVERIFY2(times[1].atMs - times[0].atMs > 55000, qPrintable(QString::number(times[1].atMs - times[0].atMs)));
+    if (way == WayOut::Button)
+        close->click();
+    else if (way == WayOut::Esc)
+        QTest::keyClick(&window, Qt::Key_Escape);
+    else
+        window.close();
 }
 
 // After the window closed no 20 follows, not even a minute later.

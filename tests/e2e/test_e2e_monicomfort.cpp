@@ -94,18 +94,7 @@ private slots:
             QCOMPARE(moni->Lbl_TVKH->text(), QStringLiteral("TVKH"));
             QCOMPARE(moni->BoilerCount, uint8_t(4));
             QVERIFY(!moni->Lbl_PsollWEZ4->isHidden());
-            QCOMPARE(liveCommands(), QList<int>{20});
-            // A minute of the program clock: the request again.
-            QVERIFY(waitUntil([&] { return liveCommands().size() >= 2; }, 70000));
-            const auto times = model->liveCommands();
-            QCOMPARE(times[1].command, uint8_t(20));
-            QVERIFY2(times[1].atMs - times[0].atMs > 55000, qPrintable(QString::number(times[1].atMs - times[0].atMs)));
-            if (way == 0)
-                moni->Btn_Abbruch->click();
-            else if (way == 1)
-                QTest::keyClick(moni.get(), Qt::Key_Escape);
-            else
-                moni->close();
+            RepeatThenClose(*moni, *model, moni->Btn_Abbruch, WayOut(way));
         });
         QCOMPARE(liveCommands(), (QList<int>{20, 20, 21}));
         noRequestAfterClose();

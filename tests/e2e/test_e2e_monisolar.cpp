@@ -161,17 +161,7 @@ private slots:
                                              "Lbl_ULV|OUT2 = 1"});
             else
                 CheckControls(window.get(), workingLabels());
-            QCOMPARE(LiveCommands(*model), QList<int>{20});
-            QVERIFY(waitUntil([&] { return LiveCommands(*model).size() >= 2; }, 70000));
-            const auto times = model->liveCommands();
-            QCOMPARE(times[1].command, uint8_t(20));
-            QVERIFY2(times[1].atMs - times[0].atMs > 55000, qPrintable(QString::number(times[1].atMs - times[0].atMs)));
-            if (way == 0)
-                window->BitBtn1->click();
-            else if (way == 1)
-                QTest::keyClick(window.get(), Qt::Key_Escape);
-            else
-                window->close();
+            RepeatThenClose(*window, *model, window->BitBtn1, WayOut(way));
         });
         QCOMPARE(LiveCommands(*model), (QList<int>{20, 20, 21}));
         NoRequestAfterClose(*model);
