@@ -3,10 +3,14 @@
 // scripts/screenshots, which also makes the settings that point the program
 // at the simulator and hold the access code given here).
 //   mv-screenshots <folder> <access code>
-// Writes main-window.png (the main window as it opens) and comfort-page.png
-// (the Comfort page after "Alles Auslesen") into <folder>. Fails, without
+// Writes main-window.png (the main window as it opens), comfort-page.png
+// (the Comfort page after "Alles Auslesen"), solar-monitor.png and
+// compact-monitor.png (the two monitors with a live-value telegram of a
+// working plant, which the simulator's Comfort does not send) into <folder>. Fails, without
 // pictures, when the link does not open, a message box comes up or the read
 // does not complete.
+#include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monitorsolar.h"
 #include "link/com.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/haupt.h"
@@ -42,6 +46,23 @@ bool save(QWidget *w, const QString &path) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// A live-value telegram of `payload` (device, page, values) with its checksum.
+QByteArray liveTelegram(const QByteArray &payload) {
+    QByteArray t;
+    t.append(char(0xFC)).append(char(payload.size())).append(payload);
+    uint8_t sum = 0;
+    for (char c : t)
+        sum = uint8_t(sum + uint8_t(c));
+    return t.append(char(uint8_t(-sum)));
+}
+
+// The window with `payload`'s values, as its picture.
+bool saveMonitor(MonitorWindow *window, const QByteArray &payload, const QString &path) {
+    const QByteArray t = liveTelegram(payload);
+    window->OnLiveValues(reinterpret_cast<const uint8_t *>(t.constData()), int(t.size()));
+    return save(window, path);
 }
 
 } // namespace
@@ -82,6 +103,16 @@ int main(int argc, char **argv) {
         if (!Haupt->state().ComfortDataValid)
             fail(QStringLiteral("the read all did not complete"));
         ok = save(Haupt, folder.filePath(QStringLiteral("comfort-page.png"))) && ok;
+        ok = saveMonitor(MonitorSolar,
+                         QByteArray::fromHex("0b00028f00f601a401a4050103000025103015060007"),
+                         folder.filePath(QStringLiteral("solar-monitor.png"))) &&
+             ok;
+        Haupt->state().Versions.CompactII = true;
+        MoniCompactForm->AdaptLayout();
+        ok = saveMonitor(MoniCompactForm,
+                         QByteArray::fromHex("0d01150630100019020901f6019400d400d7019a01f403010101db05"),
+                         folder.filePath(QStringLiteral("compact-monitor.png"))) &&
+             ok;
         Haupt->close();
     });
     QTimer start;
