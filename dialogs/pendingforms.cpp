@@ -1,7 +1,5 @@
 #include "dialogs/pendingforms.h"
 
-TMonitorSolar *MonitorSolar = nullptr;
-TMoniCompactForm *MoniCompactForm = nullptr;
 TSolarForm *SolarForm = nullptr;
 TMoniFWRForm *MoniFWRForm = nullptr;
 TForm_Historie *Form_Historie = nullptr;

@@ -1,10 +1,9 @@
 #pragma once
 // Forms still without their content: the monitor windows and the controller
-// dialogs (the Comfort monitor has its own files in dialogs/monitors).
+// dialogs (the Comfort, Compact and Solar monitors have their own files in
+// dialogs/monitors).
 #include "platform/pendingform.h"
 
-class TMonitorSolar;
-class TMoniCompactForm;
 class TSolarForm;
 class TMoniFWRForm;
 class TForm_Historie;
@@ -19,8 +18,6 @@ class TMonitorSolar2;
 class TAnlageSiKasForm;
 class THK3Form;
 
-extern TMonitorSolar *MonitorSolar;
-extern TMoniCompactForm *MoniCompactForm;
 extern TSolarForm *SolarForm;
 extern TMoniFWRForm *MoniFWRForm;
 extern TForm_Historie *Form_Historie;
@@ -35,8 +32,6 @@ extern TMonitorSolar2 *MonitorSolar2;
 extern TAnlageSiKasForm *AnlageSiKasForm;
 extern THK3Form *HK3Form;
 
-MV_PENDING_FORM(TMonitorSolar, MonitorSolar)
-MV_PENDING_FORM(TMoniCompactForm, MoniCompactForm)
 MV_PENDING_FORM(TSolarForm, SolarForm)
 MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
 MV_PENDING_FORM(TForm_Historie, Form_Historie)

@@ -2,6 +2,8 @@
 
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/monitors/comforttexts.h"
+#include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monitorsolar.h"
 #include "link/catalogue.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
@@ -22,7 +24,6 @@
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "mainwindow/logger/simpinsetting.h"
-#include "dialogs/monitors/solartexts.h"
 #include "mainwindow/solar/solarpage.h"
 #include "mainwindow/update/updatepage.h"
 #include "mainwindow/userlevelcontrols.h"
@@ -74,6 +75,10 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
              KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm})
         if (dialog)
             dialog->SetShared(m_state);
+    // The monitors that show by the controller's version or variant.
+    for (MonitorWindow *monitor : std::initializer_list<MonitorWindow *>{MonitorSolar, MoniCompactForm})
+        if (monitor)
+            monitor->SetShared(m_state);
     m_comfortLines = std::make_unique<ComfortDialogLines>();
     m_comfortPage->setConfigLines(m_comfortLines.get());
     if (AnlageForm)
@@ -289,7 +294,7 @@ void THaupt::SetDefaultSimPin() {
     m_alarmPage->SetDefaultSimPin(logger::LoadDefaultSimPin(*platform::OpenSettings()));
 }
 
-void THaupt::RebuildSolarMonitorTexts() { SolarTables().LoadTexts(); }
+void THaupt::RebuildSolarMonitorTexts() { TMonitorSolar::LoadTexts(); }
 
 void THaupt::RebuildComfortMonitorTables() { ComfortTables().LoadTexts(); }
 

@@ -8,6 +8,8 @@
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/zirkform.h"
 #include "dialogs/monitors/monicomfortform.h"
+#include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monitorsolar.h"
 #include "dialogs/pendingforms.h"
 #include "dialogs/sms/smsform.h"
 #include "firmware/downform.h"
@@ -65,12 +67,12 @@ ProgramForms::ProgramForms() {
         auto *comfortTransfer = make<TKommComfortForm>("KommComfortForm", *com);
         make<TProgressForm>("ProgressForm");
         make<TMoniComfortForm>("MoniComfortForm", com);
-        make<TMonitorSolar>("MonitorSolar");
+        make<TMonitorSolar>("MonitorSolar", com);
         make<TSchaltForm>("SchaltForm");
         make<TKommSolarForm>("KommSolarForm");
         make<TKommSolar2Form>("KommSolar2Form");
         auto *compactTransfer = make<TKommCompactForm>("KommCompactForm", *com);
-        make<TMoniCompactForm>("MoniCompactForm");
+        make<TMoniCompactForm>("MoniCompactForm", com);
         make<TAnlageHolzForm>("AnlageHolzForm", std::span<uint8_t>(comfortTransfer->BitsBlock));
         make<TZirkForm>("ZirkForm");
         make<TKesselForm>("KesselForm");

@@ -17,6 +17,49 @@ QString withSeparator(QString text) {
     return text;
 }
 
+struct Spec {
+    bool blank = false, plus = false, left = false, zero = false;
+    int width = 0;
+    int precision = -1;
+    char conv = 'd';
+};
+
+Spec parse(const char *s) {
+    Spec p;
+    if (*s == '%')
+        ++s;
+    for (;; ++s) {
+        if (*s == ' ') p.blank = true;
+        else if (*s == '+') p.plus = true;
+        else if (*s == '-') p.left = true;
+        else if (*s == '0') p.zero = true;
+        else break;
+    }
+    while (*s >= '0' && *s <= '9')
+        p.width = p.width * 10 + (*s++ - '0');
+    if (*s == '.') {
+        ++s;
+        p.precision = 0;
+        while (*s >= '0' && *s <= '9')
+            p.precision = p.precision * 10 + (*s++ - '0');
+    }
+    if (*s)
+        p.conv = *s;
+    return p;
+}
+
+QString pad(const Spec &p, bool negative, QString digits) {
+    QString sign = negative ? QStringLiteral("-") : p.plus ? QStringLiteral("+") : p.blank ? QStringLiteral(" ") : QString();
+    const int fill = p.width - int(sign.size() + digits.size());
+    if (fill <= 0)
+        return sign + digits;
+    if (p.left)
+        return sign + digits + QString(fill, QLatin1Char(' '));
+    if (p.zero)
+        return sign + QString(fill, QLatin1Char('0')) + digits;
+    return QString(fill, QLatin1Char(' ')) + sign + digits;
+}
+
 } // namespace
 
 QChar DecimalSeparator() {
@@ -105,6 +148,31 @@ bool ParseFloat(const QString &text, double *out) {
         return false;
     *out = value;
     return true;
+}
+
+QString PrintfNumber(const char *spec, double value) {
+    const Spec p = parse(spec);
+    const int precision = p.precision < 0 ? 6 : p.precision;
+    QString digits = QString::number(std::fabs(value), 'f', precision);
+    // A value that rounds to zero keeps its sign, as printf's does.
+    return pad(p, std::signbit(value), digits);
+}
+
+QString PrintfNumber(const char *spec, int64_t value) {
+    const Spec p = parse(spec);
+    if (p.conv == 'x' || p.conv == 'X') {
+        QString digits = QString::number(uint64_t(value) & 0xFFFFFFFFu, 16);
+        if (p.conv == 'X')
+            digits = digits.toUpper();
+        Spec q = p;
+        q.blank = q.plus = false;
+        return pad(q, false, digits);
+    }
+    const uint64_t magnitude = value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+    QString digits = QString::number(magnitude);
+    if (p.precision >= 0 && digits.size() < p.precision)
+        digits = QString(p.precision - digits.size(), QLatin1Char('0')) + digits;
+    return pad(p, value < 0, digits);
 }
 
 } // namespace platform

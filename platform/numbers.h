@@ -17,6 +17,11 @@ QString FormatFixed(double value, int decimals);
 // The same with a decimal point whatever the separator: the live-value
 // monitors show their numbers with a point.
 QString FormatFixedPoint(double value, int decimals);
+// One printf-style conversion ("% 4.1f", "%3d", "%04X", ...: flags blank,
+// '+', '-', '0', a width, a precision, and d, u, f, x or X) with a decimal
+// point whatever the process locale.
+QString PrintfNumber(const char *spec, double value);
+QString PrintfNumber(const char *spec, int64_t value);
 // Shortest general notation of up to 15 significant digits (a whole number
 // has no decimal part).
 QString FormatGeneral(double value);

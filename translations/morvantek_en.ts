@@ -2079,6 +2079,91 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>PHK 3</translation>
     </message>
     <message>
+        <source>TA =</source>
+        <comment>_STA2</comment>
+        <translation>TA =</translation>
+    </message>
+    <message>
+        <source>TSA =</source>
+        <comment>_STSA1</comment>
+        <translation>TSA =</translation>
+    </message>
+    <message>
+        <source>TSE =</source>
+        <comment>_STSE1</comment>
+        <translation>TSE =</translation>
+    </message>
+    <message>
+        <source>TWU =</source>
+        <comment>_STWU2</comment>
+        <translation>TWU =</translation>
+    </message>
+    <message>
+        <source>T2 =</source>
+        <comment>_ST</comment>
+        <translation>T2 =</translation>
+    </message>
+    <message>
+        <source>TWU2=</source>
+        <comment>_STWU3</comment>
+        <translation>TWU2=</translation>
+    </message>
+    <message>
+        <source>OUT1 =</source>
+        <comment>_SOUT</comment>
+        <translation>OUT1 =</translation>
+    </message>
+    <message>
+        <source>PSO =</source>
+        <comment>_SPSO</comment>
+        <translation>PSO =</translation>
+    </message>
+    <message>
+        <source>OUT2 =</source>
+        <comment>_SOUT1</comment>
+        <translation>OUT2 =</translation>
+    </message>
+    <message>
+        <source>ULV =</source>
+        <comment>_SULV</comment>
+        <translation>ULV =</translation>
+    </message>
+    <message>
+        <source>Status Solar =</source>
+        <comment>_SStatusSolarS</comment>
+        <translation>Solar status =</translation>
+    </message>
+    <message>
+        <source>Störcode =</source>
+        <comment>_SStorcodeD</comment>
+        <translation>Fault code =</translation>
+    </message>
+    <message>
+        <source>Frostschutz =</source>
+        <comment>_SFrostschutzS</comment>
+        <translation>Frost protection =</translation>
+    </message>
+    <message>
+        <source>Ctr =</source>
+        <comment>_SCtrF</comment>
+        <translation>Ctr =</translation>
+    </message>
+    <message>
+        <source>Zähler Schwerkraftzirk. =</source>
+        <comment>_SZahlerSchwerkraftzi</comment>
+        <translation>Gravity circ. counter =</translation>
+    </message>
+    <message>
+        <source>Solarregler Großanlage Werte</source>
+        <comment>_SSolarreglerGroSSanla</comment>
+        <translation>Solar controller large plant values</translation>
+    </message>
+    <message>
+        <source>Solarregler Werte</source>
+        <comment>_SSolarreglerWerte</comment>
+        <translation>Solar controller values</translation>
+    </message>
+    <message>
         <source>PKK3</source>
         <comment>_SPKK31</comment>
         <translation>PKK3</translation>
@@ -4868,6 +4953,148 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source> Störung Kessel 4 =</source>
         <translation> Boiler 4 fault =</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>TMoniCompactForm</name>
+    <message>
+        <source>Kelvo Compact Werte</source>
+        <translation>Kelvo Compact values</translation>
+    </message>
+    <message>
+        <source>Datum/Zeit</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>TA</translation>
+    </message>
+    <message>
+        <source>TWO</source>
+        <translation>TWO</translation>
+    </message>
+    <message>
+        <source>TWO soll</source>
+        <translation>TWO set</translation>
+    </message>
+    <message>
+        <source>FA TV</source>
+        <translation>FA TV</translation>
+    </message>
+    <message>
+        <source>FA TR</source>
+        <translation>FA TR</translation>
+    </message>
+    <message>
+        <source>TZR</source>
+        <translation>TZR</translation>
+    </message>
+    <message>
+        <source>Brenner</source>
+        <translation>Burner</translation>
+    </message>
+    <message>
+        <source>DHW</source>
+        <translation>DHW</translation>
+    </message>
+    <message>
+        <source>PZI</source>
+        <translation>PZI</translation>
+    </message>
+    <message>
+        <source>HK</source>
+        <translation>HC</translation>
+    </message>
+    <message>
+        <source>TI</source>
+        <translation>TI</translation>
+    </message>
+    <message>
+        <source>TI soll</source>
+        <translation>TI set</translation>
+    </message>
+    <message>
+        <source>TV soll</source>
+        <translation>TV set</translation>
+    </message>
+    <message>
+        <source>BA</source>
+        <translation>OM</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>Kessel</source>
+        <translation>Boiler</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>TMonitorSolar</name>
+    <message>
+        <source>Solarregler Werte</source>
+        <translation>Solar controller values</translation>
+    </message>
+    <message>
+        <source>Datum/Zeit</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>TSA</source>
+        <translation>TSA</translation>
+    </message>
+    <message>
+        <source>TSE</source>
+        <translation>TSE</translation>
+    </message>
+    <message>
+        <source>TWU</source>
+        <translation>TWU</translation>
+    </message>
+    <message>
+        <source>TW2</source>
+        <translation>TW2</translation>
+    </message>
+    <message>
+        <source>PSO</source>
+        <translation>PSO</translation>
+    </message>
+    <message>
+        <source>ULV</source>
+        <translation>ULV</translation>
+    </message>
+    <message>
+        <source>Status Solar</source>
+        <translation>Solar status</translation>
+    </message>
+    <message>
+        <source>Störcode</source>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>Frostschutz</source>
+        <translation>Frost protection</translation>
+    </message>
+    <message>
+        <source>Ctr</source>
+        <translation>Ctr</translation>
+    </message>
+    <message>
+        <source>Zähler Schwerkraftzirk.</source>
+        <translation>Gravity circ. counter</translation>
     </message>
     <message>
         <source>&amp;Schließen</source>

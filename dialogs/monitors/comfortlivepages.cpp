@@ -53,9 +53,7 @@ constexpr TemperatureRow kPage1[] = {
 
 void page1(const LivePage &p) {
     const LiveTelegram &t = p.telegram;
-    if (t.has(4, 4))
-        p.controls.setText("Lbl_Date",
-                           QString::asprintf("%02x.%02x. %02x:%02x", *t.u8(4), *t.u8(5), *t.u8(7), *t.u8(6)));
+    p.date("Lbl_Date", 4, 5, 7, 6);
     p.temperatures(kPage1, LabelStyle::OwnEquals);
 
     const int n = t.n();

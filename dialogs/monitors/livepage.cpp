@@ -1,5 +1,7 @@
 #include "dialogs/monitors/livepage.h"
 
+#include "platform/numbers.h"
+
 void LivePage::temperatures(std::span<const TemperatureRow> rows, LabelStyle style) const {
     for (const TemperatureRow &r : rows)
         if (const auto v = telegram.s16(r.at))
@@ -38,4 +40,55 @@ void LivePage::outputs(std::span<const OutputBit> rows, std::optional<uint32_t> 
 void LivePage::show(std::initializer_list<const char *> controlNames, bool shown) const {
     for (const char *control : controlNames)
         controls.setHidden(control, !shown);
+}
+
+void LivePage::date(const char *control, int day, int month, int hour, int minute) const {
+    const auto d = telegram.u8(day), m = telegram.u8(month), h = telegram.u8(hour), mi = telegram.u8(minute);
+    if (d && m && h && mi)
+        controls.setText(control, QString::asprintf("%02x.%02x. %02x:%02x", *d, *m, *h, *mi));
+}
+
+void LivePage::rows(std::span<const LiveRow> rows, bool large) const {
+    for (const LiveRow &r : rows) {
+        if (r.format == LiveRow::Date) {
+            date(r.control, r.at + r.order.day, r.at + r.order.month, r.at + r.order.hour, r.at + r.order.minute);
+            continue;
+        }
+        const auto byte = telegram.u8(r.at);
+        const bool word = r.format == LiveRow::Temperature || r.format == LiveRow::Signed;
+        const auto signedWord = telegram.s16(r.at);
+        if (word ? !signedWord : !byte)
+            continue;
+        if (r.format == LiveRow::Bit) {
+            controls.setChecked(r.control, (*byte & r.mask) != 0);
+            continue;
+        }
+        const QString label = r.label ? LoadText(large && r.largeLabel ? *r.largeLabel : *r.label) : QString();
+        QString value;
+        switch (r.format) {
+        case LiveRow::Temperature:
+            controls.setText(r.control,
+                             TemperatureText(label, *signedWord, r.style,
+                                             r.placeholder ? std::optional<int>(m_placeholder) : std::nullopt,
+                                             r.placeholder ? QString::fromLatin1(r.placeholder) : QString()));
+            continue;
+        case LiveRow::Boiler:
+            controls.setText(r.control, *byte == 0xFF ? LoadText("_SKessel")
+                                        : *byte == 0  ? LoadText("_SKesselKeinOTBus")
+                                                      : LabeledText(label, r.style, QString::number(*byte)));
+            continue;
+        case LiveRow::Tenths: value = platform::FormatFixedPoint(*byte * 0.1, 1); break;
+        case LiveRow::Number: value = QString::number(*byte); break;
+        case LiveRow::Signed: value = QString::number(*signedWord); break;
+        case LiveRow::Percent: value = platform::PrintfNumber("% 3d", int64_t(*byte)) + QStringLiteral(" %"); break;
+        case LiveRow::Flag: value = QString::number(*byte != 0 ? 1 : 0); break;
+        case LiveRow::Entry: {
+            const std::span<const QString> table = r.table();
+            value = *byte < table.size() ? table[*byte] : LoadText("_SUnbekannt");
+            break;
+        }
+        default: continue;
+        }
+        controls.setText(r.control, LabeledText(label, r.style, value));
+    }
 }

@@ -28,6 +28,67 @@ struct OutputBit {
     const char *checkBox;
 };
 
+// One value of a monitor's telegram as a row of its table: where it lies,
+// how it is shown, the control and its label (a second label for the Solar's
+// large plant). The texts and tables are looked up when a telegram comes, so
+// a language switch shows at the next one.
+struct LiveRow {
+    using Table = std::span<const QString> (*)();
+    enum Format : uint8_t {
+        Temperature, // s16 tenths; with a placeholder text the page's rule for a missing sensor
+        Tenths,      // a byte in tenths, "3.7"
+        Number,      // a byte
+        Signed,      // s16
+        Percent,     // a byte, "% 3d" and " %"
+        Flag,        // a byte: 1 when it is not 0, else 0
+        Entry,       // a byte indexing `table`, "unbekannt" beyond it
+        Bit,         // the check box on when `mask` is set in the byte
+        Boiler,      // a byte: 0xFF none, 0 no OpenTherm bus, else its number
+        Date,        // four BCD bytes in `order`, shown "dd.mm. hh:mm"
+    };
+    // Where day, month, hour and minute lie, counted from `at`.
+    struct DateOrder {
+        int8_t day, month, hour, minute;
+    };
+    static constexpr DateOrder kDayMonthMinuteHour{0, 1, 3, 2};
+    static constexpr DateOrder kHourMinuteDayMonth{2, 3, 0, 1};
+
+    int at;
+    Format format;
+    const char *control;
+    std::optional<catalogue::Name> label;
+    LabelStyle style = LabelStyle::OwnEquals;
+    const char *placeholder = nullptr;
+    Table table = nullptr;
+    uint8_t mask = 0;
+    DateOrder order{};
+    std::optional<catalogue::Name> largeLabel = std::nullopt;
+
+    static constexpr LiveRow Value(int at, Format format, const char *control, catalogue::Name label,
+                                   LabelStyle style = LabelStyle::OwnEquals) {
+        return {at, format, control, label, style};
+    }
+    static constexpr LiveRow Temp(int at, const char *control, catalogue::Name label,
+                                  const char *placeholder = nullptr, LabelStyle style = LabelStyle::OwnEquals) {
+        return {at, Temperature, control, label, style, placeholder};
+    }
+    static constexpr LiveRow TableEntry(int at, const char *control, catalogue::Name label, Table table) {
+        return {at, Entry, control, label, LabelStyle::OwnEquals, nullptr, table};
+    }
+    static constexpr LiveRow CheckBit(int at, const char *checkBox, uint8_t mask) {
+        return {at, Bit, checkBox, std::nullopt, LabelStyle::OwnEquals, nullptr, nullptr, mask};
+    }
+    static constexpr LiveRow DateTime(int at, const char *control, DateOrder order) {
+        return {at, Date, control, std::nullopt, LabelStyle::OwnEquals, nullptr, nullptr, 0, order};
+    }
+    // The same row with the label of the Solar's large plant.
+    constexpr LiveRow large(catalogue::Name label) const {
+        LiveRow r = *this;
+        r.largeLabel = label;
+        return r;
+    }
+};
+
 class LivePage {
 public:
     // `highestPlaceholder`: the monitor's rule for a missing sensor
@@ -36,6 +97,10 @@ public:
         : telegram(telegram), controls(controls), m_placeholder(highestPlaceholder) {}
 
     void temperatures(std::span<const TemperatureRow> rows, LabelStyle style) const;
+    // The rows in their order; `large` picks the large plant's labels.
+    void rows(std::span<const LiveRow> rows, bool large = false) const;
+    // "dd.mm. hh:mm" of four BCD bytes, shown as two hexadecimal digits each.
+    void date(const char *control, int day, int month, int hour, int minute) const;
 
     // The table's entry, or the text `unknown` beyond entry `bound`; without
     // a style the entry stands alone.

@@ -38,9 +38,10 @@ QString LabeledText(const QString &label, LabelStyle style, const QString &value
     return label + (style == LabelStyle::AddEquals ? QStringLiteral(" = ") : QStringLiteral(" ")) + value;
 }
 
-QString TemperatureText(const QString &label, int16_t tenths, LabelStyle style, std::optional<int> highestPlaceholder) {
+QString TemperatureText(const QString &label, int16_t tenths, LabelStyle style, std::optional<int> highestPlaceholder,
+                        QStringView placeholder) {
     const QString number = highestPlaceholder && ShowsPlaceholder(tenths, *highestPlaceholder)
-                               ? QStringLiteral("--.-")
+                               ? placeholder.toString()
                                : platform::FormatFixedPoint(tenths * 0.1, 1);
     return LabeledText(label, style, number + QStringLiteral(" °C"));
 }

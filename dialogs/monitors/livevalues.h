@@ -42,18 +42,21 @@ private:
 };
 
 // A sensor reading at or below `highestPlaceholder` (tenths) stands for a
-// missing sensor and is shown as "--.-". The Comfort monitor passes -250;
-// monitors whose rule is "below -25.0" pass -251.
+// missing sensor and is shown as a placeholder ("--.-"). The Comfort monitor
+// passes -250; monitors whose rule is "below -25.0" (Solar, Compact) pass -251.
 constexpr bool ShowsPlaceholder(int raw, int highestPlaceholder) { return raw <= highestPlaceholder; }
 inline constexpr int kComfortPlaceholder = -250;
+inline constexpr int kBelowMinus25Placeholder = -251;
 
 // "label 21.5 °C" (the label ends in "=") or "label = 21.5 °C"; with a
-// placeholder limit a missing sensor reads "--.-".
+// placeholder limit a missing sensor reads `placeholder` (the Solar's
+// outlet sensors have "-.--").
 enum class LabelStyle { OwnEquals, AddEquals };
 // "label value" or "label = value".
 QString LabeledText(const QString &label, LabelStyle style, const QString &value);
 QString TemperatureText(const QString &label, int16_t tenths, LabelStyle style,
-                        std::optional<int> highestPlaceholder = std::nullopt);
+                        std::optional<int> highestPlaceholder = std::nullopt,
+                        QStringView placeholder = u"--.-");
 // "label = 12.5 unit" from tenths.
 QString TenthsText(const QString &label, int16_t tenths, const char *unit);
 // "label 40 %" or "label = 40 %".

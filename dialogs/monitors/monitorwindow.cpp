@@ -2,6 +2,7 @@
 
 #include "link/com.h"
 #include "link/interfacecommands.h"
+#include "mainwindow/sharedstate.h"
 #include "platform/clock.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,11 @@ MonitorWindow::MonitorWindow(TCom *com, TelegramRouter::LiveDevice device, Route
     Timer = new QTimer(this);
     Timer->setInterval(platform::RealInterval(kTimerInterval));
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+}
+
+const SharedState &MonitorWindow::shared() const {
+    static const SharedState fresh;
+    return m_shared ? *m_shared : fresh;
 }
 
 void MonitorWindow::SetUpFrame(QAbstractButton *close) {

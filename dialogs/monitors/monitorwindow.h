@@ -14,12 +14,18 @@
 class InterfaceCommands;
 class QAbstractButton;
 class QTimer;
+struct SharedState;
 
 class MonitorWindow : public QDialog, public TelegramConsumer {
     Q_OBJECT
 public:
     // Its live values go to the window's own; the program's link form by default.
     void SetInterfaceCommands(InterfaceCommands *commands) { m_commands = commands; }
+
+    // The program's state, for what a window shows by the controller's
+    // version or variant; without it the defaults of a fresh start.
+    void SetShared(const SharedState &state) { m_shared = &state; }
+    const SharedState &shared() const;
 
     // Shows the window modally; returns when it is closed.
     int ShowModal() { return exec(); }
@@ -57,6 +63,7 @@ protected:
 
 private:
     InterfaceCommands *m_commands;
+    const SharedState *m_shared = nullptr;
     RouterSlot m_slot;
     bool m_closing = false;
 };

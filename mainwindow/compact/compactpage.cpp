@@ -3,6 +3,7 @@
 #include "dialogs/clock/clockprogram.h"
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/comfort/anlageform.h"
+#include "dialogs/monitors/monicompactform.h"
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/pendingforms.h"
 #include "link/catalogue.h"
@@ -172,11 +173,14 @@ void CompactPage::Btn_CP_HKClick() {
 }
 
 void CompactPage::Btn_MoniCompactClick() {
-    QDialog *monitor = m_monitor ? m_monitor : MoniCompactForm;
+    TMoniCompactForm *monitor = m_monitor ? m_monitor : MoniCompactForm;
     if (!m_transfer || m_run.busy() || !m_transfer->FindController())
         return;
-    if (monitor)
-        monitor->exec();
+    if (monitor) {
+        // The versions job 6 just found decide the circulation values.
+        monitor->AdaptLayout();
+        monitor->ShowModal();
+    }
 }
 
 // ---- configuration file ---------------------------------------------------------------

@@ -20,7 +20,7 @@
 
 class ConfigWriter;
 class FieldSnapshot;
-class QDialog;
+class TMoniCompactForm;
 class TAnlageForm;
 class TSchaltForm;
 struct ComfortTextTables;
@@ -41,7 +41,7 @@ public:
     // The forms the page opens; the program's single ones unless a test sets others.
     void setPlantDialog(TAnlageForm *dialog) { m_plant = dialog; }
     void setClockEditor(TSchaltForm *editor) { m_editor = editor; }
-    void setMonitor(QDialog *monitor) { m_monitor = monitor; }
+    void setMonitor(TMoniCompactForm *monitor) { m_monitor = monitor; }
     void retranslate();
     // CB_CP_BA from the first 17 mode texts, keeping its item.
     void FillModeCombo(const ComfortTextTables &tables);
@@ -96,7 +96,7 @@ private:
     FileSlots *m_lines = nullptr;
     TAnlageForm *m_plant = nullptr;
     TSchaltForm *m_editor = nullptr;
-    QDialog *m_monitor = nullptr;
+    TMoniCompactForm *m_monitor = nullptr;
     // Until the transfer dialog is there, the bits block the page works on.
     uint8_t m_ownBits[kCompactBitsSize] = {};
     uint8_t m_ownBitsKnown[kCompactBitsSize] = {};

@@ -3,6 +3,7 @@
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/solartexts.h"
 #include "link/catalogue.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 #include <cmath>
@@ -11,49 +12,6 @@
 namespace logger {
 
 namespace {
-
-struct Spec {
-    bool blank = false, plus = false, left = false, zero = false;
-    int width = 0;
-    int precision = -1;
-    char conv = 'd';
-};
-
-Spec parse(const char *s) {
-    Spec p;
-    if (*s == '%')
-        ++s;
-    for (;; ++s) {
-        if (*s == ' ') p.blank = true;
-        else if (*s == '+') p.plus = true;
-        else if (*s == '-') p.left = true;
-        else if (*s == '0') p.zero = true;
-        else break;
-    }
-    while (*s >= '0' && *s <= '9')
-        p.width = p.width * 10 + (*s++ - '0');
-    if (*s == '.') {
-        ++s;
-        p.precision = 0;
-        while (*s >= '0' && *s <= '9')
-            p.precision = p.precision * 10 + (*s++ - '0');
-    }
-    if (*s)
-        p.conv = *s;
-    return p;
-}
-
-QString pad(const Spec &p, bool negative, QString digits) {
-    QString sign = negative ? QStringLiteral("-") : p.plus ? QStringLiteral("+") : p.blank ? QStringLiteral(" ") : QString();
-    const int fill = p.width - int(sign.size() + digits.size());
-    if (fill <= 0)
-        return sign + digits;
-    if (p.left)
-        return sign + digits + QString(fill, QLatin1Char(' '));
-    if (p.zero)
-        return sign + QString(fill, QLatin1Char('0')) + digits;
-    return QString(fill, QLatin1Char(' ')) + sign + digits;
-}
 
 QString tab(const QString &s) { return s + QLatin1Char('\t'); }
 QString comma(QString s) { return s.replace(QLatin1Char('.'), QLatin1Char(',')); }
@@ -70,39 +28,14 @@ QString text(const std::array<QString, N> &table, unsigned x, unsigned limit) {
 
 } // namespace
 
-QString PrintfNumber(const char *spec, double value) {
-    const Spec p = parse(spec);
-    const int precision = p.precision < 0 ? 6 : p.precision;
-    QString digits = QString::number(std::fabs(value), 'f', precision);
-    // A value that rounds to zero keeps its sign, as printf's does.
-    return pad(p, std::signbit(value), digits);
-}
-
-QString PrintfNumber(const char *spec, int64_t value) {
-    const Spec p = parse(spec);
-    if (p.conv == 'x' || p.conv == 'X') {
-        QString digits = QString::number(uint64_t(value) & 0xFFFFFFFFu, 16);
-        if (p.conv == 'X')
-            digits = digits.toUpper();
-        Spec q = p;
-        q.blank = q.plus = false;
-        return pad(q, false, digits);
-    }
-    const uint64_t magnitude = value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value);
-    QString digits = QString::number(magnitude);
-    if (p.precision >= 0 && digits.size() < p.precision)
-        digits = QString(p.precision - digits.size(), QLatin1Char('0')) + digits;
-    return pad(p, value < 0, digits);
-}
-
 QString FormatFields(uint8_t format, uint16_t w0, uint16_t w1) {
     const unsigned b0 = w0 >> 8, b1 = w0 & 0xFF;
     const uint32_t v = w0;
     const int16_t sv = int16_t(w0);
     const ComfortTextTables &ct = ComfortTables();
     const SolarTextTables &st = SolarTables();
-    auto num = [](const char *spec, int64_t x) { return PrintfNumber(spec, x); };
-    auto fix = [](const char *spec, double x) { return PrintfNumber(spec, x); };
+    auto num = [](const char *spec, int64_t x) { return platform::PrintfNumber(spec, x); };
+    auto fix = [](const char *spec, double x) { return platform::PrintfNumber(spec, x); };
     switch (format) {
     case 0: return tab(comma(fix("% 4.1f", sv * 0.1)));
     case 1: return tab(num("% 3d", b0)) + QStringLiteral("  ") + tab(num("%1d", b1));

@@ -12,12 +12,6 @@
 
 namespace logger {
 
-// One printf-style conversion ("% 4.1f", "%3d", "%04X", ...: flags blank,
-// '+', '-', '0', a width, a precision, and d, u, f, x or X) with a decimal
-// point whatever the process locale.
-QString PrintfNumber(const char *spec, double value);
-QString PrintfNumber(const char *spec, int64_t value);
-
 // The fields one channel of `format` writes for its word(s) (w1 the second
 // word of a two-word format), each followed by a TAB.
 QString FormatFields(uint8_t format, uint16_t w0, uint16_t w1);

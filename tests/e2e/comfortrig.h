@@ -43,15 +43,8 @@ template <class Dialog, class Transfer, class Page, auto ImageOf> struct PageRig
     }
     ControllerVersions &versions() { return com->router().versionDisplay().versions(); }
 
-    // The version answers go to the shared versions.
-    struct StateVersions : RecordedVersionDisplay {
-        explicit StateVersions(SharedState &s) : shared(s) {}
-        ControllerVersions &versions() override { return shared.Versions; }
-        SharedState &shared;
-    };
-
     SharedState state;
-    StateVersions display{state};
+    SharedVersionDisplay display{state};
     std::unique_ptr<Dialog> dialog;
     std::unique_ptr<QWidget> tab;
     Image *image = &(state.*ImageOf);

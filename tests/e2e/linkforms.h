@@ -4,6 +4,7 @@
 // makes them case by case and drops them in its cleanup.
 #include "link/com.h"
 #include "link/optionform.h"
+#include "mainwindow/sharedstate.h"
 
 #include <QString>
 #include <memory>
@@ -28,4 +29,12 @@ struct LinkForms {
         com.reset();
         options.reset();
     }
+};
+
+// A version display whose answers go to a shared state's versions, as the
+// main window's do.
+struct SharedVersionDisplay : RecordedVersionDisplay {
+    explicit SharedVersionDisplay(SharedState &s) : shared(s) {}
+    ControllerVersions &versions() override { return shared.Versions; }
+    SharedState &shared;
 };

@@ -5,15 +5,14 @@
 #include "dialogs/monitors/monicomfortform.h"
 #include "comfortrig.h"
 #include "e2e.h"
+#include "monitorrig.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
 #include "support/livepages.h"
 #include "support/plausiblecomfort.h"
 #include "support/testenv.h"
-#include "support/whenshown.h"
 
 #include <QLabel>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -44,37 +43,13 @@ class TestE2eMoniComfort : public QObject, private ComfortOnPty {
         rig->page->setMonitor(moni.get());
     }
 
-    QList<int> liveCommands() const {
-        QList<int> out;
-        for (const auto &c : model->liveCommands())
-            out << c.command;
-        return out;
-    }
+    QList<int> liveCommands() const { return LiveCommands(*model); }
 
     // Presses "&Start", runs `whileShown` in the window, and returns once it is closed.
-    void open(std::function<void()> whileShown) {
-        bool ran = false;
-        whenShown(moni.get(), [&] {
-            // A failed check returns early: the window must close all the same.
-            const auto closeAnyway = qScopeGuard([&] {
-                if (moni->isVisible())
-                    moni->close();
-            });
-            whileShown();
-            ran = true;
-        });
-        rig->page->Btn_MoniComfort->click();
-        QVERIFY(ran);
-        QVERIFY(!moni->isVisible());
+    void open(const std::function<void()> &whileShown) {
+        OpenMonitor(*moni, [&] { rig->page->Btn_MoniComfort->click(); }, whileShown);
     }
-
-    // After the window closed no 20 follows, not even a minute later.
-    void noRequestAfterClose() {
-        platform::WaitFor(70000);
-        const QList<int> sent = liveCommands();
-        QVERIFY(!sent.isEmpty());
-        QCOMPARE(sent.last(), 21);
-    }
+    void noRequestAfterClose() const { NoRequestAfterClose(*model); }
 
 private slots:
     void cleanup() {
@@ -119,18 +94,7 @@ private slots:
             QCOMPARE(moni->Lbl_TVKH->text(), QStringLiteral("TVKH"));
             QCOMPARE(moni->BoilerCount, uint8_t(4));
             QVERIFY(!moni->Lbl_PsollWEZ4->isHidden());
-            QCOMPARE(liveCommands(), QList<int>{20});
-            // A minute of the program clock: the request again.
-            QVERIFY(waitUntil([&] { return liveCommands().size() >= 2; }, 70000));
-            const auto times = model->liveCommands();
-            QCOMPARE(times[1].command, uint8_t(20));
-            QVERIFY2(times[1].atMs - times[0].atMs > 55000, qPrintable(QString::number(times[1].atMs - times[0].atMs)));
-            if (way == 0)
-                moni->Btn_Abbruch->click();
-            else if (way == 1)
-                QTest::keyClick(moni.get(), Qt::Key_Escape);
-            else
-                moni->close();
+            RepeatThenClose(*moni, *model, moni->Btn_Abbruch, WayOut(way));
         });
         QCOMPARE(liveCommands(), (QList<int>{20, 20, 21}));
         noRequestAfterClose();

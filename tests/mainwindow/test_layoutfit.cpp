@@ -3,11 +3,14 @@
 // and in English: no label, button, check box or group title needs more
 // room than its rectangle gives, and no control sticks out of the control
 // that holds it. The Comfort monitor is checked with every column shown and
-// with every text its live-value pages can put into it; the plant-data
-// dialog as a Comfort circuit and as the Compact's.
+// with every text its live-value pages can put into it, the Solar and
+// Compact monitors with their widest values and every state and mode; the
+// plant-data dialog as a Comfort circuit and as the Compact's.
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/monitors/comfortlivepages.h"
 #include "dialogs/monitors/monicomfortform.h"
+#include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monitorsolar.h"
 #include "dialogs/monitors/widgetlivecontrols.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/haupt.h"
@@ -16,6 +19,7 @@
 #include "platform/localizer.h"
 #include "platform/netifaces.h"
 #include "platform/serialports.h"
+#include "support/bytes.h"
 #include "support/livepages.h"
 #include "support/plausiblecomfort.h"
 #include "support/testenv.h"
@@ -209,6 +213,27 @@ QList<QByteArray> widestPages() {
                                  {36, W(1999) + W(9999) + W(999) + W(1999) + W(9999) + W(999)}});
 }
 
+// The Solar's and the Compact's telegrams with their widest numbers, each
+// text byte through its table and beyond it.
+QList<QByteArray> solarAndCompactTelegrams() {
+    using testbytes::LivePayload;
+    using testbytes::W;
+    const auto b = [](int v) { return QByteArray(1, char(v)); };
+    QList<QByteArray> out;
+    for (int state = 0; state <= 9; ++state)
+        out << LivePayload(0, 22,
+                           {{4, W(-1999) + W(-1999) + W(-1999) + W(-1999)}, {12, b(255) + b(255) + b(state) + b(255)},
+                            {16, b(std::min(state, 7)) + b(255)}, {18, testbytes::Hex("23 59 31 12")}, {22, W(-32768)}},
+                           11);
+    for (int mode = 0; mode <= 33; ++mode)
+        out << LivePayload(1, 28,
+                           {{4, testbytes::Hex("31 12 59 23")},
+                            {8, W(-1999) + W(-1999) + W(-1999) + W(-1999) + W(-1999) + W(-1999) + W(-1999) + W(-1999)},
+                            {24, b(254) + b(mode) + b(std::min(mode, 4))}, {27, W(-1999)}},
+                           13);
+    return out;
+}
+
 // The plausible installation's pages, the widest pages, the pellet stove's
 // modes with their numbers, and on the widest pages each text byte through
 // every entry of its table and beyond it, in the heating and the cooling view.
@@ -355,6 +380,22 @@ private slots:
             MoniComfortForm->AdaptLayout(kAllColumns);
             look(MoniComfortForm);
         }
+
+        // The Solar monitor for both variants, the Compact's with every control.
+        QVERIFY(MonitorSolar && MoniCompactForm && Haupt);
+        Haupt->state().Versions.CompactII = true;
+        MoniCompactForm->AdaptLayout();
+        for (bool large : {false, true}) {
+            Haupt->state().SolarLargePlant = large;
+            for (const QByteArray &payload : solarAndCompactTelegrams()) {
+                const QByteArray t = testbytes::Telegram(0xFC, payload);
+                MonitorWindow *window = payload[0] == 11 ? static_cast<MonitorWindow *>(MonitorSolar) : MoniCompactForm;
+                window->OnLiveValues(testbytes::Data(t), int(t.size()));
+                look(window);
+            }
+        }
+        Haupt->state().Versions.CompactII = false;
+        Haupt->state().SolarLargePlant = false;
 
         // The plant-data dialog as a Comfort circuit and as the Compact's.
         QVERIFY(AnlageForm);

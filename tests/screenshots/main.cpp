@@ -4,14 +4,18 @@
 // at the simulator and hold the access code given here).
 //   mv-screenshots <folder> <access code>
 // Writes main-window.png (the main window as it opens), comfort-page.png
-// (the Comfort page after "Alles Auslesen") and the pictures of the wood
-// boiler, pellet stove and circulation dialogs on the image read into
-// <folder>. Fails, without pictures, when the link does not open, a message
-// box comes up or the read does not complete.
+// (the Comfort page after "Alles Auslesen"), the pictures of the wood
+// boiler, pellet stove and circulation dialogs on the image read, and
+// solar-monitor.png and compact-monitor.png (the two monitors with a
+// live-value telegram of a working plant, which the simulator's Comfort does
+// not send) into <folder>. Fails, without pictures, when the link does not
+// open, a message box comes up or the read does not complete.
 #include "dialogs/comfort/anlageholzform.h"
 #include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/zirkform.h"
+#include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monitorsolar.h"
 #include "link/com.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/haupt.h"
@@ -62,6 +66,23 @@ bool saveDialog(PlantDataDialog *d, bool circuit, const QString &path) {
     return ok;
 }
 
+// A live-value telegram of `payload` (device, page, values) with its checksum.
+QByteArray liveTelegram(const QByteArray &payload) {
+    QByteArray t;
+    t.append(char(0xFC)).append(char(payload.size())).append(payload);
+    uint8_t sum = 0;
+    for (char c : t)
+        sum = uint8_t(sum + uint8_t(c));
+    return t.append(char(uint8_t(-sum)));
+}
+
+// The window with `payload`'s values, as its picture.
+bool saveMonitor(MonitorWindow *window, const QByteArray &payload, const QString &path) {
+    const QByteArray t = liveTelegram(payload);
+    window->OnLiveValues(reinterpret_cast<const uint8_t *>(t.constData()), int(t.size()));
+    return save(window, path);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -104,6 +125,16 @@ int main(int argc, char **argv) {
         ok = saveDialog(PelletForm, true, folder.filePath(QStringLiteral("pellet-dialog.png"))) && ok;
         ok = saveDialog(AnlagePelletForm, false, folder.filePath(QStringLiteral("pellet-plant-dialog.png"))) && ok;
         ok = saveDialog(ZirkForm, false, folder.filePath(QStringLiteral("circulation-dialog.png"))) && ok;
+        ok = saveMonitor(MonitorSolar,
+                         QByteArray::fromHex("0b00028f00f601a401a4050103000025103015060007"),
+                         folder.filePath(QStringLiteral("solar-monitor.png"))) &&
+             ok;
+        Haupt->state().Versions.CompactII = true;
+        MoniCompactForm->AdaptLayout();
+        ok = saveMonitor(MoniCompactForm,
+                         QByteArray::fromHex("0d01150630100019020901f6019400d400d7019a01f403010101db05"),
+                         folder.filePath(QStringLiteral("compact-monitor.png"))) &&
+             ok;
         Haupt->close();
     });
     QTimer start;

@@ -1,6 +1,7 @@
 #pragma once
-// Heating controllers on the bus behind the simulated interface device: a
-// Kelvo Comfort (device 12) and a Kelvo Compact (device 13). Each keeps a
+// Controllers on the bus behind the simulated interface device: a Kelvo
+// Comfort (device 12), a Kelvo Compact (device 13) and a Kelvo Solar
+// (device 11, so far its live values). Each keeps a
 // settings memory and a switch-bits block, answers read requests (28) and
 // carries out write requests (29) that the interface device forwards, and
 // answers version polling with its version. The interface device itself
@@ -192,6 +193,14 @@ public:
     static constexpr int kMemorySize = 647;
     static constexpr int kBitsSize = 8;
     CompactModel() : ControllerModel(13, kMemorySize, kBitsSize) {}
+};
+
+// The Solar's settings block and its live values (n = 22 when whole); the
+// answers of its own transfer dialog come with that dialog.
+class SolarModel : public ControllerModel {
+public:
+    static constexpr int kMemorySize = 77;
+    SolarModel() : ControllerModel(11, kMemorySize, 0) {}
 };
 
 } // namespace sim

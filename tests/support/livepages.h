@@ -1,5 +1,6 @@
 #pragma once
-// Live-value pages of the Comfort as the tests build them. Qt Core only.
+// Live-value telegrams as the tests build them (the Comfort's pages by
+// default). Qt Core only.
 #include <QByteArray>
 #include <initializer_list>
 #include <utility>
@@ -10,11 +11,11 @@ namespace testbytes {
 // length first), so at Tk - 2 in the payload.
 using LiveField = std::pair<int, QByteArray>;
 
-// The payload of live-value page `page` with length n: device 12, the page,
-// zeros, and `fields` at their Tk; what lies beyond n is cut off.
-inline QByteArray LivePayload(int page, int n, std::initializer_list<LiveField> fields = {}) {
+// The payload of live-value page `page` with length n: the device, the
+// page, zeros, and `fields` at their Tk; what lies beyond n is cut off.
+inline QByteArray LivePayload(int page, int n, std::initializer_list<LiveField> fields = {}, int device = 12) {
     QByteArray p(n, '\0');
-    p[0] = char(12);
+    p[0] = char(device);
     p[1] = char(page);
     for (const LiveField &f : fields)
         for (int i = 0; i < f.second.size() && f.first - 2 + i < n; ++i)

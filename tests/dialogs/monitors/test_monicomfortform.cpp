@@ -7,12 +7,11 @@
 #include "platform/numbers.h"
 #include "support/bytes.h"
 #include "support/livepages.h"
-#include "support/recordedcommands.h"
+#include "support/livewindow.h"
 #include "support/testenv.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QTranslator>
 #include <QtTest>
 #include <initializer_list>
 #include <memory>
@@ -30,51 +29,7 @@ QByteArray Page(int page, int n, std::initializer_list<testbytes::LiveField> fie
 QByteArray B(int v) { return QByteArray(1, char(v)); }
 QByteArray H(const char *hex) { return testbytes::Hex(hex); }
 
-// A form of its own, with recorded commands.
-struct Window {
-    RecordedCommands commands;
-    std::unique_ptr<TMoniComfortForm> form = std::make_unique<TMoniComfortForm>();
-    Window() { form->SetInterfaceCommands(&commands); }
-    void feed(const QByteArray &t) const { form->OnLiveValues(testbytes::Data(t), int(t.size())); }
-    QString text(const QString &name) const {
-        QWidget *w = form->findChild<QWidget *>(name);
-        if (auto *l = qobject_cast<QLabel *>(w))
-            return l->text();
-        return w ? qobject_cast<QAbstractButton *>(w)->text() : QStringLiteral("<none>");
-    }
-    // Every label's text, to see that a page changed nothing.
-    QStringList labels() const {
-        QStringList out;
-        for (QLabel *l : form->findChildren<QLabel *>())
-            out << l->objectName() + QLatin1Char('|') + l->text();
-        for (QCheckBox *c : form->findChildren<QCheckBox *>())
-            out << c->objectName() + QLatin1Char('|') + QString::number(c->isChecked());
-        return out;
-    }
-};
-
-// "Lbl_X|text": the label's text; "CB_X|1": the box checked; "!Lbl_X|1": the control hidden.
-void checkExpectations(const Window &w, const QStringList &expected) {
-    for (const QString &e : expected) {
-        const int bar = e.indexOf(QLatin1Char('|'));
-        const QString name = e.left(bar);
-        const QString want = e.mid(bar + 1);
-        QString got;
-        if (name.startsWith(QLatin1Char('!'))) {
-            QWidget *c = w.form->findChild<QWidget *>(name.mid(1));
-            QVERIFY2(c, qPrintable(name));
-            got = QString::number(c->isHidden());
-        } else if (name.startsWith(QLatin1String("CB_"))) {
-            auto *c = w.form->findChild<QCheckBox *>(name);
-            QVERIFY2(c, qPrintable(name));
-            got = QString::number(c->isChecked());
-        } else {
-            got = w.text(name);
-        }
-        QVERIFY2(got == want, qPrintable(name + QStringLiteral(": got \"") + got + QStringLiteral("\", want \"") + want +
-                                       QLatin1Char('"')));
-    }
-}
+using Window = LiveWindow<TMoniComfortForm>;
 
 const QString kBlanks = QStringLiteral("        ");
 
@@ -98,7 +53,7 @@ class TestMoniComfortForm : public QObject {
         w.form->show();
         for (const QByteArray &t : telegrams)
             w.feed(t);
-        checkExpectations(w, expected);
+        w.check(expected);
     }
 
 private slots:
@@ -407,17 +362,14 @@ private slots:
     void tablesFollowTheLanguage() {
         Window w;
         w.form->show();
-        QTranslator english;
-        QVERIFY(english.load(QStringLiteral(MV_BUILD_DIR "/morvantek_en.qm")));
-        QCoreApplication::installTranslator(&english);
-        ComfortTables().LoadTexts();
-        w.feed(Page(1, 35, {{8, W(215)}, {34, B(1)}, {36, B(18)}}));
-        QCOMPARE(w.text("Lbl_Status_Kessel_Val"), QStringLiteral("On"));
-        QCOMPARE(w.text("Lbl_Status_HK1_Val"), QStringLiteral("Cooling mode"));
-        QCOMPARE(w.text("Lbl_TA"), QString::fromUtf8("TA  = 21.5 °C"));
-        QCOMPARE(ComfortTables().ComfortModeTexts[5], QStringLiteral("Set-back"));
-        QCoreApplication::removeTranslator(&english);
-        ComfortTables().LoadTexts();
+        {
+            const EnglishTexts english;
+            w.feed(Page(1, 35, {{8, W(215)}, {34, B(1)}, {36, B(18)}}));
+            QCOMPARE(w.text("Lbl_Status_Kessel_Val"), QStringLiteral("On"));
+            QCOMPARE(w.text("Lbl_Status_HK1_Val"), QStringLiteral("Cooling mode"));
+            QCOMPARE(w.text("Lbl_TA"), QString::fromUtf8("TA  = 21.5 °C"));
+            QCOMPARE(ComfortTables().ComfortModeTexts[5], QStringLiteral("Set-back"));
+        }
         QCOMPARE(ComfortTables().ComfortModeTexts[5], QStringLiteral("Absenken"));
     }
 };

@@ -3,6 +3,8 @@
 // on each way out and nothing after it, a second Esc inside the stop
 // command's wait, and check boxes that only indicate.
 #include "dialogs/monitors/monicomfortform.h"
+#include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monitorsolar.h"
 #include "platform/clock.h"
 #include "support/recordedcommands.h"
 #include "support/testenv.h"
@@ -24,6 +26,8 @@ struct WindowRow {
 
 const WindowRow kWindows[] = {
     {"Comfort", [] { return std::make_unique<TMoniComfortForm>(); }, "Btn_Abbruch"},
+    {"Compact", [] { return std::make_unique<TMoniCompactForm>(); }, "BitBtn1"},
+    {"Solar", [] { return std::make_unique<TMonitorSolar>(); }, "BitBtn1"},
 };
 
 // The stop command's wait lets a second Esc through, once.
@@ -132,6 +136,8 @@ private slots:
     void indicators() {
         QFETCH(int, window);
         const std::unique_ptr<MonitorWindow> w = kWindows[window].make();
+        if (w->findChildren<QCheckBox *>().isEmpty())
+            QSKIP("a window without check boxes");
         RecordedCommands commands;
         w->SetInterfaceCommands(&commands);
         w->show();

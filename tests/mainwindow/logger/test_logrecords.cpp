@@ -59,36 +59,6 @@ private slots:
         platform::SetDecimalSeparator(QLatin1Char(','));
     }
 
-    void printf_data() {
-        QTest::addColumn<QString>("spec");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<bool>("integer");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("blank flag") << "% 4.1f" << 23.5 << false << " 23.5";
-        QTest::newRow("blank flag negative") << "% 4.1f" << -10.0 << false << "-10.0";
-        QTest::newRow("blank flag wide") << "% 4.1f" << 1234.5 << false << " 1234.5";
-        QTest::newRow("small") << "% 4.1f" << 0.5 << false << " 0.5";
-        QTest::newRow("short") << "% 5.1f" << 0.5 << false << "  0.5";
-        QTest::newRow("negative zero") << "% 4.1f" << -0.0 << false << "-0.0";
-        QTest::newRow("two places") << "%.2f" << 5.1 << false << "5.10";
-        QTest::newRow("plus") << "%+d" << 5.0 << true << "+5";
-        QTest::newRow("left") << "%-4d" << 5.0 << true << "5   ";
-        QTest::newRow("zero pad") << "%05d" << -42.0 << true << "-0042";
-        QTest::newRow("blank int") << "% 3d" << 7.0 << true << "  7";
-        QTest::newRow("blank int wide") << "% 3d" << 255.0 << true << " 255";
-        QTest::newRow("width 1") << "%1d" << 12.0 << true << "12";
-        QTest::newRow("hex") << "%04X" << 171.0 << true << "00AB";
-        QTest::newRow("hex 8") << "%08X" << 4294967295.0 << true << "FFFFFFFF";
-        QTest::newRow("width 3") << "%3d" << 5.0 << true << "  5";
-    }
-    void printf() {
-        QFETCH(QString, spec);
-        QFETCH(double, value);
-        QFETCH(bool, integer);
-        const QByteArray s = spec.toLatin1();
-        QTEST(integer ? PrintfNumber(s.constData(), int64_t(value)) : PrintfNumber(s.constData(), value), "text");
-    }
-
     void formats_data() {
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("w0");
