@@ -4,7 +4,6 @@ TMonitorSolar *MonitorSolar = nullptr;
 TMoniCompactForm *MoniCompactForm = nullptr;
 TAnlageHolzForm *AnlageHolzForm = nullptr;
 TZirkForm *ZirkForm = nullptr;
-TSolarForm *SolarForm = nullptr;
 TMoniFWRForm *MoniFWRForm = nullptr;
 TForm_Historie *Form_Historie = nullptr;
 TFWR_Anl_Form *FWR_Anl_Form = nullptr;

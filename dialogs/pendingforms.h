@@ -7,7 +7,6 @@ class TMonitorSolar;
 class TMoniCompactForm;
 class TAnlageHolzForm;
 class TZirkForm;
-class TSolarForm;
 class TMoniFWRForm;
 class TForm_Historie;
 class TFWR_Anl_Form;
@@ -27,7 +26,6 @@ extern TMonitorSolar *MonitorSolar;
 extern TMoniCompactForm *MoniCompactForm;
 extern TAnlageHolzForm *AnlageHolzForm;
 extern TZirkForm *ZirkForm;
-extern TSolarForm *SolarForm;
 extern TMoniFWRForm *MoniFWRForm;
 extern TForm_Historie *Form_Historie;
 extern TFWR_Anl_Form *FWR_Anl_Form;
@@ -47,7 +45,6 @@ MV_PENDING_FORM(TMonitorSolar, MonitorSolar)
 MV_PENDING_FORM(TMoniCompactForm, MoniCompactForm)
 MV_PENDING_FORM(TAnlageHolzForm, AnlageHolzForm)
 MV_PENDING_FORM(TZirkForm, ZirkForm)
-MV_PENDING_FORM(TSolarForm, SolarForm)
 MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
 MV_PENDING_FORM(TForm_Historie, Form_Historie)
 MV_PENDING_FORM(TFWR_Anl_Form, FWR_Anl_Form)

@@ -8,6 +8,7 @@
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/comfortdialoglines.h"
 #include "dialogs/comfort/kesselform.h"
+#include "dialogs/solar/solarform.h"
 #include "link/lan/ethernet_config.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
@@ -57,7 +58,7 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         Tab_Comfort, ComfortShared{m_state.ComfortImage, m_state.Versions, m_state.ComfortDataValid},
         m_comfortTransfer.get());
     // The plant-data dialogs work on the shared images, versions and role.
-    for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{KesselForm, AnlageForm})
+    for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{KesselForm, AnlageForm, SolarForm})
         if (dialog)
             dialog->SetShared(m_state);
     m_comfortLines = std::make_unique<ComfortDialogLines>();

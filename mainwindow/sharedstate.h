@@ -7,6 +7,7 @@
 #include "link/dispatcher.h"
 #include "mainwindow/accesscodes.h"
 #include "mainwindow/comfort/comfortsettings.h"
+#include "mainwindow/solar/solarsettings.h"
 
 #include <cstdint>
 
@@ -38,6 +39,8 @@ struct SharedState {
 
     // The Comfort controller's settings image (big-endian throughout).
     ComfortSettings ComfortImage;
+    // The solar controller's settings block; its tail by SolarLargePlant.
+    SolarSettings SolarImage;
 
     // Seconds until the interface device is switched back to normal after a
     // version query; counted down by the main window's one-second timer.

@@ -8,6 +8,7 @@
 #include "mainwindow/config/configfile.h"
 #include "plantfixture.h"
 #include "platform/numbers.h"
+#include "support/bytes.h"
 #include "support/testenv.h"
 #include "support/whenshown.h"
 
@@ -168,12 +169,8 @@ private slots:
             std::memcpy(expected.data() + it.key(), it.value().constData(), size_t(it.value().size()));
         lines.ReadLine(Slot(slot), line, versions);
         QCOMPARE(env.messages.texts(), messages);
-        for (int i = 0; i < image.size(); ++i)
-            if (image.data()[i] != expected.data()[i])
-                QFAIL(qPrintable(QStringLiteral("byte %1: %2, expected %3")
-                                     .arg(i)
-                                     .arg(image.data()[i], 2, 16, QLatin1Char('0'))
-                                     .arg(expected.data()[i], 2, 16, QLatin1Char('0'))));
+        const QString difference = testbytes::FirstDifference(image.data(), expected.data(), image.size());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QCOMPARE(bytesAt(comfortBits, 0, 2).toHex(), bits.toHex());
     }
 
