@@ -3,10 +3,12 @@
 // scripts/screenshots, which also makes the settings that point the program
 // at the simulator and hold the access code given here).
 //   mv-screenshots <folder> <access code>
-// Writes main-window.png (the main window as it opens) and comfort-page.png
-// (the Comfort page after "Alles Auslesen") into <folder>. Fails, without
+// Writes main-window.png (the main window as it opens), comfort-page.png
+// (the Comfort page after "Alles Auslesen") and solar-plant-data.png (the
+// Solar plant-data dialog on a small plant's block) into <folder>. Fails, without
 // pictures, when the link does not open, a message box comes up or the read
 // does not complete.
+#include "dialogs/solar/solarform.h"
 #include "link/com.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/haupt.h"
@@ -42,6 +44,37 @@ bool save(QWidget *w, const QString &path) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The simulator has no Solar controller yet: the block is a plausible small
+// plant's, shown by the dialog as "Anlagendaten" opens it; then "Abbrechen".
+bool solarPlantData(const QString &path) {
+    SolarSettings block;
+    block.putU8(solar::Medium, 1);
+    block.putU16(solar::Storage1Maximum, 600);
+    block.putU16(solar::Storage2Maximum, 550);
+    block.putU16(solar::SwitchOnDifference, 80);
+    block.putU8(solar::Varell, 1);
+    block.putU8(solar::MinimumPumpPower, 50);
+    block.putU16(solar::SetFlow, 25);
+    block.putU8(solar::FlowPipeLength, 8);
+    block.putU8(solar::ExtraFunction, 1);
+    block.putU8(solar::FrostProtection, 1);
+    block.putU8(solar::GravityCounter, 0x07);
+    block.putU32(solar::FrostRunTime, (12 * 60 + 5) * 1200);
+    bool ok = false;
+    QTimer shown;
+    shown.setInterval(50);
+    QObject::connect(&shown, &QTimer::timeout, [&] {
+        if (!SolarForm->isVisible())
+            return;
+        shown.stop();
+        ok = save(SolarForm, path);
+        SolarForm->Btn_Abbruch->click();
+    });
+    shown.start();
+    SolarForm->Edit(block, false);
+    return ok;
 }
 
 } // namespace
@@ -82,6 +115,7 @@ int main(int argc, char **argv) {
         if (!Haupt->state().ComfortDataValid)
             fail(QStringLiteral("the read all did not complete"));
         ok = save(Haupt, folder.filePath(QStringLiteral("comfort-page.png"))) && ok;
+        ok = solarPlantData(folder.filePath(QStringLiteral("solar-plant-data.png"))) && ok;
         Haupt->close();
     });
     QTimer start;
