@@ -1,6 +1,5 @@
 #include "dialogs/pendingforms.h"
 
-TSolarForm *SolarForm = nullptr;
 TMoniFWRForm *MoniFWRForm = nullptr;
 TForm_Historie *Form_Historie = nullptr;
 TFWR_Anl_Form *FWR_Anl_Form = nullptr;

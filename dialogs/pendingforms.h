@@ -4,7 +4,6 @@
 // dialogs/monitors).
 #include "platform/pendingform.h"
 
-class TSolarForm;
 class TMoniFWRForm;
 class TForm_Historie;
 class TFWR_Anl_Form;
@@ -18,7 +17,6 @@ class TMonitorSolar2;
 class TAnlageSiKasForm;
 class THK3Form;
 
-extern TSolarForm *SolarForm;
 extern TMoniFWRForm *MoniFWRForm;
 extern TForm_Historie *Form_Historie;
 extern TFWR_Anl_Form *FWR_Anl_Form;
@@ -32,7 +30,6 @@ extern TMonitorSolar2 *MonitorSolar2;
 extern TAnlageSiKasForm *AnlageSiKasForm;
 extern THK3Form *HK3Form;
 
-MV_PENDING_FORM(TSolarForm, SolarForm)
 MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
 MV_PENDING_FORM(TForm_Historie, Form_Historie)
 MV_PENDING_FORM(TFWR_Anl_Form, FWR_Anl_Form)

@@ -46,8 +46,8 @@ public:
     // The record's bytes into the controls, after the firmware step.
     void ShowValues();
     // The controls into the bytes, checked against the rows the values were
-    // last shown or read with.
-    void StoreValues();
+    // last shown or read with; a dialog whose store adds a step overrides it.
+    virtual void StoreValues();
     // ShowValues, then the record's line: the key, "= " and its fields.
     virtual void WriteCfg(ConfigWriter &file);
     // Acts only on the record's key followed by '=': the firmware step, the

@@ -15,6 +15,7 @@
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/zirkform.h"
+#include "dialogs/solar/solarform.h"
 #include "link/lan/ethernet_config.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
@@ -72,7 +73,7 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         m_compactTransfer.get());
     // The plant-data dialogs work on the shared images, versions and role.
     for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{
-             KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm})
+             KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm, SolarForm})
         if (dialog)
             dialog->SetShared(m_state);
     // The monitors that show by the controller's version or variant.

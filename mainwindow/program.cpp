@@ -12,6 +12,7 @@
 #include "dialogs/monitors/monitorsolar.h"
 #include "dialogs/pendingforms.h"
 #include "dialogs/sms/smsform.h"
+#include "dialogs/solar/solarform.h"
 #include "firmware/downform.h"
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"

@@ -10,6 +10,7 @@
 #include "mainwindow/compact/compactsettings.h"
 
 #include <array>
+#include "mainwindow/solar/solarsettings.h"
 
 #include <cstdint>
 
@@ -47,6 +48,8 @@ struct SharedState {
     // switch bits (ByteRecord).
     std::array<uint8_t, kComfortBitsSize> ComfortBitsKnown{};
     std::array<uint8_t, kCompactBitsSize> CompactBitsKnown{};
+    // The solar controller's settings block; its tail by SolarLargePlant.
+    SolarSettings SolarImage;
 
     // Seconds until the interface device is switched back to normal after a
     // version query; counted down by the main window's one-second timer.

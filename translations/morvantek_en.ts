@@ -1119,6 +1119,76 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>Circulation difference</translation>
     </message>
     <message>
+        <source>Sp1 Max</source>
+        <comment>_SSp1Max</comment>
+        <translation>Storage 1 max</translation>
+    </message>
+    <message>
+        <source>Sp2 Max</source>
+        <comment>_SSp2Max</comment>
+        <translation>Storage 2 max</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <comment>_SDiff</comment>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>KP Min</source>
+        <comment>_SKPMin</comment>
+        <translation>Collector pump min</translation>
+    </message>
+    <message>
+        <source>Soll Fluss</source>
+        <comment>_SSollFluss</comment>
+        <translation>Set flow</translation>
+    </message>
+    <message>
+        <source>Länge VL</source>
+        <comment>_SLangeVL</comment>
+        <translation>Flow pipe length</translation>
+    </message>
+    <message>
+        <source>Betriebsdruck</source>
+        <comment>_SBetriebsdruck</comment>
+        <translation>Operating pressure</translation>
+    </message>
+    <message>
+        <source>Statische Höhe</source>
+        <comment>_SStatischeHohe</comment>
+        <translation>Static height</translation>
+    </message>
+    <message>
+        <source>Laufzeit Frost</source>
+        <comment>_SLaufzeitFrost</comment>
+        <translation>Frost run time</translation>
+    </message>
+    <message>
+        <source>Statische Höhe passt nicht zu Betriebsdruck</source>
+        <comment>_SStatischeHohePasstNicht</comment>
+        <translation>Static height does not match operating pressure</translation>
+    </message>
+    <message>
+        <source>Anlagendaten Solar Großanlage</source>
+        <comment>_SAnlagendatenSolarGrossanlage</comment>
+        <translation>Plant data solar large plant</translation>
+    </message>
+    <message>
+        <source>Anlagendaten Solar</source>
+        <comment>_SAnlagendatenSolar</comment>
+        <translation>Plant data solar</translation>
+    </message>
+    <message>
+        <source>Umschalttemp. Solar VL:</source>
+        <comment>_SUmschalttempSolarVL</comment>
+        <translation>Solar flow switch-over temp.:</translation>
+    </message>
+    <message>
+        <source>Speicher 2 Maximal Temp.:</source>
+        <comment>_SSpeicher2MaximalTemp</comment>
+        <translation>Storage 2 maximum temp.:</translation>
+    </message>
+    <message>
         <source>HEX-File konnte nicht geöffnet werden.</source>
         <comment>_SHEXFileKonnteNicht</comment>
         <translation>HEX file could not be opened.</translation>
@@ -4314,6 +4384,161 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
+    </message>
+</context>
+<context>
+    <name>TSolarForm</name>
+    <message>
+        <source>Anlagendaten Solar</source>
+        <translation>Plant data solar</translation>
+    </message>
+    <message>
+        <source>Speicher Maximal Temp.:</source>
+        <translation>Storage maximum temp.:</translation>
+    </message>
+    <message>
+        <source>Speicher 2 Maximal Temp.:</source>
+        <translation>Storage 2 maximum temp.:</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Schaltdifferenz :</source>
+        <translation>Switching difference :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Volumenstrom Sollwert :</source>
+        <translation>Set flow rate :</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Vorlauf aussen :</source>
+        <translation>Flow pipe outside :</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>PSO Min :</source>
+        <translation>PSO min :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Zähler Schwerkraftzirkulation :</source>
+        <translation>Gravity circulation counter :</translation>
+    </message>
+    <message>
+        <source>Laufzeit Frostschutz :</source>
+        <translation>Frost protection run time :</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Betriebsdruck :</source>
+        <translation>Operating pressure :</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>Statische Höhe :</source>
+        <translation>Static height :</translation>
+    </message>
+    <message>
+        <source>Historie Störungen</source>
+        <translation>Fault history</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Wasser</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Glykol</source>
+        <translation>Glycol</translation>
+    </message>
+    <message>
+        <source>Varell</source>
+        <translation>Varell</translation>
+    </message>
+    <message>
+        <source>Kaskade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Flachkollektor</source>
+        <translation>Flat collector</translation>
+    </message>
+    <message>
+        <source>Frostschutz aktiv</source>
+        <translation>Frost protection on</translation>
+    </message>
+    <message>
+        <source>Heißstart</source>
+        <translation>Hot start</translation>
+    </message>
+    <message>
+        <source>Drehzahlregelung</source>
+        <translation>Speed control</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktion</source>
+        <translation>Extra function</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>2-Speicher</source>
+        <translation>2 storages</translation>
+    </message>
+    <message>
+        <source>Speicher Frostschutz</source>
+        <translation>Storage frost protection</translation>
+    </message>
+    <message>
+        <source>LowFlow</source>
+        <translation>LowFlow</translation>
+    </message>
+    <message>
+        <source>Umschaltung Solar-Vorlauf</source>
+        <translation>Solar flow switch-over</translation>
+    </message>
+    <message>
+        <source>T2 = Speicher oben</source>
+        <translation>T2 = storage top</translation>
+    </message>
+    <message>
+        <source>VL Dampfsperre</source>
+        <translation>Flow steam barrier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -55,7 +56,7 @@ void putRaw(const Field &f, SettingsView &image, int at, int64_t value) {
 // "mm/jjjj": two digits, '/', four digits, a year from 2000 on. The month is
 // not checked against 1..12 (the controller counts months, a month 13 is the
 // first of the next year), but the count has to fit its 16-bit field.
-bool parseMonthYear(const QString &text, int32_t *months) {
+bool parseMonthYear(const QString &text, int64_t *months) {
     if (text.size() != 7 || text.at(2) != QLatin1Char('/'))
         return false;
     int month = 0, year = 0;
@@ -127,11 +128,23 @@ QString wholeText(const Field &f, int64_t raw) {
         return platform::FormatFixed(double(raw) / f.divisor, f.decimals);
     return QString::number(raw / f.divisor);
 }
-QString tenthsText(const Field &, int64_t raw) { return platform::FormatGeneral(raw / 10.0); }
+QString tenthsText(const Field &f, int64_t raw) {
+    return f.decimals > 0 ? platform::FormatFixed(raw / 10.0, f.decimals) : platform::FormatGeneral(raw / 10.0);
+}
 QString timesTenText(const Field &, int64_t raw) { return QString::number(raw / 10); }
 QString doubledText(const Field &, int64_t raw) { return QString::number(raw * 2); }
 QString monthYearText(const Field &, int64_t raw) {
     return QStringLiteral("%1/%2").arg(raw % 12 + 1, 2, 10, QLatin1Char('0')).arg(raw / 12 + 2000);
+}
+
+// Bits above the count's are not the count's: the controller keeps flags there.
+int lowBitsCount(const Field &f, int64_t raw) {
+    const unsigned mask = (1u << int(f.maximum)) - 1u;
+    return std::popcount(unsigned(raw) & mask);
+}
+QString lowBitsText(const Field &f, int64_t raw) { return QString::number(lowBitsCount(f, raw)); }
+QString hoursMinutesText(const Field &, int64_t raw) {
+    return QStringLiteral("%1:%2").arg(raw / 72000).arg(raw / 1200 % 60, 2, 10, QLatin1Char('0'));
 }
 
 bool typedWhole(const Field &f, const QString &text, double *value, const Variant &v) {
@@ -144,13 +157,42 @@ bool typedWhole(const Field &f, const QString &text, double *value, const Varian
 bool typedWholeRow(const Field &f, const QString &text, double *value, const Variant &v) {
     return f.decimals > 0 ? checkedReal<double>(f, text, value, v) : typedWhole(f, text, value, v);
 }
-bool typedMonthYear(const Field &f, const QString &text, double *value, const Variant &v) {
-    int32_t months = 0;
-    if (!parseMonthYear(text, &months)) {
+// Hours, ':' and two minute digits, all of them digits: a sign, a blank or a
+// third minute digit would be taken for part of the hours. The count has to
+// fit its 32 bits (59652:19 does, 59652:20 does not).
+bool parseHoursMinutes(const QString &text, int64_t *count) {
+    const qsizetype colon = text.size() - 3;
+    if (colon < 1 || text.at(colon) != QLatin1Char(':'))
+        return false;
+    int64_t digits = 0; // hours × 100 + minutes
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i == colon)
+            continue;
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        digits = digits * 10 + (c.unicode() - '0');
+        // Long past every 32-bit count, and still far from overflowing.
+        if (digits > int64_t(1) << 40)
+            return false;
+    }
+    const int64_t minutes = digits % 100;
+    const int64_t value = (digits / 100 * 60 + minutes) * 1200;
+    if (minutes > 59 || value > int64_t(UINT32_MAX))
+        return false;
+    *count = value;
+    return true;
+}
+
+// A text of a form of its own (no number), checked by its parser.
+template <bool (*Parse)(const QString &, int64_t *)>
+bool typedForm(const Field &f, const QString &text, double *value, const Variant &v) {
+    int64_t parsed = 0;
+    if (!Parse(text, &parsed)) {
         reportBadEntry(f, v);
         return false;
     }
-    *value = months;
+    *value = double(parsed);
     return true;
 }
 
@@ -202,6 +244,7 @@ int64_t storedRoundedTenths(const Field &, double v) {
     return int32_t(sum);
 }
 int64_t storedHalves(const Field &, double v) { return TruncatedProduct(float(v), 2.0f) * 5; }
+int64_t storedLowBits(const Field &, double v) { return (int64_t(1) << int64_t(v)) - 1; }
 
 // Only a whole number row has a divisor other than 1.
 double enteredPlain(const Field &f, int64_t raw) {
@@ -209,6 +252,7 @@ double enteredPlain(const Field &f, int64_t raw) {
 }
 double enteredTenths(const Field &, int64_t raw) { return raw / 10.0; }
 double enteredDoubled(const Field &, int64_t raw) { return raw * 2.0; }
+double enteredLowBits(const Field &f, int64_t raw) { return lowBitsCount(f, raw); }
 
 template <QString (*Text)(const Field &, int64_t)>
 QString showNumber(const Field &f, const SettingsView &image, int at) {
@@ -263,6 +307,14 @@ QString showBit(const Field &f, const SettingsView &image, int at) {
 }
 bool storeBit(const Field &f, const QString &text, SettingsView &image, int at, const Variant &) {
     image.putBits(at, uint8_t(f.mask), text.startsWith(QLatin1Char('1')));
+    return true;
+}
+
+QString showFlag(const Field &, const SettingsView &image, int at) {
+    return image.u8(at) != 0 ? QStringLiteral("1") : QStringLiteral("0");
+}
+bool storeFlag(const Field &, const QString &text, SettingsView &image, int at, const Variant &) {
+    image.putU8(at, text.startsWith(QLatin1Char('1')) ? 1 : 0);
     return true;
 }
 
@@ -330,11 +382,16 @@ constexpr Converter kConverters[] = {
     {Conversion::Index, showNumber<plainText>, storeNumber<typedWhole, storedPlain>, enteredPlain},
     {Conversion::Date, showDate, storeDate, enteredPlain},
     {Conversion::Text, showText, storeText, enteredPlain},
-    {Conversion::MonthYear, showNumber<monthYearText>, storeNumber<typedMonthYear, storedPlain>, enteredPlain},
+    {Conversion::MonthYear, showNumber<monthYearText>, storeNumber<typedForm<parseMonthYear>, storedPlain>,
+     enteredPlain},
     {Conversion::Bit, showBit, storeBit, enteredPlain},
     {Conversion::Half, showNumber<doubledText>, storeNumber<typedWhole, storedHalved>, enteredDoubled},
     {Conversion::Choice, showNumber<plainText>, storeChoice, enteredPlain},
     {Conversion::Name, showName, storeName, enteredPlain},
+    {Conversion::Flag, showFlag, storeFlag, enteredPlain},
+    {Conversion::LowBits, showNumber<lowBitsText>, storeNumber<typedWhole, storedLowBits>, enteredLowBits},
+    {Conversion::HoursMinutes, showNumber<hoursMinutesText>,
+     storeNumber<typedForm<parseHoursMinutes>, storedPlain>, enteredPlain},
     {Conversion::FileOnly, showNothing, storeNothing, enteredPlain},
 };
 
@@ -461,7 +518,8 @@ void ShowValues(Table table, const Bytes &bytes, FieldTexts &texts, const Varian
             continue;
         if (f.conversion == Conversion::Choice) {
             const Place p = placeOf(f, bytes, v);
-            SetChoice(f, texts, int(raw(f, p.view, p.at)), v);
+            const int64_t value = raw(f, p.view, p.at);
+            SetChoice(f, texts, value >= 0 && value < int64_t(f.choices.size()) ? int(value) : f.other, v);
             continue;
         }
         texts.setText(controlName(f, v), ShownText(f, bytes, v));

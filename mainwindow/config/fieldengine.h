@@ -35,6 +35,7 @@ public:
 enum class Conversion : uint8_t {
     Whole,    // an integer, stored times `divisor`, shown divided by it (with `decimals` places)
     Tenths,   // a number with decimals, stored trunc(v * 10) in single precision, shown as value / 10
+              // (with `decimals`: in fixed notation, "#0.0")
     RoundedTenths, // as Tenths, stored trunc(v * 10 + 0,5): to the nearest tenth
     TimesTen, // whole degrees entered, stored v * 10, shown as value div 10
     Halves,   // a number in steps of 0,5, stored trunc(v * 2) * 5, shown as value / 10
@@ -47,6 +48,11 @@ enum class Conversion : uint8_t {
     Half,     // an integer stored v div 2, shown as value * 2
     Choice,   // radio buttons `choices`: the value is the checked one's index
     Name,     // `prefix` and a name of `mask` characters in a field of `width` bytes (below)
+    Flag,     // a check box on a whole byte: any value but 0 checks it; stored 1 or 0
+    LowBits,  // a count n stored as a byte of its n lowest bits set (2^n - 1); shown as the
+              // number of set bits among the lowest `maximum`
+    HoursMinutes, // "h:mm" of a count of 1200 a minute (20 a second) in 32 bits; typed: digits,
+              // ':' and two minute digits 00..59, the count within 32 bits
     FileOnly, // a control that is only in the file line: never shown from nor stored into the image
 };
 
@@ -125,6 +131,8 @@ struct Field {
     const char *absent = nullptr;
     // Name: written in front of the name ("HK1:").
     const char *prefix = nullptr;
+    // Choice: the button an image value outside the choices shows (-1: none).
+    int other = -1;
 };
 
 // The bytes a table reaches: the image, and the switch bits that rows with
@@ -144,9 +152,11 @@ struct Variant {
 // Why a row cannot be, for the check of a table: each rule throws, so that
 // the compiler's message points at the rule's line.
 constexpr bool CheckRow(const Field &f) {
-    const bool scaled = f.divisor != 1 || f.decimals != 0;
-    if (scaled && f.conversion != Conversion::Whole && f.conversion != Conversion::FileOnly)
-        throw "only a whole number row has a divisor or decimals";
+    const bool tenths = f.conversion == Conversion::Tenths || f.conversion == Conversion::RoundedTenths;
+    if (f.divisor != 1 && f.conversion != Conversion::Whole && f.conversion != Conversion::FileOnly)
+        throw "only a whole number row has a divisor";
+    if (f.decimals != 0 && f.conversion != Conversion::Whole && f.conversion != Conversion::FileOnly && !tenths)
+        throw "only a whole number or tenths row has decimals";
     switch (f.conversion) {
     case Conversion::Text:
     case Conversion::Name:
@@ -160,9 +170,22 @@ constexpr bool CheckRow(const Field &f) {
             throw "a date or month count is a word of two bytes";
         return true;
     case Conversion::Bit:
+    case Conversion::Flag:
         if (f.width != 1)
-            throw "a bit row addresses one byte";
+            throw "a bit or flag row addresses one byte";
         return true;
+    case Conversion::LowBits:
+        if (f.width != 1 || f.maximum < 0 || f.maximum > 8)
+            throw "a count of low bits is 0 to 8 bits of one byte";
+        return true;
+    case Conversion::HoursMinutes:
+        if (f.width != 4)
+            throw "a count of hours and minutes is 32 bits wide";
+        return true;
+    case Conversion::Choice:
+        if (f.other < -1 || f.other >= int(f.choices.size()))
+            throw "the button of other values is one of the choices";
+        [[fallthrough]];
     default:
         if (f.width != 0 && f.width != 1 && f.width != 2 && f.width != 4)
             throw "a number's width is 1, 2 or 4 bytes";

@@ -5,8 +5,9 @@
 //   mv-screenshots <folder> <access code>
 // Writes main-window.png (the main window as it opens), comfort-page.png
 // (the Comfort page after "Alles Auslesen"), the pictures of the wood
-// boiler, pellet stove and circulation dialogs on the image read, and
-// solar-monitor.png and compact-monitor.png (the two monitors with a
+// boiler, pellet stove and circulation dialogs on the image read,
+// solar-plant-data.png (the Solar plant-data dialog on a small plant's block),
+// and solar-monitor.png and compact-monitor.png (the two monitors with a
 // live-value telegram of a working plant, which the simulator's Comfort does
 // not send) into <folder>. Fails, without pictures, when the link does not
 // open, a message box comes up or the read does not complete.
@@ -16,6 +17,7 @@
 #include "dialogs/comfort/zirkform.h"
 #include "dialogs/monitors/monicompactform.h"
 #include "dialogs/monitors/monitorsolar.h"
+#include "dialogs/solar/solarform.h"
 #include "link/com.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/haupt.h"
@@ -83,6 +85,37 @@ bool saveMonitor(MonitorWindow *window, const QByteArray &payload, const QString
     return save(window, path);
 }
 
+// The simulator has no Solar controller yet: the block is a plausible small
+// plant's, shown by the dialog as "Anlagendaten" opens it; then "Abbrechen".
+bool solarPlantData(const QString &path) {
+    SolarSettings block;
+    block.putU8(solar::Medium, 1);
+    block.putU16(solar::Storage1Maximum, 600);
+    block.putU16(solar::Storage2Maximum, 550);
+    block.putU16(solar::SwitchOnDifference, 80);
+    block.putU8(solar::Varell, 1);
+    block.putU8(solar::MinimumPumpPower, 50);
+    block.putU16(solar::SetFlow, 25);
+    block.putU8(solar::FlowPipeLength, 8);
+    block.putU8(solar::ExtraFunction, 1);
+    block.putU8(solar::FrostProtection, 1);
+    block.putU8(solar::GravityCounter, 0x07);
+    block.putU32(solar::FrostRunTime, (12 * 60 + 5) * 1200);
+    bool ok = false;
+    QTimer shown;
+    shown.setInterval(50);
+    QObject::connect(&shown, &QTimer::timeout, [&] {
+        if (!SolarForm->isVisible())
+            return;
+        shown.stop();
+        ok = save(SolarForm, path);
+        SolarForm->Btn_Abbruch->click();
+    });
+    shown.start();
+    SolarForm->Edit(block, false);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -135,6 +168,7 @@ int main(int argc, char **argv) {
                          QByteArray::fromHex("0d01150630100019020901f6019400d400d7019a01f403010101db05"),
                          folder.filePath(QStringLiteral("compact-monitor.png"))) &&
              ok;
+        ok = solarPlantData(folder.filePath(QStringLiteral("solar-plant-data.png"))) && ok;
         Haupt->close();
     });
     QTimer start;

@@ -14,6 +14,7 @@
 #include "plantfixture.h"
 #include "platform/numbers.h"
 #include "support/maptexts.h"
+#include "support/bytes.h"
 #include "support/testenv.h"
 #include "support/whenshown.h"
 

@@ -14,6 +14,7 @@
 #include "platform/numbers.h"
 #include "plantfixture.h"
 #include "support/maptexts.h"
+#include "support/bytes.h"
 #include "support/testenv.h"
 
 #include <QtTest>
@@ -247,12 +248,8 @@ private slots:
         QByteArray expected = imageBefore;
         expected.replace(offset, stored.size(), stored);
         const QByteArray after(reinterpret_cast<const char *>(image.bytes(0, image.size()).data()), image.size());
-        for (int i = 0; i < after.size(); ++i)
-            if (after[i] != expected[i])
-                QFAIL(qPrintable(QStringLiteral("byte %1: %2, expected %3")
-                                     .arg(i)
-                                     .arg(uint8_t(after[i]), 2, 16, QLatin1Char('0'))
-                                     .arg(uint8_t(expected[i]), 2, 16, QLatin1Char('0'))));
+        const QString difference = testbytes::FirstDifference(after, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // The storage type: the image and the file number the first two the

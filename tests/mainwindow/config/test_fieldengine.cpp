@@ -356,6 +356,9 @@ private slots:
         QTest::newRow("/100 two decimals signed") << int(C::Whole) << 4 << true << -1000 << 1000 << 1 << 100 << 2;
         QTest::newRow("/10 one decimal 8 bits") << int(C::Whole) << 1 << false << 0 << 255 << 1 << 10 << 1;
         QTest::newRow("/3600 whole hours") << int(C::Whole) << 4 << false << 0 << 360000 << 3600 << 3600 << 0;
+        QTest::newRow("rounded tenths \"#0.0\"") << int(C::RoundedTenths) << 2 << false << 0 << 2000 << 1 << 1 << 1;
+        QTest::newRow("hours and minutes") << int(C::HoursMinutes) << 4 << false << 0 << 7200000 << 1200 << 1 << 0;
+        QTest::newRow("flag") << int(C::Flag) << 1 << false << 0 << 1 << 1 << 1 << 0;
     }
     void shownValuesStoredUnchanged() {
         QFETCH(int, conversion);
