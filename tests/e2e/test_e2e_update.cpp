@@ -86,7 +86,6 @@ class TestE2eUpdate : public QObject, private LinkForms {
     void rig(std::shared_ptr<sim::Personality> personality = {}, bool realDownloads = false) {
         dev = std::make_unique<sim::PtyDevice>();
         dev->setBaudPace(9600);
-        comfortModel = std::make_shared<sim::ComfortModel>();
         dev->setPersonality(personality ? personality : comfortModel);
         makeLink(dev->slavePath());
         comfort = std::make_unique<TKommComfortForm>(*com);
@@ -126,6 +125,10 @@ class TestE2eUpdate : public QObject, private LinkForms {
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() {
+        comfortModel = std::make_shared<sim::ComfortModel>();
+        compactModel = std::make_shared<sim::CompactModel>();
+    }
 
     // ---- the rows ------------------------------------------------------------------
 
@@ -301,6 +304,262 @@ private slots:
         QCOMPARE(env.messages.entries().size(), answers ? 0 : 1);
         QCOMPARE(comfortModel->requests().size(), 1);
         QCOMPARE(comfortModel->requests().at(0).function, uint8_t(sim::ControllerModel::Expansion));
+    }
+
+
+    // ---- version display -----------------------------------------------------------
+
+    // "Get Version": [18], the answer into the labels and the six buttons,
+    // then [8] and the countdown to [9].
+    void getVersion_data() {
+        QTest::addColumn<QByteArray>("answer"); // the [18] answer's payload; "-": none
+        QTest::addColumn<QString>("flags");      // "u" UDP, "v" Vlt, "c" Cmf, "2" Comfort II
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("lan");
+        QTest::addColumn<QString>("enabled"); // the six buttons enabled afterwards
+        using D = sim::InterfaceDevice;
+        const QString all = QStringLiteral("Service LAN Comfort Compact ComfortII CompactII");
+        QTest::newRow("serial device") << D::serialVersion(1, 7, 3) << "" << "V1.07.3" << ""
+                                       << "Service Comfort Compact CompactII";
+        QTest::newRow("network device") << D::serialVersion(2, 1, 5) << "u" << "" << "V2.01.5"
+                                        << "LAN Comfort Compact";
+        QTest::newRow("Comfort II reached directly") << D::directVersion(3, 0, 9) << "u2" << "" << "V3.00.9"
+                                                     << "Compact ComfortII";
+        QTest::newRow("zeros") << D::serialVersion(0, 0, 0) << "" << "???" << "???" << "Service Comfort Compact";
+        QTest::newRow("no answer, serial") << QByteArray("-") << "" << "???" << "???" << "Service Comfort Compact";
+        QTest::newRow("no answer, UDP, Vlt") << QByteArray("-") << "uv" << "???" << "???"
+                                             << "Service LAN Comfort Compact";
+        QTest::newRow("no answer, UDP, Cmf") << QByteArray("-") << "uc" << "???" << "???"
+                                             << "Service Comfort Compact ComfortII";
+        QTest::newRow("no answer, UDP, neither") << QByteArray("-") << "u" << "???" << "???"
+                                                 << "Service Comfort Compact CompactII";
+        QTest::newRow("acknowledgement only") << QByteArray() << "" << "???" << "???" << "Service Comfort Compact";
+    }
+    void getVersion() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, flags);
+        QFETCH(QString, service);
+        QFETCH(QString, lan);
+        QFETCH(QString, enabled);
+        if (answer == "-")
+            comfortModel->ackDelayMs[18] = -1;
+        else
+            comfortModel->versionPayload = answer;
+        rig(comfortModel);
+        options->Settings.Vlt = flags.contains(QLatin1Char('v'));
+        options->Settings.Cmf = flags.contains(QLatin1Char('c'));
+        state.Versions.ComfortII = flags.contains(QLatin1Char('2'));
+        const QPushButton *six[] = {page->BtnKelvoServiceDown, page->BtnKelvoServiceLANDown, page->BtnKelvoComfortDown,
+                                    page->BtnKelvoCompactDown, page->BtnKelvoComfortIIDown, page->BtnKelvoCompactIIDown};
+        const char *names[] = {"Service", "LAN", "Comfort", "Compact", "ComfortII", "CompactII"};
+        // The Compact II's button keeps its state where no branch sets it.
+        page->BtnKelvoCompactIIDown->setEnabled(true);
+        bool disabledWhileRunning = false;
+        comfortModel->ackDelayMs[8] = 0;
+        QTimer poll;
+        onceWhen(poll, [&] { return dev->receivedCount() > 0; }, [&] { disabledWhileRunning = !page->Button12->isEnabled(); });
+        options->Settings.ComPort = flags.contains(QLatin1Char('u')) ? -1 : 3;
+        page->Button12->click();
+        options->Settings.ComPort = 3;
+        QVERIFY(disabledWhileRunning);
+        QVERIFY(page->Button12->isEnabled());
+        QCOMPARE(page->Lbl_V_Interface->text(), service);
+        QCOMPARE(page->Lbl_V_InterfaceLAN->text(), lan);
+        QStringList on;
+        for (int i = 0; i < 6; ++i)
+            if (six[i]->isEnabled())
+                on << QLatin1String(names[i]);
+        QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+        QCOMPARE(state.VersionPollCountdown, UpdatePage::kVersionPollTicks);
+        QVERIFY(settled(*dev));
+        QCOMPARE(commands(*dev), QList<int>({18, 8}));
+    }
+
+    // The tab shown: version polling on; left: off, then the interface back
+    // to normal unless the bus monitor or the download dialog is shown.
+    void showAndHide_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("sent");
+        QTest::newRow("nothing else shown") << "" << QList<int>{22, 23, 9};
+        QTest::newRow("bus monitor shown") << "frmMonitor" << QList<int>{22, 23};
+        QTest::newRow("download dialog shown") << "DownForm" << QList<int>{22, 23};
+    }
+    void showAndHide() {
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, sent);
+        rig();
+        QDialog other;
+        if (!shown.isEmpty()) {
+            RegisterForm(shown, &other);
+            other.show();
+        }
+        tabs->show();
+        QVERIFY(settled(*dev));
+        QCOMPARE(commands(*dev), QList<int>());
+        tabs->setCurrentIndex(1);
+        QVERIFY(settled(*dev));
+        QCOMPARE(commands(*dev), QList<int>({22}));
+        tabs->setCurrentIndex(0);
+        QVERIFY(settled(*dev));
+        QCOMPARE(commands(*dev), sent);
+    }
+
+    // "Weitere Versionen": the nine labels and both hints emptied, then the
+    // expansion stage of the controller that answered the polling, whose
+    // answer fills them.
+    void moreVersions_data() {
+        QTest::addColumn<bool>("viaComfort");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("ext2");
+        QTest::addColumn<QString>("solar");
+        QTest::addColumn<int>("messages");
+        const QString full = QStringLiteral(">=V1.02.0 (2)");
+        QTest::newRow("Comfort") << true << int(Fault::None) << 40 << full << "V1.23" << 0;
+        QTest::newRow("Compact") << false << int(Fault::None) << 40 << "" << "V1.23" << 0;
+        QTest::newRow("Comfort, answer repeated") << true << int(Fault::Duplicate) << 40 << full << "V1.23" << 0;
+        QTest::newRow("Comfort, no answer") << true << int(Fault::NoAnswer) << 40 << "" << "" << 1;
+        QTest::newRow("Comfort, answer late") << true << int(Fault::Late) << 40 << "" << "" << 1;
+        QTest::newRow("Comfort, answer of the Compact") << true << int(Fault::OtherDevice) << 40 << "" << "" << 1;
+        // n = 37: module 0x17's last byte would be the checksum.
+        QTest::newRow("Comfort, too short for module 0x17") << true << int(Fault::None) << 37 << "V1.05.0" << "V1.23"
+                                                            << 0;
+    }
+    void moreVersions() {
+        QFETCH(bool, viaComfort);
+        QFETCH(int, fault);
+        QFETCH(int, n);
+        QFETCH(QString, ext2);
+        QFETCH(QString, solar);
+        QFETCH(int, messages);
+        rig(viaComfort ? std::shared_ptr<sim::Personality>() : compactModel);
+        sim::ControllerModel &model = viaComfort ? static_cast<sim::ControllerModel &>(*comfortModel)
+                                                 : static_cast<sim::ControllerModel &>(*compactModel);
+        state.Versions.ComfortVersion = viaComfort ? 20414 : 0;
+        // The Compact dialog keeps bits 0 to 15: its answer names no Rev. 2 module.
+        model.setExpansion(0x810010, n,
+                           {{Bus::Solar, {1, 2, 3}}, {Bus::Module0E, {0, 105, 0}}, {Bus::Module17, {0, 102, 0}}});
+        if (fault != int(Fault::None))
+            model.setFault({Fault(fault), {sim::ControllerModel::Expansion}});
+        for (QLabel *l : tab->findChildren<QLabel *>())
+            if (l->objectName().startsWith(QLatin1String("Lbl_V_")))
+                l->setText(QStringLiteral("old"));
+        page->Lbl_V_EXT2->setToolTip(QStringLiteral("old hint"));
+        ControllerTransferDialog *dialog = viaComfort ? static_cast<ControllerTransferDialog *>(comfort.get())
+                                                      : static_cast<ControllerTransferDialog *>(compact.get());
+        QString caption;
+        QTimer poll;
+        onceWhen(poll, [&] { return dialog->isVisible(); }, [&] { caption = dialog->Lbl_Job->text(); });
+        page->btn_WeitereVersionen->click();
+        QCOMPARE(caption, QString::fromUtf8("Ermittle Version der angeschlossenen Geräte"));
+        QCOMPARE(page->Lbl_V_Solar->text(), solar);
+        QCOMPARE(page->Lbl_V_EXT2->text(), ext2);
+        QCOMPARE(page->Lbl_V_EXT2->toolTip(),
+                 ext2.startsWith(QLatin1String(">=")) ? QStringLiteral("0x0E: V1.05.0 (Holzkessel)\n0x17: V1.02.0 (Kaskade 3/4)\n")
+                                                      : QString());
+        for (const char *emptied : {"Lbl_V_Solar2", "Lbl_V_FWR", "Lbl_V_EXT", "Lbl_V_Gate", "Lbl_V_Kopp", "Lbl_V_LiXL",
+                                    "Lbl_V_Frescado2"})
+            QCOMPARE(label(QLatin1String(emptied))->text(), QString());
+        // The controllers' and the interface's own labels are not this button's.
+        QCOMPARE(page->Lbl_V_Comfort->text(), QStringLiteral("old"));
+        QCOMPARE(page->Lbl_V_Interface->text(), QStringLiteral("old"));
+        QCOMPARE(env.messages.entries().size(), messages);
+        if (messages)
+            QCOMPARE(env.messages.entries().at(0).text, kNoParameters);
+        QCOMPARE(model.requests().size(), 1);
+    }
+
+
+    // ---- downloads into a bus of bootloaders -----------------------------------------
+
+    // An extension row writes every module the expansion stage names, one
+    // after the other, each into its own bootloader; a module that fails
+    // does not keep the next from being written.
+    void moduleDownloads_data() {
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<uint32_t>("flags");
+        QTest::addColumn<QList<int>>("order"); // the module addresses entered, in order
+        QTest::addColumn<int>("failing");      // the address whose check fails (0: none)
+        QTest::newRow("first series, all four") << "Button27" << 0x4700u << QList<int>{18, 19, 14, 22} << 0;
+        QTest::newRow("Rev. 2, all four") << "Button34" << 0x78000u << QList<int>{18, 19, 14, 22} << 0;
+        QTest::newRow("Rev. 2, the second fails") << "Button34" << 0x78000u << QList<int>{18, 19, 14, 22} << 19;
+        QTest::newRow("Rev. 2, 0x0E and 0x17") << "Button34" << 0x810000u << QList<int>{14} << 0;
+    }
+    void moduleDownloads() {
+        QFETCH(QString, down);
+        QFETCH(uint32_t, flags);
+        QFETCH(QList<int>, order);
+        QFETCH(int, failing);
+        const bool rev2 = down == QLatin1String("Button34");
+        sim::BootloaderBus::Config c;
+        c.module = true;
+        c.rev2Ready = rev2;
+        c.target = 14;
+        c.modules = {18, 19, 22};
+        c.masters = {12};
+        c.targetAnswersPolling = false;
+        sim::BootloaderBus::Faults f;
+        f.checkFails = failing != 0;
+        f.address = uint8_t(failing);
+        auto both = std::make_shared<ControllerWithModules>();
+        both->controller = comfortModel;
+        both->bus = std::make_shared<sim::BootloaderBus>(c, f);
+        comfortModel->setExpansion(flags, 32);
+        TDownForm downForm;
+        rig(both, true);
+        downForm.SetCom(com.get());
+        com->router().setDownload(&downForm);
+        dev->setWholeChunks(true);
+        QByteArray image = testfirmware::Pattern(0x300, 7);
+        const uint32_t start = rev2 ? 0x1800 : 0x2000;
+        image.replace(rev2 ? 0 : 0x120, 2, rev2 ? QByteArray("\x06\x09") : QByteArray("\x0B\x00", 2));
+        const QString file = testfirmware::WriteFile(dir.path(), rev2 ? testfirmware::HeadedFile(start, image)
+                                                                     : testfirmware::HexFile(start, image));
+        (rev2 ? page->Edt_Ext2 : page->Edt_Ext)->setText(file);
+        // A module that fails leaves the dialog open for the user to close.
+        QTimer poll;
+        onceWhen(poll, [&] { return downForm.isVisible() && !downForm.StartPending && !downForm.Engine().Running(); },
+                 [&] { downForm.Btn_Abbruch->click(); });
+        button(down)->click();
+        com->router().setDownload(nullptr);
+        QList<int> entered;
+        for (const uint8_t a : both->bus->entered())
+            entered << a;
+        QCOMPARE(entered, order);
+        for (const int a : order) {
+            QCOMPARE(both->bus->memory(uint8_t(a)).mid(int(start), image.size()), image);
+            QCOMPARE(both->bus->applicationStarted(uint8_t(a)), a != failing);
+        }
+        for (const uint8_t a : {14, 18, 19, 22})
+            if (!order.contains(a))
+                QCOMPARE(both->bus->erases(a), 0);
+        // Every pause of the master was resumed.
+        QCOMPARE(both->bus->paused(12), false);
+    }
+
+    // The connection module's "Down": the interface device back to normal
+    // before the download starts.
+    void connectionModuleDownload() {
+        sim::BootloaderBus::Config c;
+        c.module = true;
+        c.target = 35;
+        c.masters = {36};
+        c.targetAnswersPolling = false;
+        auto bus = std::make_shared<sim::BootloaderBus>(c);
+        TDownForm downForm;
+        rig(bus, true);
+        downForm.SetCom(com.get());
+        com->router().setDownload(&downForm);
+        dev->setWholeChunks(true);
+        QByteArray image = testfirmware::Pattern(0x100, 3);
+        image.replace(0x44, 4, "LXiL");
+        page->Ed_LiXLFile->setText(testfirmware::WriteFile(dir.path(), testfirmware::HexFile(0x2000, image)));
+        page->Button30->click();
+        com->router().setDownload(nullptr);
+        QCOMPARE(commands(*dev).value(0), 9);
+        QCOMPARE(commands(*dev).value(1), 22);
+        QVERIFY(bus->applicationStarted());
+        QCOMPARE(bus->memory().mid(0x2000, image.size()), image);
     }
 
     void cleanup() {

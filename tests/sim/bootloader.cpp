@@ -171,8 +171,10 @@ QList<Reply> BootloaderBus::onTelegram(const Received &t) {
 
 QList<Reply> BootloaderBus::enter(uint8_t address) {
     ++m_entries;
-    m_entered << address;
     Unit &u = m_units[address];
+    // The entry is repeated for a bus that may lose a telegram: one download.
+    if (!u.boot)
+        m_entered << address;
     u.boot = true;
     u.started = false;
     if (faultsFor(address).noStartAnswer)

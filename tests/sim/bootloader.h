@@ -84,7 +84,8 @@ public:
     int blocks(uint8_t address = 0) const; // data blocks stored
     bool inBootloader(uint8_t address = 0) const;
     bool applicationStarted(uint8_t address = 0) const;
-    // The addresses entered into their bootloader, in order.
+    // The addresses entered into their bootloader, in order (a repeated
+    // entry while in it counts once).
     QList<uint8_t> entered() const;
     int pauses(uint8_t master) const;
     int resumes(uint8_t master) const;
