@@ -5027,10 +5027,6 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>KelvoComfort extensions rev. 2 :</translation>
     </message>
     <message>
-        <source>V ?</source>
-        <translation>V ?</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
     </message>

@@ -3,7 +3,8 @@
 // scripts/screenshots, which also makes the settings that point the program
 // at the simulator and hold the access code given here).
 //   mv-screenshots <folder> <access code>
-// Writes main-window.png (the main window as it opens) and comfort-page.png
+// Writes main-window.png (the main window as it opens), update-page.png (the
+// update page) and comfort-page.png
 // (the Comfort page after "Alles Auslesen") into <folder>. Fails, without
 // pictures, when the link does not open, a message box comes up or the read
 // does not complete.
@@ -74,6 +75,8 @@ int main(int argc, char **argv) {
             return;
         pictures.stop();
         ok = save(Haupt, folder.filePath(QStringLiteral("main-window.png")));
+        Haupt->PageControl->setCurrentWidget(Haupt->Tab_Update);
+        ok = save(Haupt, folder.filePath(QStringLiteral("update-page.png"))) && ok;
         Haupt->PageControl->setCurrentWidget(Haupt->Tab_Comfort);
         // Runs the whole read, its transfer dialogs and waits, before it returns.
         Haupt->comfortPage()->Btn_ComfortGetAll->click();
