@@ -75,6 +75,12 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Übetragung nicht erfolgreich", "_SUbetragungNichtErfolgreich"), 64619},
     {QT_TRANSLATE_NOOP3("Catalogue", "Kein KelvoComfort gefunden", "_SKeinKelvoComfortGefunden"), 64620},
     {QT_TRANSLATE_NOOP3("Catalogue", "Kein KelvoCompact gefunden", "_SKeinKelvoCompactGefunden"), 64621},
+    // The update page and its version display.
+    {QT_TRANSLATE_NOOP3("Catalogue", "Kaskade 3/4", "_SKaskade34"), 65420},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Es ist kein Comfort I angeschlossen", "_SEsIstKeinComfortI"), 65421},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Es ist kein Compact I angeschlossen", "_SEsIstKeinCompactI"), 65422},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Ausbaustufe ermitteln", "_SAusbaustufeErmitteln"), 65423},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Ermittle Version der angeschlossenen Geräte", "_SErmittleVersionDerGerate"), 65424},
     {QT_TRANSLATE_NOOP3("Catalogue", "Warten auf Daten ...........", "_SWartenAufDaten"), 64622},
     {QT_TRANSLATE_NOOP3("Catalogue", "Warten auf Bestätigung ............", "_SWartenAufBestatigung"), 64623},
     {QT_TRANSLATE_NOOP3("Catalogue", "Daten auslesen", "_SDatenAuslesen"), 64624},

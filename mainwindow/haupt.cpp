@@ -5,6 +5,8 @@
 #include "dialogs/monitors/monicompactform.h"
 #include "dialogs/monitors/monitorsolar.h"
 #include "link/catalogue.h"
+#include "link/exchange/kommcomfortform.h"
+#include "link/exchange/kommcompactform.h"
 #include "link/monitorform.h"
 #include "link/udp.h"
 #include "dialogs/comfort/anlageform.h"
@@ -102,6 +104,12 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     options.SetHost(this);
     com.SetHost(this);
     com.router().setVersionDisplay(m_updatePage.get());
+    m_updatePage->SetLink(&com, &options);
+    for (ControllerTransferDialog *dialog :
+         std::initializer_list<ControllerTransferDialog *>{KommComfortForm, KommCompactForm})
+        if (dialog)
+            dialog->SetModuleVersionDisplay(m_updatePage.get());
+    // Hook: KommFrischForm (job 18) joins this list once it is a transfer dialog.
     Haupt = this;
 
     // The pages built their control arrays with themselves.
@@ -364,12 +372,8 @@ void THaupt::Timer1Timer() {
     }
     Status->showMessage(link + QStringLiteral(" : ") + (online ? LoadText("_SOnline") : LoadText("_SOffline")));
 
-    if (m_state.VersionPollCountdown != 0 && --m_state.VersionPollCountdown == 0) {
-        const QWidget *down = FindForm(QStringLiteral("DownForm"));
-        const bool monitorShown = m_monitor && m_monitor->isVisible();
-        if (!monitorShown && !(down && down->isVisible()))
-            m_com->StopBusMonitor();
-    }
+    if (m_state.VersionPollCountdown != 0 && --m_state.VersionPollCountdown == 0)
+        m_updatePage->SwitchInterfaceBack();
 }
 
 // ---- closing ------------------------------------------------------------------------

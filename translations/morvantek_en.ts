@@ -414,6 +414,31 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>No KelvoCompact found</translation>
     </message>
     <message>
+        <source>Kaskade 3/4</source>
+        <comment>_SKaskade34</comment>
+        <translation>Cascade 3/4</translation>
+    </message>
+    <message>
+        <source>Es ist kein Comfort I angeschlossen</source>
+        <comment>_SEsIstKeinComfortI</comment>
+        <translation>No Comfort I connected</translation>
+    </message>
+    <message>
+        <source>Es ist kein Compact I angeschlossen</source>
+        <comment>_SEsIstKeinCompactI</comment>
+        <translation>No Compact I connected</translation>
+    </message>
+    <message>
+        <source>Ausbaustufe ermitteln</source>
+        <comment>_SAusbaustufeErmitteln</comment>
+        <translation>Reading the expansion stage</translation>
+    </message>
+    <message>
+        <source>Ermittle Version der angeschlossenen Geräte</source>
+        <comment>_SErmittleVersionDerGerate</comment>
+        <translation>Reading the versions of the connected devices</translation>
+    </message>
+    <message>
         <source>Warten auf Daten ...........</source>
         <comment>_SWartenAufDaten</comment>
         <translation>Waiting for data ...........</translation>
@@ -5577,6 +5602,14 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Erweiterungen KelvoComfort Rev. 2 :</source>
         <translation>KelvoComfort extensions rev. 2 :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Get Version</source>
+        <translation>Get Version</translation>
     </message>
     <message>
         <source>Weitere Versionen</source>

@@ -3,14 +3,9 @@
 // scripts/screenshots, which also makes the settings that point the program
 // at the simulator and hold the access code given here).
 //   mv-screenshots <folder> <access code>
-// Writes main-window.png (the main window as it opens), comfort-page.png
-// (the Comfort page after "Alles Auslesen"), the pictures of the wood
-// boiler, pellet stove and circulation dialogs on the image read,
-// solar-plant-data.png (the Solar plant-data dialog on a small plant's block),
-// and solar-monitor.png and compact-monitor.png (the two monitors with a
-// live-value telegram of a working plant, which the simulator's Comfort does
-// not send) into <folder>. Fails, without pictures, when the link does not
-// open, a message box comes up or the read does not complete.
+// Writes the README's pictures (the list is in scripts/screenshots) into
+// <folder>. Fails, without pictures, when the link does not open, a message
+// box comes up or the read does not complete.
 #include "dialogs/comfort/anlageholzform.h"
 #include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/pelletform.h"
@@ -146,6 +141,8 @@ int main(int argc, char **argv) {
             return;
         pictures.stop();
         ok = save(Haupt, folder.filePath(QStringLiteral("main-window.png")));
+        Haupt->PageControl->setCurrentWidget(Haupt->Tab_Update);
+        ok = save(Haupt, folder.filePath(QStringLiteral("update-page.png"))) && ok;
         Haupt->PageControl->setCurrentWidget(Haupt->Tab_Comfort);
         // Runs the whole read, its transfer dialogs and waits, before it returns.
         Haupt->comfortPage()->Btn_ComfortGetAll->click();

@@ -8,43 +8,64 @@ constexpr double kAnswerMs = 5;
 constexpr double kEntryAnswerMs = 30; // start answer, ready telegram
 } // namespace
 
-BootloaderBus::BootloaderBus(const Config &config, const Faults &faults)
-    : m_config(config), m_faults(faults), m_memory(kMemorySize, '\xFF') {
+BootloaderBus::BootloaderBus(const Config &config, const Faults &faults) : m_config(config), m_faults(faults) {
     for (const uint8_t m : m_config.masters)
         m_paused[m] = false;
+    m_units[m_config.target];
+    if (m_config.module)
+        for (const uint8_t a : m_config.modules)
+            m_units[a];
 }
 
-QByteArray BootloaderBus::memory() const {
-    std::lock_guard lock(m_mutex);
-    return m_memory;
+const BootloaderBus::Unit &BootloaderBus::unit(uint8_t address) const {
+    static const Unit none;
+    const auto it = m_units.find(address == 0 ? m_config.target : address);
+    return it == m_units.end() ? none : it->second;
 }
-std::optional<BootloaderBus::Header> BootloaderBus::header() const {
-    std::lock_guard lock(m_mutex);
-    return m_header;
+
+BootloaderBus::Faults BootloaderBus::faultsFor(uint8_t address) const {
+    if (m_faults.address == 0 || m_faults.address == address)
+        return m_faults;
+    Faults none;
+    none.masterNeverResumes = m_faults.masterNeverResumes;
+    return none;
 }
-QList<BootloaderBus::Bank> BootloaderBus::banks() const {
+
+QByteArray BootloaderBus::memory(uint8_t address) const {
     std::lock_guard lock(m_mutex);
-    return m_banks;
+    return unit(address).memory;
 }
-QList<uint16_t> BootloaderBus::offsets() const {
+std::optional<BootloaderBus::Header> BootloaderBus::header(uint8_t address) const {
     std::lock_guard lock(m_mutex);
-    return m_offsets;
+    return unit(address).header;
 }
-int BootloaderBus::erases() const {
+QList<BootloaderBus::Bank> BootloaderBus::banks(uint8_t address) const {
     std::lock_guard lock(m_mutex);
-    return m_erases;
+    return unit(address).banks;
 }
-int BootloaderBus::blocks() const {
+QList<uint16_t> BootloaderBus::offsets(uint8_t address) const {
     std::lock_guard lock(m_mutex);
-    return m_blocks;
+    return unit(address).offsets;
 }
-bool BootloaderBus::inBootloader() const {
+int BootloaderBus::erases(uint8_t address) const {
     std::lock_guard lock(m_mutex);
-    return m_boot;
+    return unit(address).erases;
 }
-bool BootloaderBus::applicationStarted() const {
+int BootloaderBus::blocks(uint8_t address) const {
     std::lock_guard lock(m_mutex);
-    return m_started;
+    return unit(address).blocks;
+}
+bool BootloaderBus::inBootloader(uint8_t address) const {
+    std::lock_guard lock(m_mutex);
+    return unit(address).boot;
+}
+bool BootloaderBus::applicationStarted(uint8_t address) const {
+    std::lock_guard lock(m_mutex);
+    return unit(address).started;
+}
+QList<uint8_t> BootloaderBus::entered() const {
+    std::lock_guard lock(m_mutex);
+    return m_entered;
 }
 int BootloaderBus::pauses(uint8_t master) const {
     std::lock_guard lock(m_mutex);
@@ -77,8 +98,8 @@ double BootloaderBus::answerDelaysMs() const {
 
 // ---- device thread ----------------------------------------------------------------
 
-QByteArray BootloaderBus::boot(const QByteArray &answer) const {
-    return encode(kBoot, m_config.module ? char(m_config.target) + answer : answer);
+QByteArray BootloaderBus::boot(uint8_t address, const QByteArray &answer) const {
+    return encode(kBoot, m_config.module ? char(address) + answer : answer);
 }
 
 QByteArray BootloaderBus::versionAnswer(uint8_t device) const {
@@ -88,7 +109,7 @@ QByteArray BootloaderBus::versionAnswer(uint8_t device) const {
 QList<Reply> BootloaderBus::pollAnswers() const {
     QList<Reply> out;
     double at = pollSpacingMs;
-    if (!m_boot && m_config.targetAnswersPolling && !m_config.module) {
+    if (!unit(0).boot && m_config.targetAnswersPolling && !m_config.module) {
         out << Reply::raw(versionAnswer(m_config.target)).after(at);
         at += pollSpacingMs;
     }
@@ -133,60 +154,61 @@ QList<Reply> BootloaderBus::onTelegram(const Received &t) {
         }
         return out;
     }
-    if (t.code() == m_config.target && !m_config.module && p == "RST") {
-        ++m_entries;
-        m_boot = true;
-        m_started = false;
-        if (!m_faults.noStartAnswer) {
-            QByteArray start = m_config.startLength == 1 ? QByteArray(1, '\0')
-                                                         : char(m_config.variant) + QByteArray(4, '\0');
-            out << Reply::raw(encode(kBoot, start)).after(kEntryAnswerMs);
-            m_answerDelaysMs += kEntryAnswerMs;
-        }
-        return out;
-    }
-    if (t.code() == m_config.target && m_config.module && p == "QUIT") {
-        ++m_entries;
-        m_boot = true;
-        m_started = false;
-        if (!m_faults.noStartAnswer) {
-            out << Reply::telegram(m_config.target, m_config.rev2Ready ? QByteArray("\x09\x06" "exit") : QByteArray("exit"))
-                       .after(kEntryAnswerMs);
-            m_answerDelaysMs += kEntryAnswerMs;
-        }
-        return out;
-    }
-    if (t.code() == kBoot && m_boot) {
+    const bool entry = m_config.module ? p == "QUIT" : p == "RST";
+    if (entry && m_units.count(t.code()) && (m_config.module || t.code() == m_config.target))
+        return out << enter(t.code());
+    if (t.code() == kBoot) {
         if (m_config.module) {
-            if (p.isEmpty() || uint8_t(p[0]) != m_config.target)
-                return out;
-            out << bootCommand(p.mid(1));
-        } else {
-            out << bootCommand(p);
+            const auto u = p.isEmpty() ? m_units.end() : m_units.find(uint8_t(p[0]));
+            if (u != m_units.end() && u->second.boot)
+                out << bootCommand(u->first, u->second, p.mid(1));
+        } else if (Unit &u = m_units[m_config.target]; u.boot) {
+            out << bootCommand(m_config.target, u, p);
         }
     }
     return out;
 }
 
-QList<Reply> BootloaderBus::bootCommand(const QByteArray &c) {
+QList<Reply> BootloaderBus::enter(uint8_t address) {
+    ++m_entries;
+    Unit &u = m_units[address];
+    // The entry is repeated for a bus that may lose a telegram: one download.
+    if (!u.boot)
+        m_entered << address;
+    u.boot = true;
+    u.started = false;
+    if (faultsFor(address).noStartAnswer)
+        return {};
+    m_answerDelaysMs += kEntryAnswerMs;
+    if (!m_config.module) {
+        const QByteArray start =
+            m_config.startLength == 1 ? QByteArray(1, '\0') : char(m_config.variant) + QByteArray(4, '\0');
+        return {Reply::raw(encode(kBoot, start)).after(kEntryAnswerMs)};
+    }
+    return {Reply::telegram(address, m_config.rev2Ready ? QByteArray("\x09\x06" "exit") : QByteArray("exit"))
+                .after(kEntryAnswerMs)};
+}
+
+QList<Reply> BootloaderBus::bootCommand(uint8_t address, Unit &u, const QByteArray &c) {
     if (c.isEmpty())
         return {};
     const uint8_t unit = m_config.eighthUnits ? 8 : 1;
     // Two bytes behind the mark that the program does not read.
     const QByteArray blockAnswer("\xDD\x00\x00", 3);
-    const auto answer = [this](const QByteArray &bytes, double ms) {
+    const auto answer = [this, address](const QByteArray &bytes, double ms) {
         m_answerDelaysMs += ms;
-        return QList<Reply>{Reply::raw(boot(bytes)).after(ms)};
+        return QList<Reply>{Reply::raw(boot(address, bytes)).after(ms)};
     };
+    const Faults faults = faultsFor(address);
     switch (uint8_t(c[0])) {
     case 0xAB:
-        ++m_erases;
-        m_memory.fill('\xFF');
-        m_header.reset();
-        m_banks.clear();
-        m_offsets.clear();
-        m_blocks = m_blocksSeen = m_dropped = 0;
-        m_extent = 0;
+        ++u.erases;
+        u.memory.fill('\xFF');
+        u.header.reset();
+        u.banks.clear();
+        u.offsets.clear();
+        u.blocks = u.blocksSeen = u.dropped = 0;
+        u.extent = 0;
         return answer(QByteArray("\xBA", 1), kAnswerMs);
     case 0xBC: {
         if (c.size() != 6)
@@ -195,64 +217,64 @@ QList<Reply> BootloaderBus::bootCommand(const QByteArray &c) {
         h.length = uint16_t(uint8_t(c[1]) << 8 | uint8_t(c[2]));
         h.xorValue = uint8_t(c[3]);
         h.start = uint16_t(uint8_t(c[4]) << 8 | uint8_t(c[5]));
-        m_header = h;
-        m_next = uint32_t(h.start) * unit;
-        m_extent = m_next;
+        u.header = h;
+        u.next = uint32_t(h.start) * unit;
+        u.extent = u.next;
         return answer(blockAnswer, kAnswerMs);
     }
     case 0xDD: {
-        if (!m_header)
+        if (!u.header)
             return {};
-        ++m_blocksSeen;
-        if (m_faults.dropBlock == m_blocksSeen - m_dropped &&
-            (m_faults.dropTimes < 0 || m_dropped < m_faults.dropTimes)) {
-            ++m_dropped;
+        ++u.blocksSeen;
+        if (faults.dropBlock == u.blocksSeen - u.dropped &&
+            (faults.dropTimes < 0 || u.dropped < faults.dropTimes)) {
+            ++u.dropped;
             return {};
         }
         QByteArray data = c.mid(1);
-        uint32_t at = m_next;
+        uint32_t at = u.next;
         if (m_config.eighthUnits) {
             if (data.size() < 2)
                 return {};
             const uint16_t offset = uint16_t(uint8_t(data[data.size() - 2]) << 8 | uint8_t(data.back()));
             data.chop(2);
-            m_offsets << offset;
-            at = uint32_t(m_header->start) * 8 + uint32_t(offset) * 8;
+            u.offsets << offset;
+            at = uint32_t(u.header->start) * 8 + uint32_t(offset) * 8;
         }
-        if (at + uint32_t(data.size()) <= uint32_t(m_memory.size()))
-            m_memory.replace(int(at), int(data.size()), data);
-        m_next = at + uint32_t(data.size());
-        m_extent = std::max(m_extent, m_next);
-        ++m_blocks;
-        const int number = m_blocksSeen - m_dropped;
-        return answer(blockAnswer, m_faults.lateBlock == number ? m_faults.lateMs : kAnswerMs);
+        if (at + uint32_t(data.size()) <= uint32_t(u.memory.size()))
+            u.memory.replace(int(at), int(data.size()), data);
+        u.next = at + uint32_t(data.size());
+        u.extent = std::max(u.extent, u.next);
+        ++u.blocks;
+        const int number = u.blocksSeen - u.dropped;
+        return answer(blockAnswer, faults.lateBlock == number ? faults.lateMs : kAnswerMs);
     }
     case 0xDE:
     case 0xDF:
-        m_banks << Bank{c, m_blocks};
-        return answer(blockAnswer, m_faults.bankAnswerMs > 0 ? m_faults.bankAnswerMs : kAnswerMs);
+        u.banks << Bank{c, u.blocks};
+        return answer(blockAnswer, faults.bankAnswerMs > 0 ? faults.bankAnswerMs : kAnswerMs);
     case 0xEE: {
         bool good = false;
-        if (m_header) {
-            const uint32_t start = uint32_t(m_header->start) * unit;
-            const uint32_t length = m_extent - start;
+        if (u.header) {
+            const uint32_t start = uint32_t(u.header->start) * unit;
+            const uint32_t length = u.extent - start;
             uint8_t x = 0;
-            for (uint32_t a = start; a < m_extent; ++a)
-                x ^= uint8_t(m_memory[int(a)]);
-            good = uint16_t(length / unit) == m_header->length && length % unit == 0 && x == m_header->xorValue;
+            for (uint32_t a = start; a < u.extent; ++a)
+                x ^= uint8_t(u.memory[int(a)]);
+            good = uint16_t(length / unit) == u.header->length && length % unit == 0 && x == u.header->xorValue;
         }
-        const char result = good && !m_faults.checkFails ? 1 : 0;
+        const char result = good && !faults.checkFails ? 1 : 0;
         return answer(QByteArray("\xEE", 1) + result, kAnswerMs);
     }
     case 0xEF:
-        return answer(QByteArray("\xE1", 1) + char(m_faults.writeFails ? 0 : 1), kAnswerMs);
+        return answer(QByteArray("\xE1", 1) + char(faults.writeFails ? 0 : 1), kAnswerMs);
     case 0x02: {
         // The fixed block of the Comfort hardware variant 4 at 0x2100 leads
         // back into the bootloader, which then takes the application.
-        if (m_header && m_header->start == 0x2100 && m_header->length == 0x80 && !m_config.eighthUnits)
+        if (u.header && u.header->start == 0x2100 && u.header->length == 0x80 && !m_config.eighthUnits)
             return {};
-        m_boot = false;
-        m_started = true;
+        u.boot = false;
+        u.started = true;
         QList<Reply> out;
         if (m_polling && m_config.targetAnswersPolling && !m_config.module)
             out << Reply::raw(versionAnswer(m_config.target)).after(100);

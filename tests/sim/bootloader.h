@@ -13,9 +13,16 @@
 // polling again (the Comfort variant 4's fixed block at 0x2100 leads back
 // into the bootloader instead).
 //
+// A module bus may hold further modules beside the target, each at its own
+// address with a bootloader and a memory of its own; every "QUIT" or "RST"
+// that enters one is recorded, so that a test sees which modules a row
+// wrote and in which order.
+//
 // Fault knobs: a block dropped or answered late, no start answer, a late
 // bank answer, check or write result 0, a master that never answers its
-// resume. The accessors may be called from any thread.
+// resume; the device faults only at one address when one is named. The
+// accessors may be called from any thread; those of one device take its
+// address (0: the target).
 #include "sim/device.h"
 
 #include <QByteArray>
@@ -40,6 +47,7 @@ public:
         bool eighthUnits = false; // offsets and header in 8-byte units
         bool targetAnswersPolling = true;
         QList<uint8_t> masters; // bus masters on the bus (12, 13, 36)
+        QList<uint8_t> modules; // further modules beside the target (module form)
     };
     struct Faults {
         int dropBlock = 0;       // this block (1-based) is neither stored nor answered...
@@ -51,6 +59,7 @@ public:
         bool checkFails = false; // check answered with result 0
         bool writeFails = false;
         bool masterNeverResumes = false;
+        uint8_t address = 0; // the device faults apply to (0: every one)
     };
     struct Header {
         uint16_t length = 0;
@@ -67,14 +76,17 @@ public:
     QList<Reply> onTelegram(const Received &t) override;
 
     // ---- record
-    QByteArray memory() const;
-    std::optional<Header> header() const;
-    QList<Bank> banks() const;
-    QList<uint16_t> offsets() const; // eighth-unit offsets in arrival order
-    int erases() const;
-    int blocks() const; // data blocks stored
-    bool inBootloader() const;
-    bool applicationStarted() const;
+    QByteArray memory(uint8_t address = 0) const;
+    std::optional<Header> header(uint8_t address = 0) const;
+    QList<Bank> banks(uint8_t address = 0) const;
+    QList<uint16_t> offsets(uint8_t address = 0) const; // eighth-unit offsets in arrival order
+    int erases(uint8_t address = 0) const;
+    int blocks(uint8_t address = 0) const; // data blocks stored
+    bool inBootloader(uint8_t address = 0) const;
+    bool applicationStarted(uint8_t address = 0) const;
+    // The addresses entered into their bootloader, in order (a repeated
+    // entry while in it counts once).
+    QList<uint8_t> entered() const;
     int pauses(uint8_t master) const;
     int resumes(uint8_t master) const;
     bool paused(uint8_t master) const;
@@ -86,28 +98,37 @@ public:
     double answerDelaysMs() const;
 
 private:
-    QByteArray boot(const QByteArray &answer) const; // module address in front
+    // One device's bootloader and memory.
+    struct Unit {
+        QByteArray memory = QByteArray(kMemorySize, '\xFF');
+        std::optional<Header> header;
+        QList<Bank> banks;
+        QList<uint16_t> offsets;
+        uint32_t next = 0;   // the next byte-unit address
+        uint32_t extent = 0; // highest stored address + 1
+        int erases = 0;
+        int blocks = 0;
+        int blocksSeen = 0;
+        int dropped = 0;
+        bool boot = false;
+        bool started = false;
+    };
+
+    QByteArray boot(uint8_t address, const QByteArray &answer) const; // module address in front
     QByteArray versionAnswer(uint8_t device) const;
-    QList<Reply> bootCommand(const QByteArray &command);
+    QList<Reply> bootCommand(uint8_t address, Unit &u, const QByteArray &command);
     QList<Reply> pollAnswers() const;
+    QList<Reply> enter(uint8_t address);
+    const Unit &unit(uint8_t address) const;
+    Faults faultsFor(uint8_t address) const;
 
     const Config m_config;
     Faults m_faults;
     mutable std::mutex m_mutex;
-    QByteArray m_memory;
-    std::optional<Header> m_header;
-    QList<Bank> m_banks;
-    QList<uint16_t> m_offsets;
-    uint32_t m_next = 0; // the next byte-unit address
-    uint32_t m_extent = 0; // highest stored address + 1
-    int m_erases = 0;
-    int m_blocks = 0;
-    int m_blocksSeen = 0;
-    int m_dropped = 0;
+    std::map<uint8_t, Unit> m_units;
+    QList<uint8_t> m_entered;
     int m_entries = 0;
     double m_answerDelaysMs = 0;
-    bool m_boot = false;
-    bool m_started = false;
     bool m_polling = false;
     std::map<uint8_t, bool> m_paused;
     std::map<uint8_t, int> m_pauses;

@@ -68,6 +68,32 @@ void ControllerModel::setExpansion(uint32_t flags, int n, const QByteArray &modu
     m_moduleBytes = moduleBytes;
 }
 
+QByteArray ControllerModel::moduleBytes(const QList<DeviceVersion> &devices) {
+    // Telegram offset of each device's first version byte.
+    const auto at = [](BusDevice d) {
+        switch (d) {
+        case BusDevice::Solar:
+        case BusDevice::Solar2: return 20;
+        case BusDevice::Fresh: return 23;
+        case BusDevice::Gateway: return 17;
+        case BusDevice::Module0E: return 6;
+        case BusDevice::Module12: return 9;
+        case BusDevice::Module13: return 12;
+        case BusDevice::Module16: return 30;
+        case BusDevice::Module17: return 37;
+        case BusDevice::ConnectionModule: return 26;
+        case BusDevice::Coupler: return 34;
+        }
+        return 6;
+    };
+    constexpr int kFirst = 6;
+    QByteArray bytes(40 - kFirst, '\0');
+    for (const DeviceVersion &d : devices)
+        for (int i = 0; i < 3; ++i)
+            bytes[at(d.device) - kFirst + i] = char(d.version[i]);
+    return bytes;
+}
+
 void ControllerModel::setAnswerCode(uint8_t code) {
     std::lock_guard lock(m_mutex);
     m_answerCode = code;

@@ -110,6 +110,20 @@ public:
     // ---- expansion-stage answer: its flags and its length n; module bytes
     // fill the payload from T6 on.
     void setExpansion(uint32_t flags, int n, const QByteArray &moduleBytes = {});
+    // The devices behind the controller whose versions the answer carries,
+    // each at its place in the answer (T6 on); the Rev. 2 modules share the
+    // places of their first-series twins, and the Solar and the Solar II one.
+    enum class BusDevice { Solar, Solar2, Fresh, Gateway, Module0E, Module12, Module13, Module16, Module17,
+                           ConnectionModule, Coupler };
+    struct DeviceVersion {
+        BusDevice device;
+        uint8_t version[3];
+    };
+    // The module bytes (from T6 on) that carry `devices`.
+    static QByteArray moduleBytes(const QList<DeviceVersion> &devices);
+    void setExpansion(uint32_t flags, int n, const QList<DeviceVersion> &devices) {
+        setExpansion(flags, n, moduleBytes(devices));
+    }
 
     // ---- answer form
     void setAnswerCode(uint8_t code); // 250 or 253 (default 253)

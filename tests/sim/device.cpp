@@ -86,7 +86,8 @@ QList<Reply> InterfaceDevice::onTelegram(const Received &t) {
     const double ackAt = delay == ackDelayMs.end() ? 0 : delay->second;
     QList<Reply> out;
     if (ackAt >= 0)
-        out << Reply::telegram(10, QByteArray(1, char(cmd))).after(ackAt);
+        out << Reply::telegram(10, cmd == 18 && !versionPayload.isEmpty() ? versionPayload : QByteArray(1, char(cmd)))
+                   .after(ackAt);
     if (cmd == 22) {
         for (int i = 0; i < polledVersions.size(); ++i)
             out << Reply::raw(polledVersions[i]).after(std::max(ackAt, 0.0) + pollSpacingMs * (i + 1));

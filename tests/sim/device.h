@@ -127,6 +127,17 @@ public:
     // polling (22) is acknowledged, `pollSpacingMs` apart.
     QList<QByteArray> polledVersions;
     double pollSpacingMs = 20;
+    // The answer to [18], the interface device's own version: its payload
+    // (18, major, minor, build, and whatever a device reached directly adds);
+    // empty: the plain acknowledgement.
+    QByteArray versionPayload;
+    static QByteArray serialVersion(uint8_t major, uint8_t minor, uint8_t build) {
+        return QByteArray(1, char(18)) + char(major) + char(minor) + char(build);
+    }
+    // A Comfort II or Compact II on the network answers with a longer payload.
+    static QByteArray directVersion(uint8_t major, uint8_t minor, uint8_t build) {
+        return serialVersion(major, minor, build) + QByteArray(2, '\0');
+    }
     // Bus traffic forwarded once the bus monitor mode (8) is switched on;
     // each reply keeps its own delay and time stamp.
     QList<Reply> monitorTraffic;
