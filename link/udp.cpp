@@ -138,6 +138,12 @@ void TUDP::SetLocalPort(int p) { m_localPort = std::clamp(p, 1024, 65535); }
 
 bool TUDP::HasUsableSocket() const { return !m_sockets.empty(); }
 
+bool TUDP::InLocalSubnet(const QHostAddress &address) const {
+    return std::any_of(m_subnets.begin(), m_subnets.end(), [&](const auto &net) {
+        return net.second >= 0 && address.isInSubnet(net.first, net.second);
+    });
+}
+
 QList<QHostAddress> TUDP::SocketAddresses() const {
     QList<QHostAddress> out;
     for (const auto &socket : m_sockets)
@@ -189,6 +195,7 @@ void TUDP::CreateSockets() {
         if (!SetBroadcastPermission(socket.get(), true))
             continue;
         m_sockets.push_back(std::move(socket));
+        m_subnets.emplace_back(entry.ip, entry.prefixLength);
     }
 
     // ThreadInterval has no part here: the sockets' notifiers wake the pump,
@@ -214,6 +221,7 @@ void TUDP::CloseSocket() {
         dispose(socket.release());
     }
     m_sockets.clear();
+    m_subnets.clear();
     if (m_primary) {
         m_primary->close();
         dispose(m_primary.release());
@@ -261,10 +269,20 @@ int TUDP::SendBuffer(const void *buffer, int size, int n) {
         return 0;
     const int count = std::min(size, n);
     const int total = int(m_sockets.size());
+    // A socket bound to another interface would send with that interface's
+    // address, to which a peer in this network may have no route back.
+    int first = m_roundRobin;
+    for (int i = 0; i < total; ++i) {
+        const auto &[net, prefix] = m_subnets[size_t(i)];
+        if (prefix >= 0 && to.isInSubnet(net, prefix)) {
+            first = i;
+            break;
+        }
+    }
     QUdpSocket *failed = nullptr;
     qint64 result = 0;
     for (int i = 0; i < total; ++i) {
-        QUdpSocket *socket = m_sockets[size_t((m_roundRobin + i) % total)].get();
+        QUdpSocket *socket = m_sockets[size_t((first + i) % total)].get();
         result = sendOn(socket, static_cast<const char *>(buffer), count, to);
         if (result > 0)
             return int(result);

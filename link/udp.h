@@ -96,6 +96,9 @@ public:
     QList<QHostAddress> SocketAddresses() const;
     // The local port of each interface socket, in creation order.
     QList<quint16> SocketPorts() const;
+    // `address` lies in the network of an interface that has a socket: a
+    // datagram to it needs no broadcast.
+    bool InLocalSubnet(const QHostAddress &address) const;
 
 private:
     friend class TUDPThread;
@@ -132,6 +135,8 @@ private:
 
     std::unique_ptr<QUdpSocket> m_primary;
     std::vector<std::unique_ptr<QUdpSocket>> m_sockets;
+    // The network of each socket's interface (prefix -1: unknown).
+    std::vector<std::pair<QHostAddress, int>> m_subnets;
     int m_roundRobin = 0;
     TUDPThread *m_thread = nullptr;
     std::vector<char> m_buffer; // the last datagram followed by a zero byte
