@@ -78,9 +78,9 @@ void TUDPThread::terminate() { m_running = false; }
 
 // Any socket's notification starts a round over all of them, so datagrams are
 // handed over in socket order however the notifications arrive.
-void TUDPThread::socketReady(QUdpSocket *) {
+void TUDPThread::socketReady(QUdpSocket *socket) {
     if (m_running)
-        m_owner->pump();
+        m_owner->pump(socket);
 }
 
 // ---- component ----------------------------------------------------------------
@@ -390,7 +390,7 @@ bool TUDP::deliveryWanted() const {
     return m_callback && OnDataReceived && m_bufferLength != 0 && m_thread && m_thread->running();
 }
 
-void TUDP::pump() {
+void TUDP::pump(QUdpSocket *signalled) {
     // A handler that waits lets the event loop run; a datagram that arrives
     // meanwhile must not overwrite the buffer the handler may still read, so
     // the running round takes it instead.
@@ -404,7 +404,14 @@ void TUDP::pump() {
             if (!deliveryWanted())
                 return;
             QUdpSocket *socket = m_sockets[i].get();
-            if (!socket->hasPendingDatagrams())
+            // A socket signals a datagram only once it was read after its
+            // last signal, even when the datagram was taken meanwhile (by
+            // the catch-up after the callback came back on): it is read once
+            // more, so that it signals the next one.
+            const bool mustRead = socket == signalled;
+            if (mustRead)
+                signalled = nullptr;
+            if (!socket->hasPendingDatagrams() && !mustRead)
                 continue;
             if (deliver(socket))
                 progress = true;

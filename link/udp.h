@@ -111,8 +111,10 @@ private:
     // Reads one datagram of `socket` and hands it to OnDataReceived; false
     // when the socket could not be read (nothing was taken from it).
     bool deliver(QUdpSocket *socket);
-    // Delivers every pending datagram, one per socket and round, in creation order.
-    void pump();
+    // Delivers every pending datagram, one per socket and round, in creation
+    // order; `signalled` (the socket whose notification started it) is read
+    // in any case.
+    void pump(QUdpSocket *signalled = nullptr);
     bool deliveryWanted() const;
     qint64 sendOn(QUdpSocket *socket, const char *data, int count, const QHostAddress &to);
     // Objects may be in the middle of emitting a signal while a handler runs.
