@@ -10,8 +10,12 @@
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/sockios.h>
+#endif
 
 namespace sim {
 
@@ -50,6 +54,28 @@ int BoundSocket(uint32_t address, uint16_t port) {
     }
     return s;
 }
+
+// When the datagram just read from `fd` came (the kernel's stamp), on the
+// steady clock: an answer's delay counts from then, not from when this
+// thread woke up to read it.
+std::chrono::steady_clock::time_point arrivalOf(int fd) {
+    const auto steadyNow = std::chrono::steady_clock::now();
+#ifdef SIOCGSTAMPNS
+    timespec stamp{};
+    timespec realNow{};
+    if (::ioctl(fd, SIOCGSTAMPNS, &stamp) == 0 && ::clock_gettime(CLOCK_REALTIME, &realNow) == 0) {
+        const auto ago = std::chrono::seconds(realNow.tv_sec - stamp.tv_sec) +
+                         std::chrono::nanoseconds(realNow.tv_nsec - stamp.tv_nsec);
+        if (ago >= std::chrono::nanoseconds(0) && ago < std::chrono::seconds(1))
+            return steadyNow - ago;
+    }
+#else
+    (void)fd;
+#endif
+    return steadyNow;
+}
+
+constexpr auto kAwakeWait = std::chrono::microseconds(300);
 
 } // namespace
 
@@ -192,7 +218,7 @@ QByteArray LanDevice::matchKey(const QByteArray &text) const {
 
 void LanDevice::handle(const QByteArray &datagram, uint32_t ip, uint16_t port) {
     m_received << datagram;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = m_arrival;
     // `answer`: to a query or the IP command, which the knobs make late or
     // send from elsewhere; `delayed`: this one does come late.
     auto queue = [&](const QByteArray &bytes, bool answer, bool delayed = true) {
@@ -274,6 +300,14 @@ void LanDevice::loop() {
             for (const Pending &p : std::as_const(m_pending))
                 wait = std::min(wait, std::max(std::chrono::nanoseconds(0), p.due - now));
         }
+        // The last stretch before an answer is due is waited out awake: a
+        // thread woken from its sleep comes late by the scheduler's latency.
+        if (wait < kAwakeWait) {
+            const auto until = std::chrono::steady_clock::now() + wait;
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            wait = std::chrono::nanoseconds(0);
+        }
         const timespec ts{time_t(wait.count() / 1000000000), long(wait.count() % 1000000000)};
         ::ppoll(fds.data(), nfds_t(fds.size()), &ts, nullptr);
         for (const pollfd &fd : fds) {
@@ -286,6 +320,7 @@ void LanDevice::loop() {
                 if (n < 0)
                     break;
                 std::lock_guard lock(m_mutex);
+                m_arrival = arrivalOf(fd.fd);
                 handle(QByteArray(buffer, n), ntohl(from.sin_addr.s_addr), ntohs(from.sin_port));
             }
         }
@@ -418,7 +453,7 @@ void LanDevice::answerUpdate(const QList<QByteArray> &answers, const LanAnswerFa
     const int socket = !fault.fromAddress.isEmpty()  ? sourceSocket(fault.fromAddress, fault.fromPort)
                        : m_answerSocket >= 0          ? m_answerSocket
                                                       : m_socket;
-    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(fault.delayMs + extraDelayMs);
+    const auto due = m_arrival + std::chrono::milliseconds(fault.delayMs + extraDelayMs);
     for (const QByteArray &answer : answers) {
         const QByteArray bytes = fault.replaceWith.isEmpty() ? answer : fault.replaceWith;
         m_pending << Pending{bytes, ip, port, due, socket};

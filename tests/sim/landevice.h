@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QSet>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -196,6 +197,8 @@ private:
     bool m_ended = false;
     int m_erases = 0;
     QMap<std::pair<QByteArray, uint16_t>, int> m_sources;
+    // When the datagram being handled came.
+    std::chrono::steady_clock::time_point m_arrival;
 };
 
 } // namespace sim
