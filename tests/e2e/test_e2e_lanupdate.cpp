@@ -359,6 +359,32 @@ private slots:
         QCOMPARE(env.messages.texts(), QStringList{});
     }
 
+    // "Abbruch" during the packets does not stop the update: a half-written
+    // flash is worse than waiting; the dialog closes once it has ended.
+    void abortDoesNotStop() {
+        LanCase c{nsA, nsB};
+        c.settings = settingsFor(false);
+        LanDevice &d = c.makeDevice(c.target, nsA, 0x21);
+        c.file = testfirmware::LanNewFile(c.segments);
+        c.segments = asInFile(c.segments, c.file);
+        d.setExpectedImage(imageOf(c.segments));
+        d.setPacketDelayMs(realMs(100));
+        QVERIFY(link(c.settings));
+        QTimer press;
+        bool pressed = false;
+        onceWhen(press, [&] { return updateCommands(d).contains(QStringLiteral("PRG")); }, [&] {
+            pressed = true;
+            down->Btn_Abbruch->click();
+        });
+        QStringList lines;
+        QCOMPARE(download(c.file, 1001, lines), 0);
+        QVERIFY(pressed);
+        QCOMPARE(lines, expectedLines(0, {}, 800));
+        QCOMPARE(updateCommands(d), QStringLiteral("INFO ENDAPP CLEARAPP PRG*3 CHECKSUM RUN"));
+        QCOMPARE(d.memory(), packetsOf(c.segments));
+        QVERIFY(!down->isVisible());
+    }
+
     // Each way the device or the network can fail, with what the lines
     // show, what the device got (nothing after the failing step), what its
     // memory holds, and UDP given back to the telegram link.
