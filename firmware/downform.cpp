@@ -145,6 +145,13 @@ void TDownForm::SetLabel(int n, const QString &text) {
         l->setText(text);
 }
 
+TUDP *TDownForm::Udp() { return m_com ? m_com->UDP : nullptr; }
+
+const LinkSettings &TDownForm::Settings() const {
+    static const LinkSettings none;
+    return m_com ? m_com->Settings() : none;
+}
+
 QString TDownForm::Label(int n) const {
     const QLabel *l = line(n);
     return l ? l->text() : QString();

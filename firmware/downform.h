@@ -55,6 +55,8 @@ public:
     bool BusMonitorShown() const override;
     void SetLabel(int line, const QString &text) override;
     QString Label(int line) const override;
+    TUDP *Udp() override;
+    const LinkSettings &Settings() const override;
 
     QTimer Timer;
     bool StartPending = false;

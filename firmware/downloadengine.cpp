@@ -1,5 +1,6 @@
 #include "firmware/downloadengine.h"
 
+#include "firmware/lanupdate.h"
 #include "link/comlink.h"
 #include "link/devicecodes.h"
 #include "platform/clock.h"
@@ -157,7 +158,7 @@ void DownloadEngine::Run() {
     else if (p == Procedure::Controller)
         DownloadController();
     else
-        m_closeRequested = true; // the network devices' update is not part of this engine
+        DownloadLanModule();
     disarm();
     m_running = false;
 }
@@ -423,6 +424,22 @@ void DownloadEngine::DownloadModule() {
         DownloadResult = 0;
         m_closeRequested = true;
     }
+}
+
+void DownloadEngine::DownloadLanModule() {
+    // Without the link form there is no component to carry a command.
+    TUDP *udp = m_host.Udp();
+    if (!udp) {
+        FinishWithError();
+        return;
+    }
+    LanUpdate update(m_host, *udp, FileName);
+    if (!update.DownloadLanModule()) {
+        FinishWithError();
+        return;
+    }
+    DownloadResult = 0;
+    m_closeRequested = true;
 }
 
 DownloadEngine::Outcome DownloadEngine::transfer(const BootloaderTarget &target) {

@@ -33,6 +33,8 @@
 #include <vector>
 
 struct ReceivedTelegram;
+struct LinkSettings;
+class TUDP;
 
 namespace firmware {
 
@@ -53,6 +55,10 @@ public:
     // Progress line 1 to 8.
     virtual void SetLabel(int line, const QString &text) = 0;
     virtual QString Label(int line) const = 0;
+    // The network devices' update: the link form's UDP component (none
+    // without a link form) and the link settings.
+    virtual TUDP *Udp() = 0;
+    virtual const LinkSettings &Settings() const = 0;
 };
 
 enum class Procedure { Controller, Module, LanDevice };
@@ -140,6 +146,8 @@ public:
 
     void DownloadController();
     void DownloadModule();
+    // The network devices' update over UDP text commands (LanUpdate).
+    void DownloadLanModule();
     // The fixed block of the Comfort hardware variant 4; true when it failed
     // (after its failure ending).
     bool WriteComfortVariant4Block();

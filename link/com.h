@@ -118,6 +118,7 @@ public:
     uint32_t LineTimeMs(int bytes) const;
     // The settings choose the UDP link (a negative port).
     bool UdpLink() const;
+    const LinkSettings &Settings() const { return m_settings; }
 
 private:
     void command(InterfaceCommand cmd);

@@ -78,9 +78,9 @@ void TUDPThread::terminate() { m_running = false; }
 
 // Any socket's notification starts a round over all of them, so datagrams are
 // handed over in socket order however the notifications arrive.
-void TUDPThread::socketReady(QUdpSocket *) {
+void TUDPThread::socketReady(QUdpSocket *socket) {
     if (m_running)
-        m_owner->pump();
+        m_owner->pump(socket);
 }
 
 // ---- component ----------------------------------------------------------------
@@ -138,6 +138,12 @@ void TUDP::SetLocalPort(int p) { m_localPort = std::clamp(p, 1024, 65535); }
 
 bool TUDP::HasUsableSocket() const { return !m_sockets.empty(); }
 
+bool TUDP::InLocalSubnet(const QHostAddress &address) const {
+    return std::any_of(m_subnets.begin(), m_subnets.end(), [&](const auto &net) {
+        return net.second >= 0 && address.isInSubnet(net.first, net.second);
+    });
+}
+
 QList<QHostAddress> TUDP::SocketAddresses() const {
     QList<QHostAddress> out;
     for (const auto &socket : m_sockets)
@@ -189,6 +195,7 @@ void TUDP::CreateSockets() {
         if (!SetBroadcastPermission(socket.get(), true))
             continue;
         m_sockets.push_back(std::move(socket));
+        m_subnets.emplace_back(entry.ip, entry.prefixLength);
     }
 
     // ThreadInterval has no part here: the sockets' notifiers wake the pump,
@@ -214,6 +221,7 @@ void TUDP::CloseSocket() {
         dispose(socket.release());
     }
     m_sockets.clear();
+    m_subnets.clear();
     if (m_primary) {
         m_primary->close();
         dispose(m_primary.release());
@@ -261,10 +269,20 @@ int TUDP::SendBuffer(const void *buffer, int size, int n) {
         return 0;
     const int count = std::min(size, n);
     const int total = int(m_sockets.size());
+    // A socket bound to another interface would send with that interface's
+    // address, to which a peer in this network may have no route back.
+    int first = m_roundRobin;
+    for (int i = 0; i < total; ++i) {
+        const auto &[net, prefix] = m_subnets[size_t(i)];
+        if (prefix >= 0 && to.isInSubnet(net, prefix)) {
+            first = i;
+            break;
+        }
+    }
     QUdpSocket *failed = nullptr;
     qint64 result = 0;
     for (int i = 0; i < total; ++i) {
-        QUdpSocket *socket = m_sockets[size_t((m_roundRobin + i) % total)].get();
+        QUdpSocket *socket = m_sockets[size_t((first + i) % total)].get();
         result = sendOn(socket, static_cast<const char *>(buffer), count, to);
         if (result > 0)
             return int(result);
@@ -372,7 +390,7 @@ bool TUDP::deliveryWanted() const {
     return m_callback && OnDataReceived && m_bufferLength != 0 && m_thread && m_thread->running();
 }
 
-void TUDP::pump() {
+void TUDP::pump(QUdpSocket *signalled) {
     // A handler that waits lets the event loop run; a datagram that arrives
     // meanwhile must not overwrite the buffer the handler may still read, so
     // the running round takes it instead.
@@ -386,7 +404,14 @@ void TUDP::pump() {
             if (!deliveryWanted())
                 return;
             QUdpSocket *socket = m_sockets[i].get();
-            if (!socket->hasPendingDatagrams())
+            // A socket signals a datagram only once it was read after its
+            // last signal, even when the datagram was taken meanwhile (by
+            // the catch-up after the callback came back on): it is read once
+            // more, so that it signals the next one.
+            const bool mustRead = socket == signalled;
+            if (mustRead)
+                signalled = nullptr;
+            if (!socket->hasPendingDatagrams() && !mustRead)
                 continue;
             if (deliver(socket))
                 progress = true;

@@ -96,6 +96,9 @@ public:
     QList<QHostAddress> SocketAddresses() const;
     // The local port of each interface socket, in creation order.
     QList<quint16> SocketPorts() const;
+    // `address` lies in the network of an interface that has a socket: a
+    // datagram to it needs no broadcast.
+    bool InLocalSubnet(const QHostAddress &address) const;
 
 private:
     friend class TUDPThread;
@@ -108,8 +111,10 @@ private:
     // Reads one datagram of `socket` and hands it to OnDataReceived; false
     // when the socket could not be read (nothing was taken from it).
     bool deliver(QUdpSocket *socket);
-    // Delivers every pending datagram, one per socket and round, in creation order.
-    void pump();
+    // Delivers every pending datagram, one per socket and round, in creation
+    // order; `signalled` (the socket whose notification started it) is read
+    // in any case.
+    void pump(QUdpSocket *signalled = nullptr);
     bool deliveryWanted() const;
     qint64 sendOn(QUdpSocket *socket, const char *data, int count, const QHostAddress &to);
     // Objects may be in the middle of emitting a signal while a handler runs.
@@ -132,6 +137,8 @@ private:
 
     std::unique_ptr<QUdpSocket> m_primary;
     std::vector<std::unique_ptr<QUdpSocket>> m_sockets;
+    // The network of each socket's interface (prefix -1: unknown).
+    std::vector<std::pair<QHostAddress, int>> m_subnets;
     int m_roundRobin = 0;
     TUDPThread *m_thread = nullptr;
     std::vector<char> m_buffer; // the last datagram followed by a zero byte

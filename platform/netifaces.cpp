@@ -20,6 +20,7 @@ public:
                 a.interfaceName = iface.name();
                 a.ip = entry.ip();
                 a.broadcast = entry.broadcast();
+                a.prefixLength = entry.prefixLength();
                 a.loopback = bool(flags & QNetworkInterface::IsLoopBack);
                 a.canBroadcast = bool(flags & QNetworkInterface::CanBroadcast);
                 out.append(a);

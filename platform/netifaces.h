@@ -11,6 +11,7 @@ struct InterfaceAddress {
     QString interfaceName;
     QHostAddress ip;
     QHostAddress broadcast; // directed broadcast of the interface's network
+    int prefixLength = -1;  // of the interface's network; -1 unknown
     bool loopback = false;
     bool canBroadcast = false;
 };

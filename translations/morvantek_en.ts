@@ -3549,6 +3549,121 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>Circulation program 1</translation>
     </message>
     <message>
+        <source>Keine Datei angegeben</source>
+        <comment>_SKeineDateiAngegeben</comment>
+        <translation>No file given</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen</source>
+        <comment>_SFehlerBeimOffnen</comment>
+        <translation>Error opening</translation>
+    </message>
+    <message>
+        <source>Falsches Format</source>
+        <comment>_SFalschesFormat</comment>
+        <translation>Wrong format</translation>
+    </message>
+    <message>
+        <source>Ungültige Version</source>
+        <comment>_SUngultigeVersion</comment>
+        <translation>Invalid version</translation>
+    </message>
+    <message>
+        <source>Ungültige Startadresse</source>
+        <comment>_SUngultigeStartadresse</comment>
+        <translation>Invalid start address</translation>
+    </message>
+    <message>
+        <source>Ungültige Checksumme</source>
+        <comment>_SUngultigeChecksumme</comment>
+        <translation>Invalid checksum</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Netzwerkeinstellungen</source>
+        <comment>_SFehlerhafteNetzwerkeinstellungen</comment>
+        <translation>Faulty network settings</translation>
+    </message>
+    <message>
+        <source>Keine Antwort vom Ziel</source>
+        <comment>_SKeineAntwortVomZiel</comment>
+        <translation>No answer from the target</translation>
+    </message>
+    <message>
+        <source>Falsches Format der Antwort</source>
+        <comment>_SFalschesFormatDerAntwort</comment>
+        <translation>Wrong format of the answer</translation>
+    </message>
+    <message>
+        <source>File prüfen ..........</source>
+        <comment>_SFilePrufen</comment>
+        <translation>Checking file ........</translation>
+    </message>
+    <message>
+        <source>Ziel prüfen ..........</source>
+        <comment>_SZielPrufen</comment>
+        <translation>Checking target ......</translation>
+    </message>
+    <message>
+        <source>File passt nicht zu Ziel</source>
+        <comment>_SFilePasstNichtZuZiel</comment>
+        <translation>File does not fit the target</translation>
+    </message>
+    <message>
+        <source>Applikation beenden ..</source>
+        <comment>_SApplikationBeenden</comment>
+        <translation>Ending application ...</translation>
+    </message>
+    <message>
+        <source>... </source>
+        <comment>_SPunkte</comment>
+        <translation>... </translation>
+    </message>
+    <message>
+        <source>... Keine Antwort</source>
+        <comment>_SKeineAntwort</comment>
+        <translation>... No answer</translation>
+    </message>
+    <message>
+        <source>... Falsches Passwort</source>
+        <comment>_SFalschesPasswort</comment>
+        <translation>... Wrong password</translation>
+    </message>
+    <message>
+        <source>... Keine Endebestätigung</source>
+        <comment>_SKeineEndebestatigung</comment>
+        <translation>... No end confirmation</translation>
+    </message>
+    <message>
+        <source>... Unerwartete Antwort</source>
+        <comment>_SUnerwarteteAntwort</comment>
+        <translation>... Unexpected answer</translation>
+    </message>
+    <message>
+        <source>... Fehler: </source>
+        <comment>_SFehlerNummer</comment>
+        <translation>... Error: </translation>
+    </message>
+    <message>
+        <source>... Fehler beim Öffnen</source>
+        <comment>_SPunkteFehlerBeimOffnen</comment>
+        <translation>... Error opening</translation>
+    </message>
+    <message>
+        <source>Fehler: Adr=0x%1 Erg=%2</source>
+        <comment>_SFehlerAdrErg</comment>
+        <translation>Error: Adr=0x%1 Res=%2</translation>
+    </message>
+    <message>
+        <source>... Checksummenfehler</source>
+        <comment>_SChecksummenfehler</comment>
+        <translation>... Checksum error</translation>
+    </message>
+    <message>
+        <source>... Nicht gesendet</source>
+        <comment>_SNichtGesendet</comment>
+        <translation>... Not sent</translation>
+    </message>
+    <message>
         <source>PIN</source>
         <comment>_SPIN</comment>
         <translation>PIN</translation>

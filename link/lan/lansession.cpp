@@ -10,10 +10,12 @@ namespace lan {
 namespace {
 
 // Reads and discards datagrams until none has come for `quietMs` since
-// `quietSince`. The component waits on its sockets one after the other, so
-// a datagram may have come to one while it waited on another: the line
-// counts as quiet only once a last look has found every socket empty.
-void DrainUdp(TUDP &udp, int quietMs, uint32_t quietSince) {
+// `quietSince`, showing each to `seen` when set. The component waits on its
+// sockets one after the other, so a datagram may have come to one while it
+// waited on another: the line counts as quiet only once a last look has
+// found every socket empty.
+void DrainUdp(TUDP &udp, int quietMs, uint32_t quietSince,
+              const std::function<void(const LanDatagram &)> &seen = {}) {
     if (!udp.HasUsableSocket())
         return; // nothing can come, and nothing would wait
     char buffer[kDiscoveryAnswerBytes + 1];
@@ -21,14 +23,23 @@ void DrainUdp(TUDP &udp, int quietMs, uint32_t quietSince) {
         const uint32_t quiet = platform::TicksSince(quietSince);
         const bool over = quiet >= uint32_t(quietMs);
         udp.SetReceiveTimeout(over ? 1 : int(uint32_t(quietMs) - quiet));
-        if (udp.ReceiveBuffer(buffer, int(sizeof buffer), nullptr) > 0)
+        QString from;
+        int port = 0;
+        const int n = udp.ReceiveBuffer(buffer, int(sizeof buffer), &from, &port);
+        if (n > 0) {
             quietSince = platform::TickCount();
-        else if (over)
+            if (seen)
+                seen(LanDatagram{QByteArray(buffer, n), QHostAddress(from), port});
+        } else if (over) {
             return;
+        }
     }
 }
 
 void DrainUdp(TUDP &udp, int quietMs) { DrainUdp(udp, quietMs, platform::TickCount()); }
+
+// How long the component waits on one socket at a time when it has several.
+constexpr int kSocketTurnMs = 1;
 
 } // namespace
 
@@ -70,7 +81,42 @@ void LanSession::ClearDevice() {
     m_device = QHostAddress();
 }
 
-void LanSession::FlushUdp() { DrainUdp(m_udp, kFlushTimeoutMs); }
+void LanSession::FlushUdp(const std::function<void(const LanDatagram &)> &seen) {
+    DrainUdp(m_udp, kFlushTimeoutMs, platform::TickCount(), seen);
+}
+
+void LanSession::TakeWaiting(const std::function<void(const LanDatagram &)> &seen) {
+    DrainUdp(m_udp, 0, platform::TickCount(), seen);
+}
+
+bool LanSession::SendCommand(const QByteArray &bytes, bool broadcast) {
+    m_udp.SetRemotePort(kLanCommandPort);
+    const int n = int(bytes.size());
+    return (broadcast ? m_udp.BroadcastBuffer(bytes.constData(), n, n) : m_udp.SendBuffer(bytes.constData(), n, n)) > 0;
+}
+
+std::optional<LanDatagram> LanSession::ReceiveWithin(uint32_t since, uint32_t limitMs, int bytes) {
+    if (!m_udp.HasUsableSocket())
+        return std::nullopt;
+    // Waiting the whole time on the first socket would see an answer that
+    // came to the second only after it.
+    const bool oneSocket = m_udp.SocketPorts().size() == 1;
+    QByteArray buffer(bytes + 1, '\0');
+    for (;;) {
+        const uint32_t spent = platform::TicksSince(since);
+        if (spent >= limitMs)
+            return std::nullopt;
+        m_udp.SetReceiveTimeout(oneSocket ? int(limitMs - spent) : kSocketTurnMs);
+        QString from;
+        int port = 0;
+        const int n = m_udp.ReceiveBuffer(buffer.data(), int(buffer.size()), &from, &port);
+        if (n <= 0)
+            continue;
+        if (platform::TicksSince(since) > limitMs)
+            return std::nullopt;
+        return LanDatagram{buffer.left(n), QHostAddress(from), port};
+    }
+}
 
 void LanSession::settleBeforeSend() {
     // A device that answers just after the wait would otherwise have each

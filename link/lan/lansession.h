@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class TUDP;
@@ -33,6 +34,13 @@ private:
 
 enum class IpCommandResult { Accepted, Refused, Silent };
 
+// One datagram as it came, with its sender.
+struct LanDatagram {
+    QByteArray bytes;
+    QHostAddress from;
+    int port = 0;
+};
+
 class LanSession {
 public:
     // Opens the guard on `udp`.
@@ -51,8 +59,11 @@ public:
     void ClearDevice();
     QString mac() const { return m_mac; }
 
-    // Discards every datagram that is waiting or arrives within 10 ms.
-    void FlushUdp();
+    // Discards every datagram that is waiting or arrives within 10 ms;
+    // `seen` (when set) is shown each one first.
+    void FlushUdp(const std::function<void(const LanDatagram &)> &seen = {});
+    // The same for what is waiting now, without waiting for more.
+    void TakeWaiting(const std::function<void(const LanDatagram &)> &seen);
     // Broadcasts the discovery and collects the answers until none comes
     // within 500 ms; the list is sorted by MAC.
     void SearchDevices(DeviceList &list);
@@ -65,6 +76,16 @@ public:
     // off the answer may also come from the address being set. Each try
     // after an unanswered one waits for the line to be quiet as above.
     IpCommandResult SendIpCommand(bool dhcp, const QString &ip, const QString &mask, const QString &gateway);
+
+    // ---- the firmware update's commands, each with a wait of its own
+    // Sends `bytes` to port 8001: broadcast on every interface, or to the
+    // component's remote host. False when nothing went out.
+    bool SendCommand(const QByteArray &bytes, bool broadcast);
+    // The next datagram (up to `bytes` long) within `limitMs` from `since`;
+    // none once that time is over, also for one seen only then (a slow
+    // machine wakes late: it may be the late answer of a device that is
+    // just that slow).
+    std::optional<LanDatagram> ReceiveWithin(uint32_t since, uint32_t limitMs, int bytes);
 
 private:
     // Broadcasts `command` and returns the next datagram of the device (from

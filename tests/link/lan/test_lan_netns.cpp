@@ -29,11 +29,6 @@ namespace {
 const QString kPeerA = QStringLiteral("10.231.0.2");
 const QString kPeerB = QStringLiteral("10.231.1.2");
 
-bool InTestSubnets(const QHostAddress &a) {
-    return a.isInSubnet(QHostAddress(QStringLiteral("127.0.0.0")), 8) ||
-           a.isInSubnet(QHostAddress(QStringLiteral("10.231.0.0")), 16);
-}
-
 LanIdentity Identity(const QByteArray &mac, const QByteArray &name = "Service LAN", const QByteArray &kind = "VLT") {
     LanIdentity id;
     id.mac = mac;
@@ -214,15 +209,13 @@ class TestLanNetns : public QObject {
 
 private slots:
     void initTestCase() {
-        nsA = qgetenv("MV_LAN_NETNS_A");
-        nsB = qgetenv("MV_LAN_NETNS_B");
-        if (nsA.isEmpty() || nsB.isEmpty())
-            QSKIP("run through udp_netns.sh --lan: these tests broadcast and belong inside its namespaces");
-        // Never broadcast on anything but the script's own links.
-        for (const platform::InterfaceAddress &a : platform::NetworkInterfaces().addresses())
-            if (!InTestSubnets(a.ip))
-                QFAIL(qPrintable(QStringLiteral("foreign interface address %1: not inside the test namespace")
-                                     .arg(a.ip.toString())));
+        const LanTestNamespaces ns = LanNamespaces();
+        if (ns.outside)
+            QSKIP(qPrintable(ns.problem));
+        if (!ns.problem.isEmpty())
+            QFAIL(qPrintable(ns.problem));
+        nsA = ns.a;
+        nsB = ns.b;
     }
 
     void cleanup() {
