@@ -387,7 +387,7 @@ private slots:
         first.page.Btn_CompactGetAllClick();
         first.fake.clear();
         first.page.Btn_CP_SetAllClick();
-        const auto direct = first.fake.writes();
+        const QStringList direct = first.fake.sentWrites();
         const QString file = path(QStringLiteral("through.cfg"));
         first.page.SaveCompactFile(file);
 
@@ -395,12 +395,7 @@ private slots:
         fresh.page.LoadCompactFile(file);
         QVERIFY(fresh.valid);
         fresh.page.Btn_CP_SetAllClick();
-        const auto viaFile = fresh.fake.writes();
-        QCOMPARE(viaFile.size(), direct.size());
-        for (int i = 0; i < direct.size(); ++i) {
-            QCOMPARE(viaFile[i].what, direct[i].what);
-            QCOMPARE(viaFile[i].data.toHex(' '), direct[i].data.toHex(' '));
-        }
+        QCOMPARE(fresh.fake.sentWrites(), direct);
         QVERIFY(env.messages.entries().isEmpty());
     }
 
