@@ -278,6 +278,8 @@ QList<Reply> ControllerModel::answer(const QByteArray &payload, const Request &r
             p.append(m_bits.left(m_bitsAnswerLength));
             if (m_bitsAnswerLength > m_bits.size())
                 p.append(m_bitsAnswerLength - int(m_bits.size()), '\0');
+            if (fault == Fault::ShortData && p.size() > 2)
+                p.chop(1);
             bytes = encode(m_answerCode, p);
             break;
         }
@@ -323,6 +325,10 @@ QList<Reply> ControllerModel::answer(const QByteArray &payload, const Request &r
         ack = *m_ackPayload;
     else
         ack.append(char(kWrite)).append(char(m_device)).append(char(r.function));
+    if (fault == Fault::OtherDevice && ack.size() > 1)
+        ack[1] = char(otherDevice());
+    if (fault == Fault::ShortData)
+        ack.truncate(1);
     return {Reply::telegram(10, ack).after(m_answerDelay)};
 }
 

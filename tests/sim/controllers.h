@@ -49,8 +49,9 @@ public:
         Late,          // the answer or acknowledgement comes `lateMs` after the request
         WrongPosition, // a block answer announcing position + 1 (the data of the requested one)
         WrongCount,    // a block answer of count - 1 bytes (count + 1 for an empty block)
-        ShortData,     // a block answer announcing the count but carrying one data byte less
-        OtherDevice,   // the answer carries the other controller's device code
+        ShortData,     // a block answer announcing the count but carrying one data byte less; a bits
+                       // answer one byte short; an acknowledgement of its first byte (29) alone
+        OtherDevice,   // the answer or acknowledgement carries the other controller's device code
         Duplicate,     // the answer or acknowledgement goes out twice
         BadChecksum,   // the answer or acknowledgement with its last byte off by one
     };
