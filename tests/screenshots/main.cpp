@@ -4,7 +4,8 @@
 // at the simulator and hold the access code given here).
 //   mv-screenshots <folder> <access code>
 // Writes main-window.png (the main window as it opens), comfort-page.png
-// (the Comfort page after "Alles Auslesen"), the pictures of the wood
+// and compact-page.png (the Comfort and the Compact page after "Alles
+// Auslesen"), the pictures of the wood
 // boiler, pellet stove and circulation dialogs on the image read, and
 // solar-monitor.png and compact-monitor.png (the two monitors with a
 // live-value telegram of a working plant, which the simulator's Comfort does
@@ -18,6 +19,7 @@
 #include "dialogs/monitors/monitorsolar.h"
 #include "link/com.h"
 #include "mainwindow/comfort/comfortpage.h"
+#include "mainwindow/compact/compactpage.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/passform.h"
 #include "mainwindow/program.h"
@@ -121,6 +123,13 @@ int main(int argc, char **argv) {
         if (!Haupt->state().ComfortDataValid)
             fail(QStringLiteral("the read all did not complete"));
         ok = save(Haupt, folder.filePath(QStringLiteral("comfort-page.png"))) && ok;
+        Haupt->PageControl->setCurrentWidget(Haupt->Tab_Compact);
+        Haupt->compactPage()->Btn_CompactGetAll->click();
+        if (!messages.entries().isEmpty())
+            fail(QStringLiteral("message box: ") + messages.entries().first().text);
+        if (!Haupt->state().CompactDataValid)
+            fail(QStringLiteral("the Compact's read all did not complete"));
+        ok = save(Haupt, folder.filePath(QStringLiteral("compact-page.png"))) && ok;
         ok = saveDialog(AnlageHolzForm, false, folder.filePath(QStringLiteral("wood-boiler-dialog.png"))) && ok;
         ok = saveDialog(PelletForm, true, folder.filePath(QStringLiteral("pellet-dialog.png"))) && ok;
         ok = saveDialog(AnlagePelletForm, false, folder.filePath(QStringLiteral("pellet-plant-dialog.png"))) && ok;

@@ -89,6 +89,8 @@ public:
     QList<Reply> onTelegram(const Received &t) override;
 
     uint8_t device() const { return m_device; }
+    // The answer this controller gives after version polling.
+    QByteArray versionTelegram() const;
 
     // ---- memory and bits
     QByteArray memory() const;
@@ -194,6 +196,19 @@ public:
     static constexpr int kMemorySize = 647;
     static constexpr int kBitsSize = 8;
     CompactModel() : ControllerModel(13, kMemorySize, kBitsSize) {}
+};
+
+// Controllers on one bus behind one interface device: a request goes to the
+// controller it names; the first controller's interface answers everything
+// else (acknowledgements, live values), and after version polling the
+// others' version answers follow its own.
+class Bus : public Personality {
+public:
+    explicit Bus(QList<std::shared_ptr<ControllerModel>> controllers);
+    QList<Reply> onTelegram(const Received &t) override;
+
+private:
+    QList<std::shared_ptr<ControllerModel>> m_controllers;
 };
 
 // The Solar's settings block and its live values (n = 22 when whole); the
