@@ -86,6 +86,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     m_comfortPage->setConfigLines(m_comfortLines.get());
     if (AnlageForm)
         AnlageForm->SetCompactImage(m_state.CompactImage.view());
+    if (ZirkForm)
+        ZirkForm->SetCompactImage(m_state.CompactImage.view());
     m_compactLines = std::make_unique<CompactDialogLines>();
     m_compactPage->setConfigLines(m_compactLines.get());
 

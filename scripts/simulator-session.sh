@@ -1,8 +1,8 @@
 # Sourced by scripts/run and scripts/screenshots: a session of the program
 # against the device simulator, with settings of its own.
 #
-# simulator_session <build dir> starts mv-sim with a Kelvo Comfort II (and
-# its plausible installation) on a pseudo-terminal, and makes a temporary
+# simulator_session <build dir> starts mv-sim with a Kelvo Comfort II and a
+# Kelvo Compact 19900 (and their plausible installations) on a pseudo-terminal, and makes a temporary
 # settings folder that points the program at it and holds the session's
 # access codes. Sets SIM_CONFIG (for XDG_CONFIG_HOME) and SIM_PTY. When the
 # calling script ends, however it ends, the simulator is stopped and the
@@ -19,7 +19,7 @@ simulator_session() {
   local build="$1" sim
   SIM_CONFIG="$(mktemp -d)"
   mkfifo "$SIM_CONFIG/sim.out"
-  "$build/tests/sim/mv-sim" --pty --comfort 2:1.10.0 >"$SIM_CONFIG/sim.out" &
+  "$build/tests/sim/mv-sim" --pty --comfort 2:1.10.0 --compact 1:1.99.0 >"$SIM_CONFIG/sim.out" &
   sim=$!
   # shellcheck disable=SC2064 # the values of now
   trap "kill $sim 2>/dev/null || true; rm -rf '$SIM_CONFIG'" EXIT

@@ -1,17 +1,17 @@
 #pragma once
 // The lines of the Compact's dialogs in the [KelvoCompact] file: the
-// circuit's plant data (AnlHK) on the Compact image, under the version and
-// generation of the file. The circulation slot (AnlZirk) writes and reads
-// nothing until its dialog exists.
+// circuit's plant data (AnlHK) and the circulation record (AnlZirk) on the
+// Compact image, under the version and generation of the file.
 #include "dialogs/dialoglines.h"
 #include "mainwindow/compact/compactfields.h"
 
 class TAnlageForm;
+class TZirkForm;
 
 class CompactDialogLines : public FileSlots {
 public:
-    // The dialog defaults to the program's instance.
-    explicit CompactDialogLines(TAnlageForm *anlage = nullptr);
+    // Each dialog not given is the program's instance.
+    explicit CompactDialogLines(TAnlageForm *anlage = nullptr, TZirkForm *zirk = nullptr);
 
     void WriteSlot(int slot, ConfigWriter &file, const ControllerVersions &versions) override {
         m_lines.WriteLines(CompactSlot(slot), file, versions);

@@ -13,17 +13,15 @@ public:
     static constexpr int kCompactOffset = 531;
 
     // The record at `offset` of an image; one that does not lie wholly in
-    // the image reads zeros and stores nothing.
-    ZirkRecord(SettingsView image, int offset)
-        : m_view(whole(image.bytes(offset, kSize)), image.order()) {}
+    // the image reads zeros and stores nothing. What the dialog stores is
+    // recorded in the image's record: a write all must not read it back
+    // from the controller over the stored values.
+    ZirkRecord(SettingsView image, int offset) : m_view(image.window(offset, kSize)) {}
     static ZirkRecord Comfort(SettingsView image) { return {image, kComfortOffset}; }
     static ZirkRecord Compact(SettingsView image) { return {image, kCompactOffset}; }
 
     SettingsView view() const { return m_view; }
 
 private:
-    static std::span<uint8_t> whole(std::span<uint8_t> b) {
-        return b.size() == size_t(kSize) ? b : std::span<uint8_t>();
-    }
     SettingsView m_view;
 };

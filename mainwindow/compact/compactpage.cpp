@@ -3,6 +3,7 @@
 #include "dialogs/clock/clockprogram.h"
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/zirkform.h"
 #include "dialogs/monitors/monicompactform.h"
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/pendingforms.h"
@@ -51,6 +52,7 @@ CompactPage::CompactPage(QWidget *tab, CompactShared shared, ControllerTransfer 
     connect(Btn_SetUhrCompact, &QPushButton::clicked, this, &CompactPage::Btn_SetUhrCompactClick);
     connect(Btn_SetPC_CP, &QPushButton::clicked, this, &CompactPage::Btn_SetPC_CPClick);
     connect(Btn_CP_HK, &QPushButton::clicked, this, &CompactPage::Btn_CP_HKClick);
+    connect(Btn_Zirk_Cmp, &QPushButton::clicked, this, &CompactPage::Btn_Zirk_CmpClick);
     connect(Btn_MoniCompact, &QPushButton::clicked, this, &CompactPage::Btn_MoniCompactClick);
     const auto programs = CompactProgramButtons();
     for (size_t i = 0; i < programs.size(); ++i)
@@ -69,7 +71,11 @@ bool CompactPage::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-void CompactPage::Tab_CompactShow() { Grp_Cmp_Zirk->setVisible(HasCirculation()); }
+void CompactPage::Tab_CompactShow() {
+    const bool circulation = HasCirculation();
+    Grp_Cmp_Zirk->setVisible(circulation);
+    Btn_Zirk_Cmp->setEnabled(circulation);
+}
 
 void CompactPage::FillModeCombo(const ComfortTextTables &tables) {
     const int index = CB_CP_BA->currentIndex();
@@ -170,6 +176,14 @@ void CompactPage::editProgram(int button) {
 void CompactPage::Btn_CP_HKClick() {
     if (TAnlageForm *dialog = m_plant ? m_plant : AnlageForm)
         dialog->Edit(0, false);
+}
+
+void CompactPage::Btn_Zirk_CmpClick() {
+    // Without the block the record holds the defaults, which no set all sends.
+    if (!HasCirculation())
+        return;
+    if (TZirkForm *dialog = m_zirk ? m_zirk : ZirkForm)
+        dialog->Edit(ZirkRecord::Compact(m_shared.image.view()));
 }
 
 void CompactPage::Btn_MoniCompactClick() {

@@ -23,6 +23,7 @@ class FieldSnapshot;
 class TMoniCompactForm;
 class TAnlageForm;
 class TSchaltForm;
+class TZirkForm;
 struct ComfortTextTables;
 
 // The shared state of the main window the page works on.
@@ -42,6 +43,7 @@ public:
     void setPlantDialog(TAnlageForm *dialog) { m_plant = dialog; }
     void setClockEditor(TSchaltForm *editor) { m_editor = editor; }
     void setMonitor(TMoniCompactForm *monitor) { m_monitor = monitor; }
+    void setCirculationDialog(TZirkForm *dialog) { m_zirk = dialog; }
     void retranslate();
     // CB_CP_BA from the first 17 mode texts, keeping its item.
     void FillModeCombo(const ComfortTextTables &tables);
@@ -59,6 +61,7 @@ public:
     void Btn_Prog3Click() { editProgram(3); }
     void Btn_CP_ZirkProg1Click() { editProgram(4); }
     void Btn_CP_HKClick();         // "Anlagendaten" of the circuit
+    void Btn_Zirk_CmpClick();      // "Anlagendaten" of the circulation
     void Btn_MoniCompactClick();   // "&Start" of "Monitoring"
     void Tab_CompactShow();
 
@@ -97,6 +100,7 @@ private:
     TAnlageForm *m_plant = nullptr;
     TSchaltForm *m_editor = nullptr;
     TMoniCompactForm *m_monitor = nullptr;
+    TZirkForm *m_zirk = nullptr;
     // Until the transfer dialog is there, the bits block the page works on.
     uint8_t m_ownBits[kCompactBitsSize] = {};
     uint8_t m_ownBitsKnown[kCompactBitsSize] = {};

@@ -47,6 +47,13 @@ public:
     }
     // The bytes of [offset, offset + count) not wholly known, as the first
     // of them and one past the last; {0, 0} when every one is known.
+    // The masks of [offset, offset + count); a record without masks gives
+    // one without masks (which knows every byte).
+    ByteRecord slice(int offset, int count) const {
+        if (m_masks.empty() || offset < 0 || count < 0 || size_t(offset) + size_t(count) > m_masks.size())
+            return {};
+        return ByteRecord(m_masks.subspan(size_t(offset), size_t(count)));
+    }
     std::pair<int, int> unknownSpan(int offset, int count) const {
         int first = -1, end = 0;
         for (int i = offset; i < offset + count; ++i)
@@ -121,6 +128,14 @@ public:
         if (offset < 0 || count <= 0 || offset >= size())
             return {};
         return m_bytes.subspan(size_t(offset), size_t(std::min(count, size() - offset)));
+    }
+
+    // The `count` bytes from `offset` as a view of their own (offset 0
+    // there), recording into this view's record; empty unless wholly inside.
+    SettingsView window(int offset, int count) const {
+        if (!inside(offset, count))
+            return SettingsView({}, m_order);
+        return SettingsView(m_bytes.subspan(size_t(offset), size_t(count)), m_order, m_record.slice(offset, count));
     }
 
     // The text of a field of `count` bytes (Windows-1252): up to its first

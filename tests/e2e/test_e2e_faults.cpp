@@ -1,6 +1,7 @@
 // "Alles Auslesen" and "Alles Setzen" of the Comfort page against a
-// simulated Kelvo Comfort II on a pseudo-terminal paced at 9600 baud, with
-// one fault at a time: what the installer is told (each failure once, no
+// simulated Kelvo Comfort II, and of the Compact page against a simulated
+// Kelvo Compact 19900, on a pseudo-terminal paced at 9600 baud, with one
+// fault at a time: what the installer is told (each failure once, no
 // more), whether the data count as valid, that nothing lands where the fault
 // struck, and that the next run without the fault works.
 #include "e2e.h"
@@ -14,6 +15,7 @@
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
 #include "support/plausiblecomfort.h"
+#include "support/plausiblecompact.h"
 #include "support/testenv.h"
 
 #include <QFileInfo>
@@ -30,19 +32,31 @@ using Fault = Model::Fault;
 const QString kNoData = QStringLiteral("Keine Parameter empfangen");
 const QString kNotWritten = QStringLiteral("Übetragung nicht erfolgreich");
 
-// Core blocks stop a run, gated ones do not.
-constexpr int kCoreRead = 782;
-constexpr int kCoreWrite = 1015;
-constexpr int kGated = 1340;
-constexpr int kNextGated = 1452; // the block after kGated in both orders
-constexpr int kFirstWrite = 2;
+// Where the faults strike: core blocks stop a run, gated ones do not.
+struct Blocks {
+    uint8_t device;
+    int memorySize;
+    int coreRead, coreWrite, gated;
+    int nextGated; // the block after `gated` in both orders
+    int firstWrite;
+};
+constexpr Blocks kComfort{12, sim::ComfortModel::kMemorySize, 782, 1015, 1340, 1452, 2};
+// The circulation block, the only gated one, is the last block both ways.
+constexpr Blocks kCompact{13, sim::CompactModel::kMemorySize, 501, 501, 531, -1, 384};
 
-// The write request of the block at `position`, as the interface device gets it.
-sim::Match writeOf(int position) {
-    return {10, QByteArray("\x1D\x0C\x11SET", 6) + QByteArray(1, char(position >> 8)) + QByteArray(1, char(position))};
+QByteArray bytes(std::initializer_list<int> values) {
+    QByteArray b;
+    for (int v : values)
+        b += char(v);
+    return b;
 }
 
-sim::Reply ackTelegram() { return sim::Reply::telegram(10, QByteArray("\x1D\x0C\x11", 3)); }
+// The write request of the block at `position`, as the interface device gets it.
+sim::Match writeOf(uint8_t device, int position) {
+    return {10, bytes({0x1D, device, 0x11}) + "SET" + bytes({position >> 8, position & 0xFF})};
+}
+
+sim::Reply ackTelegram(uint8_t device) { return sim::Reply::telegram(10, bytes({0x1D, device, 0x11})); }
 
 QByteArray versionAnswer(uint8_t device) {
     return sim::encode(253, QByteArray("\xAA", 1) + QByteArray(1, char(device)) + QByteArray("\x02\x03\x72", 3));
@@ -50,48 +64,72 @@ QByteArray versionAnswer(uint8_t device) {
 
 } // namespace
 
-class TestE2eFaults : public QObject, private ComfortOnPty {
+class TestE2eFaults : public QObject {
     Q_OBJECT
     TestEnv env;
     platform::FakeSerialPortEnumerator ports;
+    ComfortOnPty comfort;
+    CompactOnPty compact;
+    bool isCompact = false;
+    Blocks blocks = kComfort;
+
+    std::unique_ptr<sim::PtyDevice> &dev() { return isCompact ? compact.dev : comfort.dev; }
+    sim::ControllerModel &model() {
+        return isCompact ? static_cast<sim::ControllerModel &>(*compact.model) : *comfort.model;
+    }
+    LinkForms &link() { return isCompact ? static_cast<LinkForms &>(*compact.rig) : *comfort.rig; }
+    bool &valid() { return isCompact ? compact.rig->valid : comfort.rig->valid; }
 
     // A new line, listed as the adapter's port.
     void plugIn() {
-        ComfortOnPty::plugIn();
+        isCompact ? compact.plugIn() : comfort.plugIn();
         platform::SerialPortEntry e;
-        e.systemLocation = dev->slavePath();
+        e.systemLocation = dev()->slavePath();
         e.portName = QFileInfo(e.systemLocation).fileName();
         ports.list = {e};
     }
 
-    // The page on the link to a Comfort II 2.1.13 serving installation A.
+    // The page on the link to a Comfort II 2.1.13 or a Compact 1.99.0
+    // serving installation A.
     void attach() {
-        model = std::make_shared<sim::ComfortModel>();
-        model->setMemory(plausible::ComfortImage(patterned(12)));
-        model->setBits(plausible::ComfortBits());
-        model->setVersion(2, 2, 1, 13);
+        blocks = isCompact ? kCompact : kComfort;
+        if (isCompact) {
+            compact.model = std::make_shared<sim::CompactModel>();
+            compact.model->setBits(plausible::CompactBits());
+            compact.model->setVersion(1, 1, 99, 0);
+        } else {
+            comfort.model = std::make_shared<sim::ComfortModel>();
+            comfort.model->setBits(plausible::ComfortBits());
+            comfort.model->setVersion(2, 2, 1, 13);
+        }
+        model().setMemory(installation(12));
         plugIn();
-        rig = std::make_unique<ComfortRig>(dev->slavePath());
+        if (isCompact)
+            compact.rig = std::make_unique<CompactRig>(dev()->slavePath());
+        else
+            comfort.rig = std::make_unique<ComfortRig>(dev()->slavePath());
     }
-    ControllerVersions &versions() { return rig->versions(); }
 
-    static QByteArray patterned(uint8_t seed) {
+    QByteArray installation(uint8_t seed) const {
+        if (isCompact)
+            return plausible::CompactImage(seed);
         QByteArray m(sim::ComfortModel::kMemorySize, '\0');
         for (int i = 0; i < m.size(); ++i)
             m[i] = char(Model::patternByte(i, seed));
-        return m;
+        return plausible::ComfortImage(m);
     }
     QByteArray imageBytes() const {
-        return QByteArray(reinterpret_cast<const char *>(rig->image->data()), sim::ComfortModel::kMemorySize);
+        const uint8_t *image = isCompact ? compact.rig->image->data() : comfort.rig->image->data();
+        return QByteArray(reinterpret_cast<const char *>(image), blocks.memorySize);
     }
     // The block requests that reached the interface device, "1340+112",
     // whether or not they were passed on to the controller.
-    QStringList blockRequests() const {
+    QStringList blockRequests() {
         QStringList out;
-        for (const sim::Received &t : dev->received()) {
+        for (const sim::Received &t : dev()->received()) {
             const QByteArray p = t.payload();
-            const bool read = p.size() >= 6 && p.startsWith(QByteArray("\x1C\x0C\x03", 3));
-            const bool write = p.size() >= 9 && p.startsWith(QByteArray("\x1D\x0C\x11", 3));
+            const bool read = p.size() >= 6 && p.startsWith(bytes({0x1C, blocks.device, 0x03}));
+            const bool write = p.size() >= 9 && p.startsWith(bytes({0x1D, blocks.device, 0x11}));
             if (t.code() != 10 || !(read || write))
                 continue;
             const int at = read ? 3 : 6;
@@ -100,20 +138,32 @@ class TestE2eFaults : public QObject, private ComfortOnPty {
         return out;
     }
     void run(bool write) {
-        write ? rig->page->Btn_ComfortSetAllClick() : rig->page->Btn_ComfortGetAllClick();
+        if (isCompact)
+            write ? compact.rig->page->Btn_CP_SetAllClick() : compact.rig->page->Btn_CompactGetAllClick();
+        else
+            write ? comfort.rig->page->Btn_ComfortSetAllClick() : comfort.rig->page->Btn_ComfortGetAllClick();
     }
     // Pulls the adapter once the block at `position` has been asked for.
     void unplugAt(int position, bool leavesList, QTimer &poll) {
         const QString asked = QStringLiteral("%1+").arg(position);
         onceWhen(poll, [this, asked] { return !blockRequests().filter(asked).isEmpty(); }, [this, leavesList] {
-            dev->unplug();
+            dev()->unplug();
             if (leavesList)
                 ports.list.clear();
         });
     }
 
+    // A row of the one table, against the Comfort or the Compact.
+    static QTestData &comfortRow(const QString &name) { return QTest::newRow(qPrintable(name)) << false; }
+    static QTestData &compactRow(const QString &name) {
+        return QTest::newRow(qPrintable(QStringLiteral("Compact ") + name)) << true;
+    }
+
 private slots:
-    void cleanup() { detach(); }
+    void cleanup() {
+        comfort.detach();
+        compact.detach();
+    }
 
     // Each row: a read all or write all with one fault at one block.
     // Before it a clean read all filled the page with installation A, and
@@ -122,6 +172,7 @@ private slots:
     // read, the controller's memory for a write). `stops`: the run ends at
     // that block.
     static void faultColumns() {
+        QTest::addColumn<bool>("compact");
         QTest::addColumn<bool>("write");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("position");
@@ -138,50 +189,86 @@ private slots:
         // read, answer faults at a gated block: skipped with one message
         for (const char *f : {"dropped", "late", "wrong position", "wrong count", "short data", "other device",
                               "bad checksum"})
-            QTest::addRow("read %s gated", f) << false << QString(f) << kGated << false << once << true << false;
-        QTest::newRow("read duplicated gated") << false << "duplicated" << kGated << false << QStringList() << false
+            comfortRow(QStringLiteral("read %1 gated").arg(f)) << false << QString(f) << kComfort.gated << false << once << true << false;
+        comfortRow("read duplicated gated") << false << "duplicated" << kComfort.gated << false << QStringList() << false
                                                << false;
         // read, core block: the run ends, the image and the flag are as before
-        QTest::newRow("read dropped core, valid") << false << "dropped" << kCoreRead << true << once << true << true;
-        QTest::newRow("read bad checksum core") << false << "bad checksum" << kCoreRead << false << once << true
+        comfortRow("read dropped core, valid") << false << "dropped" << kComfort.coreRead << true << once << true << true;
+        comfortRow("read bad checksum core") << false << "bad checksum" << kComfort.coreRead << false << once << true
                                                 << true;
-        QTest::newRow("read second controller") << false << "second controller" << kGated << false << QStringList()
+        comfortRow("read second controller") << false << "second controller" << kComfort.gated << false << QStringList()
                                                 << false << false;
-        QTest::newRow("read unplugged, leaves list")
-            << false << "unplugged, leaves list" << kGated << true << once << true << true;
-        QTest::newRow("read unplugged, stays in list")
-            << false << "unplugged, stays in list" << kGated << false << once << true << true;
+        comfortRow("read unplugged, leaves list")
+            << false << "unplugged, leaves list" << kComfort.gated << true << once << true << true;
+        comfortRow("read unplugged, stays in list")
+            << false << "unplugged, stays in list" << kComfort.gated << false << once << true << true;
+        // The Compact: its circulation block is gated, its service block core.
+        for (const char *f : {"dropped", "late", "wrong position", "wrong count", "short data", "other device",
+                              "bad checksum"})
+            compactRow(QStringLiteral("read %1 circulation").arg(f))
+                << false << QString(f) << kCompact.gated << false << once << true << false;
+        compactRow("read duplicated circulation") << false << "duplicated" << kCompact.gated << false
+                                                  << QStringList() << false << false;
+        compactRow("read dropped core, valid") << false << "dropped" << kCompact.coreRead << true << once << true
+                                               << true;
+        compactRow("read short data core") << false << "short data" << kCompact.coreRead << false << once << true
+                                           << true;
+        compactRow("read second controller") << false << "second controller" << kCompact.gated << false
+                                             << QStringList() << false << false;
+        compactRow("read unplugged, leaves list")
+            << false << "unplugged, leaves list" << kCompact.gated << true << once << true << true;
     }
     void readFaults() { faultMatrix(); }
     void writeFaults_data() {
         faultColumns();
         const QStringList unwritten{kNotWritten};
         // write, lost writes and acknowledgement faults
-        QTest::newRow("write dropped gated") << true << "dropped" << kGated << true << unwritten << true << false;
-        QTest::newRow("write dropped core") << true << "dropped" << kCoreWrite << true << unwritten << true << true;
-        QTest::newRow("write ack duplicated, next lost")
-            << true << "duplicated ack, next lost" << kGated << true << unwritten << false << false;
-        QTest::newRow("write ack late, next lost")
-            << true << "late ack, next lost" << kGated << true << QStringList{kNotWritten, kNotWritten} << false
+        comfortRow("write dropped gated") << true << "dropped" << kComfort.gated << true << unwritten << true << false;
+        comfortRow("write dropped core") << true << "dropped" << kComfort.coreWrite << true << unwritten << true << true;
+        comfortRow("write ack duplicated, next lost")
+            << true << "duplicated ack, next lost" << kComfort.gated << true << unwritten << false << false;
+        comfortRow("write ack late, next lost")
+            << true << "late ack, next lost" << kComfort.gated << true << QStringList{kNotWritten, kNotWritten} << false
             << false;
-        QTest::newRow("write stray ack, first lost")
-            << true << "stray ack, first lost" << kFirstWrite << true << unwritten << true << true;
-        QTest::newRow("write ack bad checksum") << true << "bad checksum" << kGated << true << unwritten << false
+        comfortRow("write stray ack, first lost")
+            << true << "stray ack, first lost" << kComfort.firstWrite << true << unwritten << true << true;
+        comfortRow("write ack bad checksum") << true << "bad checksum" << kComfort.gated << true << unwritten << false
                                                 << false;
-        QTest::newRow("write ack from other device") << true << "other device" << kGated << true << QStringList()
+        comfortRow("write ack from other device") << true << "other device" << kComfort.gated << true << QStringList()
                                                      << false << false;
-        QTest::newRow("write second controller") << true << "second controller" << kGated << true << QStringList()
+        comfortRow("write second controller") << true << "second controller" << kComfort.gated << true << QStringList()
                                                  << false << false;
         // (the controller has the block written when the adapter goes)
-        QTest::newRow("write unplugged, leaves list")
-            << true << "unplugged, leaves list" << kGated << true << unwritten << false << true;
-        QTest::newRow("write unplugged, stays in list")
-            << true << "unplugged, stays in list" << kGated << true << unwritten << false << true;
+        comfortRow("write unplugged, leaves list")
+            << true << "unplugged, leaves list" << kComfort.gated << true << unwritten << false << true;
+        comfortRow("write unplugged, stays in list")
+            << true << "unplugged, stays in list" << kComfort.gated << true << unwritten << false << true;
+        // The Compact: an acknowledgement carries no position; one cut
+        // short or naming another device still is the interface's "written".
+        compactRow("write dropped circulation")
+            << true << "dropped" << kCompact.gated << true << unwritten << true << false;
+        compactRow("write dropped core") << true << "dropped" << kCompact.coreWrite << true << unwritten << true
+                                         << true;
+        compactRow("write ack late, circulation")
+            << true << "late" << kCompact.gated << true << unwritten << false << false;
+        compactRow("write ack duplicated, circulation")
+            << true << "duplicated" << kCompact.gated << true << QStringList() << false << false;
+        compactRow("write ack short, circulation")
+            << true << "short data" << kCompact.gated << true << QStringList() << false << false;
+        compactRow("write ack from other device, circulation")
+            << true << "other device" << kCompact.gated << true << QStringList() << false << false;
+        compactRow("write ack late, core") << true << "late" << kCompact.coreWrite << true << unwritten << false
+                                           << true;
+        compactRow("write second controller") << true << "second controller" << kCompact.gated << true
+                                              << QStringList() << false << false;
+        compactRow("write unplugged, leaves list")
+            << true << "unplugged, leaves list" << kCompact.gated << true << unwritten << false << true;
     }
     void writeFaults() { faultMatrix(); }
 
 private:
     void faultMatrix() {
+        QFETCH(bool, compact);
         QFETCH(bool, write);
         QFETCH(QString, fault);
         QFETCH(int, position);
@@ -190,15 +277,16 @@ private:
         QFETCH(bool, kept);
         QFETCH(bool, stops);
 
+        isCompact = compact;
         attach();
-        rig->page->Btn_ComfortGetAllClick();
-        QVERIFY(rig->valid);
-        const QByteArray a = model->memory();
-        const QByteArray b = plausible::ComfortImage(patterned(99));
-        model->setMemory(b);
-        dev->clearRecord();
+        run(false);
+        QVERIFY(valid());
+        const QByteArray a = model().memory();
+        const QByteArray b = installation(99);
+        model().setMemory(b);
+        dev()->clearRecord();
         env.messages.clear();
-        rig->valid = validBefore;
+        valid() = validBefore;
         const QByteArray imageBefore = imageBytes();
 
         Model::FaultPlan plan;
@@ -213,33 +301,33 @@ private:
         QTimer poll;
         if (modelFaults.count(fault)) {
             plan.fault = modelFaults.at(fault);
-            model->setFault(plan);
+            model().setFault(plan);
         } else if (fault == "dropped") {
             if (write) {
-                dev->drop(writeOf(position)); // never reaches the controller
+                dev()->drop(writeOf(blocks.device, position)); // never reaches the controller
             } else {
                 plan.fault = Fault::NoAnswer;
-                model->setFault(plan);
+                model().setFault(plan);
             }
         } else if (fault == "duplicated ack, next lost") {
             // The copy comes while the next write is on its way.
             plan.fault = Fault::Duplicate;
             plan.duplicateGapMs = 125;
-            model->setFault(plan);
-            dev->drop(writeOf(kNextGated));
+            model().setFault(plan);
+            dev()->drop(writeOf(blocks.device, blocks.nextGated));
         } else if (fault == "late ack, next lost") {
             plan.fault = Fault::Late;
             plan.lateMs = 21000;
-            model->setFault(plan);
-            dev->drop(writeOf(kNextGated));
+            model().setFault(plan);
+            dev()->drop(writeOf(blocks.device, blocks.nextGated));
         } else if (fault == "stray ack, first lost") {
             // An acknowledgement with no write outstanding, just before the first write.
-            dev->answer(sim::Match::command(23),
-                        {sim::Reply::telegram(10, QByteArray(1, char(23))), ackTelegram().after(30)});
-            dev->drop(writeOf(kFirstWrite));
+            dev()->answer(sim::Match::command(23),
+                        {sim::Reply::telegram(10, QByteArray(1, char(23))), ackTelegram(blocks.device).after(30)});
+            dev()->drop(writeOf(blocks.device, blocks.firstWrite));
         } else if (fault == "second controller") {
-            // A Compact answers the polling right after the Comfort.
-            model->polledVersions = {QByteArray(), versionAnswer(13)};
+            // The other controller answers the polling right after this one.
+            model().polledVersions = {QByteArray(), versionAnswer(compact ? 12 : 13)};
         } else if (fault.startsWith("unplugged")) {
             unplugAt(position, fault.endsWith("leaves list"), poll);
         } else {
@@ -248,11 +336,11 @@ private:
 
         run(write);
         poll.stop();
-        if (dev)
-            dev->waitUntilSent(5000);
+        if (dev())
+            dev()->waitUntilSent(5000);
         platform::WaitFor(2500); // late answers come and go
         QCOMPARE(env.messages.texts().join(" | "), messages.join(" | "));
-        QCOMPARE(rig->valid, write || stops ? validBefore : true);
+        QCOMPARE(valid(), write || stops ? validBefore : true);
         const QString at = QStringLiteral("%1+").arg(position);
         const QStringList asked = blockRequests();
         QVERIFY(!asked.filter(at).isEmpty());
@@ -261,13 +349,13 @@ private:
         const int from = position;
         const int count = asked.filter(at).first().section('+', 1).toInt();
         if (write) {
-            QCOMPARE(model->memory().mid(from, count), (kept ? b : a).mid(from, count));
+            QCOMPARE(model().memory().mid(from, count), (kept ? b : a).mid(from, count));
             // The message is the lost write's: it never reached the controller.
             if (fault.endsWith("next lost")) {
-                const QStringList next = asked.filter(QStringLiteral("%1+").arg(kNextGated));
+                const QStringList next = asked.filter(QStringLiteral("%1+").arg(blocks.nextGated));
                 QVERIFY(!next.isEmpty());
                 const int nextCount = next.first().section('+', 1).toInt();
-                QCOMPARE(model->memory().mid(kNextGated, nextCount), b.mid(kNextGated, nextCount));
+                QCOMPARE(model().memory().mid(blocks.nextGated, nextCount), b.mid(blocks.nextGated, nextCount));
             }
         } else {
             QCOMPARE(imageBytes().mid(from, count), (kept ? imageBefore : b).mid(from, count));
@@ -276,29 +364,29 @@ private:
         }
 
         // The same run without the fault.
-        model->setFault({});
-        model->polledVersions.clear();
-        dev->clearScript();
+        model().setFault({});
+        model().polledVersions.clear();
+        dev()->clearScript();
         if (fault.startsWith("unplugged")) {
             // The program has given the lost port up, and opens the one
             // plugged in by itself, as an installer replugging expects.
-            QVERIFY(!rig->com->Port->isOpen());
+            QVERIFY(!link().com->Port->isOpen());
             plugIn();
-            rig->options->Settings.PortName = dev->slavePath();
-            QVERIFY(waitUntil([&] { return rig->com->Port->isOpen(); }, 3000));
+            link().options->Settings.PortName = dev()->slavePath();
+            QVERIFY(waitUntil([&] { return link().com->Port->isOpen(); }, 3000));
         }
         const QStringList faultedRun = asked;
-        dev->clearRecord();
+        dev()->clearRecord();
         env.messages.clear();
-        rig->valid = true;
+        valid() = true;
         run(write);
         QCOMPARE(env.messages.texts().join(" | "), QString());
-        QVERIFY(rig->valid);
+        QVERIFY(valid());
         if (!stops)
             QCOMPARE(faultedRun, blockRequests());
-        settled(*dev);
+        settled(*dev());
         if (write)
-            QCOMPARE(model->memory().mid(from, count), a.mid(from, count));
+            QCOMPARE(model().memory().mid(from, count), a.mid(from, count));
         else
             QCOMPARE(imageBytes().mid(from, count), b.mid(from, count));
     }

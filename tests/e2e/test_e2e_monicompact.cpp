@@ -1,11 +1,13 @@
 // The Compact monitor through the real link form and Compact transfer
-// dialog against a simulated Kelvo Compact on a pseudo-terminal, opened as
-// the page's "&Start" opens it (job 6, then the layout and the modal show):
+// dialog against a simulated Kelvo Compact on a pseudo-terminal, opened by
+// the Compact page's "&Start" (job 6, then the layout and the modal show):
 // the controls its version gives, the live values, the 20 of every 60 s,
 // every way out with its 21, and no window without a Compact.
 #include "dialogs/monitors/monicompactform.h"
 #include "e2e.h"
 #include "link/exchange/kommcompactform.h"
+#include "mainwindow/compact/compactpage.h"
+#include "mainwindow/compact/compacttransfer.h"
 #include "monitorrig.h"
 #include "support/livepages.h"
 #include "support/livewindow.h"
@@ -45,29 +47,35 @@ class TestE2eMoniCompact : public QObject, private MonitorOnPty<TMoniCompactForm
     Q_OBJECT
     TestEnv env;
     std::unique_ptr<TKommCompactForm> transfer;
+    std::unique_ptr<KommCompactTransfer> jobs;
+    std::unique_ptr<QWidget> tab;
+    std::unique_ptr<CompactPage> page;
 
+    // The page on the window's state, its Start opening this window.
     void attach(std::shared_ptr<sim::ControllerModel> m) {
         attachTo(std::move(m));
         transfer = std::make_unique<TKommCompactForm>(*com);
+        jobs = std::make_unique<KommCompactTransfer>(state.CompactImage, transfer.get());
+        tab = std::make_unique<QWidget>();
+        page = std::make_unique<CompactPage>(
+            tab.get(), CompactShared{state.CompactImage, state.Versions, state.CompactDataValid, state.CompactBitsKnown},
+            jobs.get());
+        page->setMonitor(window.get());
     }
     std::shared_ptr<sim::CompactModel> compact(int generation, uint8_t major, uint8_t minor, uint8_t build) {
         auto m = std::make_shared<sim::CompactModel>();
         m->setVersion(generation, major, minor, build);
         return m;
     }
-    // What the page's "&Start" does: find the controller, then the window.
-    void start() {
-        if (!transfer->RunJob(QStringLiteral("Ermittle Version"), 6))
-            return;
-        window->AdaptLayout();
-        window->ShowModal();
-    }
     void open(const std::function<void()> &whileShown, bool *shown = nullptr) {
-        OpenMonitor(*window, [&] { start(); }, whileShown, shown);
+        OpenMonitor(*window, [&] { page->Btn_MoniCompact->click(); }, whileShown, shown);
     }
 
 private slots:
     void cleanup() {
+        page.reset();
+        tab.reset();
+        jobs.reset();
         transfer.reset();
         detach();
         env.messages.clear();

@@ -433,6 +433,36 @@ private slots:
         QCOMPARE(env.messages.texts(), QStringList{kNoParameters});
     }
 
+    // A clock write whose acknowledgement is lost or comes too late fails
+    // once, with the one message; a repeated one counts once.
+    void clockFails_data() {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("done");
+        for (int device : {12, 13}) {
+            const char *name = device == 12 ? "Comfort" : "Compact";
+            QTest::addRow("%s no acknowledgement", name) << device << int(Fault::NoAnswer) << false;
+            QTest::addRow("%s late acknowledgement", name) << device << int(Fault::Late) << false;
+            QTest::addRow("%s acknowledgement twice", name) << device << int(Fault::Duplicate) << true;
+        }
+    }
+    void clockFails() {
+        QFETCH(int, device);
+        QFETCH(int, fault);
+        QFETCH(bool, done);
+        auto &d = link(device);
+        FaultPlan f;
+        f.fault = Fault(fault);
+        f.functions = {9};
+        model->setFault(f);
+        d.ClockMinutes = 1439;
+        d.ClockDays = 365;
+        QCOMPARE(d.RunJob(QStringLiteral("Uhrzeit setzen"), 3), done);
+        QCOMPARE(env.messages.texts(), done ? QStringList() : QStringList{kNotTransferred});
+        QVERIFY(settled(*dev));
+        QCOMPARE(model->requests().size(), 1);
+    }
+
     // Clock and serial number go out big-endian and the caller's values stay
     // as they were, so that a second run sends the same.
     void clockAndSerial_data() {

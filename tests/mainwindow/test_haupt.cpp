@@ -9,6 +9,7 @@
 #include "link/monitorform.h"
 #include "link/udp.h"
 #include "mainwindow/comfort/comfortpage.h"
+#include "mainwindow/compact/compactpage.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/logger/alarmpage.h"
@@ -652,9 +653,10 @@ private slots:
     }
 
     // Under a German process locale: the Comfort monitor's tables hold the new
-    // language before the page's mode combos are refilled from them, the
-    // combos keep their items, the next telegram shows its states in the new
-    // language and its numbers with a point.
+    // language before the pages' mode combos are refilled from them (the
+    // Compact's from the first 17 modes), the combos keep their items, the
+    // next telegram shows its states in the new language and its numbers
+    // with a point.
     void comfortMonitorFollowsLanguage() {
         auto &localizer = platform::Localizer::instance();
         QVERIFY(localizer.SetLanguage(QStringLiteral("de")));
@@ -672,8 +674,12 @@ private slots:
         haupt->show();
         QComboBox *mode1 = haupt->comfortPage()->CB_CF_BA1;
         QComboBox *mode2 = haupt->comfortPage()->CB_CF_BA2;
+        QComboBox *compactMode = haupt->compactPage()->CB_CP_BA;
         mode1->setCurrentIndex(5);
         mode2->setCurrentIndex(17);
+        compactMode->setCurrentIndex(16);
+        QCOMPARE(compactMode->count(), 17);
+        QCOMPARE(compactMode->itemText(5), QStringLiteral("Absenken"));
         moni.show();
 
         QVERIFY(localizer.SetLanguage(QStringLiteral("en")));
@@ -682,6 +688,10 @@ private slots:
         QCOMPARE(mode1->itemText(5), QStringLiteral("Set-back"));
         QCOMPARE(mode2->currentIndex(), 17);
         QCOMPARE(mode2->itemText(17), QStringLiteral("Disabled"));
+        QCOMPARE(compactMode->count(), 17);
+        QCOMPARE(compactMode->currentIndex(), 16);
+        QCOMPARE(compactMode->itemText(5), QStringLiteral("Set-back"));
+        QCOMPARE(compactMode->itemText(16), mode1->itemText(16));
         // Page 1: TA 21.5, boiler state 1, circuit 1 in state 18.
         QByteArray payload(33, '\0');
         payload[0] = char(12);
@@ -702,6 +712,8 @@ private slots:
         QVERIFY(localizer.SetLanguage(QStringLiteral("de")));
         QCOMPARE(mode1->itemText(5), QStringLiteral("Absenken"));
         QCOMPARE(mode1->currentIndex(), 5);
+        QCOMPARE(compactMode->itemText(5), QStringLiteral("Absenken"));
+        QCOMPARE(compactMode->currentIndex(), 16);
         moni.OnLiveValues(reinterpret_cast<const uint8_t *>(telegram.constData()), int(telegram.size()));
         QCOMPARE(moni.Lbl_Status_Kessel_Val->text(), QStringLiteral("Ein"));
         moni.close();

@@ -15,6 +15,7 @@
 #include "dialogs/solar/solarform.h"
 #include "link/com.h"
 #include "mainwindow/comfort/comfortpage.h"
+#include "mainwindow/compact/compactpage.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/passform.h"
 #include "mainwindow/program.h"
@@ -151,6 +152,13 @@ int main(int argc, char **argv) {
         if (!Haupt->state().ComfortDataValid)
             fail(QStringLiteral("the read all did not complete"));
         ok = save(Haupt, folder.filePath(QStringLiteral("comfort-page.png"))) && ok;
+        Haupt->PageControl->setCurrentWidget(Haupt->Tab_Compact);
+        Haupt->compactPage()->Btn_CompactGetAll->click();
+        if (!messages.entries().isEmpty())
+            fail(QStringLiteral("message box: ") + messages.entries().first().text);
+        if (!Haupt->state().CompactDataValid)
+            fail(QStringLiteral("the Compact's read all did not complete"));
+        ok = save(Haupt, folder.filePath(QStringLiteral("compact-page.png"))) && ok;
         ok = saveDialog(AnlageHolzForm, false, folder.filePath(QStringLiteral("wood-boiler-dialog.png"))) && ok;
         ok = saveDialog(PelletForm, true, folder.filePath(QStringLiteral("pellet-dialog.png"))) && ok;
         ok = saveDialog(AnlagePelletForm, false, folder.filePath(QStringLiteral("pellet-plant-dialog.png"))) && ok;

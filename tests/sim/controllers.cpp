@@ -197,6 +197,11 @@ QList<Reply> ControllerModel::onTelegram(const Received &t) {
     return out;
 }
 
+QByteArray ControllerModel::versionTelegram() const {
+    std::lock_guard lock(m_mutex);
+    return versionAnswer();
+}
+
 QByteArray ControllerModel::versionAnswer() const {
     QByteArray p;
     p.append(char(0xAA)).append(char(m_device));
@@ -304,6 +309,8 @@ QList<Reply> ControllerModel::answer(const QByteArray &payload, const Request &r
             p.append(m_bits.left(m_bitsAnswerLength));
             if (m_bitsAnswerLength > m_bits.size())
                 p.append(m_bitsAnswerLength - int(m_bits.size()), '\0');
+            if (fault == Fault::ShortData && p.size() > 2)
+                p.chop(1);
             bytes = encode(m_answerCode, p);
             break;
         }
@@ -349,7 +356,36 @@ QList<Reply> ControllerModel::answer(const QByteArray &payload, const Request &r
         ack = *m_ackPayload;
     else
         ack.append(char(kWrite)).append(char(m_device)).append(char(r.function));
+    if (fault == Fault::OtherDevice && ack.size() > 1)
+        ack[1] = char(otherDevice());
+    if (fault == Fault::ShortData)
+        ack.truncate(1);
     return {Reply::telegram(10, ack).after(m_answerDelay)};
+}
+
+Bus::Bus(QList<std::shared_ptr<ControllerModel>> controllers) : m_controllers(std::move(controllers)) {}
+
+QList<Reply> Bus::onTelegram(const Received &t) {
+    if (m_controllers.isEmpty())
+        return {};
+    const QByteArray payload = t.payload();
+    const bool request = t.code() == 10 && payload.size() >= 3 &&
+                         (uint8_t(payload[0]) == ControllerModel::kRead || uint8_t(payload[0]) == ControllerModel::kWrite);
+    if (request) {
+        for (const auto &c : m_controllers)
+            if (c->device() == uint8_t(payload[1]))
+                return c->onTelegram(t);
+        return {};
+    }
+    ControllerModel &first = *m_controllers.first();
+    QList<Reply> out = first.onTelegram(t);
+    if (t.code() == 10 && payload.size() == 1 && uint8_t(payload[0]) == 22) {
+        const auto delay = first.ackDelayMs.find(22);
+        const double ackAt = delay == first.ackDelayMs.end() ? 0 : std::max(0.0, delay->second);
+        for (int i = 1; i < m_controllers.size(); ++i)
+            out << Reply::raw(m_controllers[i]->versionTelegram()).after(ackAt + first.pollSpacingMs * (i + 1));
+    }
+    return out;
 }
 
 } // namespace sim

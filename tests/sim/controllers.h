@@ -49,8 +49,9 @@ public:
         Late,          // the answer or acknowledgement comes `lateMs` after the request
         WrongPosition, // a block answer announcing position + 1 (the data of the requested one)
         WrongCount,    // a block answer of count - 1 bytes (count + 1 for an empty block)
-        ShortData,     // a block answer announcing the count but carrying one data byte less
-        OtherDevice,   // the answer carries the other controller's device code
+        ShortData,     // a block answer announcing the count but carrying one data byte less; a bits
+                       // answer one byte short; an acknowledgement of its first byte (29) alone
+        OtherDevice,   // the answer or acknowledgement carries the other controller's device code
         Duplicate,     // the answer or acknowledgement goes out twice
         BadChecksum,   // the answer or acknowledgement with its last byte off by one
     };
@@ -88,6 +89,8 @@ public:
     QList<Reply> onTelegram(const Received &t) override;
 
     uint8_t device() const { return m_device; }
+    // The answer this controller gives after version polling.
+    QByteArray versionTelegram() const;
 
     // ---- memory and bits
     QByteArray memory() const;
@@ -207,6 +210,19 @@ public:
     static constexpr int kMemorySize = 647;
     static constexpr int kBitsSize = 8;
     CompactModel() : ControllerModel(13, kMemorySize, kBitsSize) {}
+};
+
+// Controllers on one bus behind one interface device: a request goes to the
+// controller it names; the first controller's interface answers everything
+// else (acknowledgements, live values), and after version polling the
+// others' version answers follow its own.
+class Bus : public Personality {
+public:
+    explicit Bus(QList<std::shared_ptr<ControllerModel>> controllers);
+    QList<Reply> onTelegram(const Received &t) override;
+
+private:
+    QList<std::shared_ptr<ControllerModel>> m_controllers;
 };
 
 // The Solar's settings block and its live values (n = 22 when whole); the

@@ -9,12 +9,15 @@
 // behind the interface, for example 2:1.10.0 for a Comfort II), with the
 // settings of a plausible installation or those of --comfort-image <file>
 // (the raw settings image, 3722 bytes); while live values are on it streams
-// the plausible installation's values.
-// Both may be given; the program runs until it is interrupted.
+// the plausible installation's values. --compact <generation>:<version> (a
+// Kelvo Compact on the same bus, for example 1:1.99.0, with a plausible
+// installation's settings).
+// --pty and --udp may both be given; the program runs until it is interrupted.
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
 #include "sim/udpdevice.h"
 #include "support/plausiblecomfort.h"
+#include "support/plausiblecompact.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -73,12 +76,15 @@ int main(int argc, char **argv) {
     const QCommandLineOption comfortOption(QStringLiteral("comfort"),
                                            QStringLiteral("A Kelvo Comfort behind the interface: <generation>:<version>."),
                                            QStringLiteral("model"));
+    const QCommandLineOption compactOption(QStringLiteral("compact"),
+                                           QStringLiteral("A Kelvo Compact behind the interface: <generation>:<version>."),
+                                           QStringLiteral("model"));
     const QCommandLineOption comfortImageOption(
         QStringLiteral("comfort-image"),
         QStringLiteral("The Comfort's settings: the raw image of %1 bytes.").arg(sim::ComfortModel::kMemorySize),
         QStringLiteral("file"));
     parser.addOptions({ptyOption, udpOption, scaleOption, paceOption, passwordOption, verboseOption, comfortOption,
-                       comfortImageOption});
+                       compactOption, comfortImageOption});
     parser.process(app);
 
     if (!parser.isSet(ptyOption) && !parser.isSet(udpOption)) {
@@ -89,24 +95,36 @@ int main(int argc, char **argv) {
     const double scale = parser.value(scaleOption).toDouble(&ok);
     sim::setTimeScale(ok && scale > 0 ? scale : 1.0);
 
-    // The controller on the bus, when one is asked for.
+    // The controllers on the bus, when asked for.
+    const auto versioned = [&](const QCommandLineOption &option, const char *name, sim::ControllerModel &model) {
+        const QStringList parts = parser.value(option).split(QRegularExpression(QStringLiteral("[:.]")));
+        if (parts.size() != 4) {
+            std::fprintf(stderr, "mv-sim: --%s <generation>:<major>.<minor>.<build>\n", name);
+            return false;
+        }
+        model.setVersion(parts[0].toInt(), uint8_t(parts[1].toUInt()), uint8_t(parts[2].toUInt()),
+                         uint8_t(parts[3].toUInt()));
+        return true;
+    };
     std::shared_ptr<sim::ComfortModel> comfort;
     if (parser.isSet(comfortOption)) {
-        const QString model = parser.value(comfortOption);
-        const QStringList parts = model.split(QRegularExpression(QStringLiteral("[:.]")));
-        if (parts.size() != 4) {
-            std::fprintf(stderr, "mv-sim: --comfort <generation>:<major>.<minor>.<build>\n");
-            return 2;
-        }
         comfort = std::make_shared<sim::ComfortModel>();
-        comfort->setVersion(parts[0].toInt(), uint8_t(parts[1].toUInt()), uint8_t(parts[2].toUInt()),
-                            uint8_t(parts[3].toUInt()));
+        if (!versioned(comfortOption, "comfort", *comfort))
+            return 2;
         comfort->setMemory(plausible::ComfortImage());
         comfort->setBits(plausible::ComfortBits());
         QList<sim::ControllerModel::LivePage> live;
         for (const QByteArray &page : plausible::ComfortLivePages())
             live.append({page, kLivePageSpacingMs});
         comfort->setLivePages(live, kLiveStreamMs);
+    }
+    std::shared_ptr<sim::CompactModel> compact;
+    if (parser.isSet(compactOption)) {
+        compact = std::make_shared<sim::CompactModel>();
+        if (!versioned(compactOption, "compact", *compact))
+            return 2;
+        compact->setMemory(plausible::CompactImage());
+        compact->setBits(plausible::CompactBits());
     }
     if (parser.isSet(comfortImageOption)) {
         if (!comfort) {
@@ -129,6 +147,17 @@ int main(int argc, char **argv) {
         comfort->setMemory(image);
     }
 
+    QList<std::shared_ptr<sim::ControllerModel>> controllers;
+    if (comfort)
+        controllers << comfort;
+    if (compact)
+        controllers << compact;
+    std::shared_ptr<sim::Personality> bus;
+    if (controllers.size() == 1)
+        bus = controllers.first();
+    else if (!controllers.isEmpty())
+        bus = std::make_shared<sim::Bus>(controllers);
+
     std::unique_ptr<sim::PtyDevice> pty;
     std::unique_ptr<sim::UdpDevice> udp;
     const bool verbose = parser.isSet(verboseOption);
@@ -141,8 +170,8 @@ int main(int argc, char **argv) {
             return 1;
         }
         pty->setBaudPace(pace);
-        if (comfort)
-            pty->setPersonality(comfort);
+        if (bus)
+            pty->setPersonality(bus);
         logTelegrams(*pty, "pty", verbose);
         std::printf("%s\n", pty->slavePath().toLocal8Bit().constData());
     }
@@ -158,8 +187,8 @@ int main(int argc, char **argv) {
             return 1;
         }
         udp->setBaudPace(pace);
-        if (comfort)
-            udp->setPersonality(comfort);
+        if (bus)
+            udp->setPersonality(bus);
         if (parser.isSet(passwordOption))
             udp->setPassword(parser.value(passwordOption).toLatin1());
         logTelegrams(*udp, "udp", verbose);

@@ -61,6 +61,14 @@ public:
                 out << c;
         return out;
     }
+    // Every write with its bytes ("write 384+5: 02 26 02 58 32"): two runs
+    // compared whole, the first difference named.
+    QStringList sentWrites() const {
+        QStringList out;
+        for (const Call &c : writes())
+            out << c.what + QLatin1String(": ") + QString::fromLatin1(c.data.toHex(' '));
+        return out;
+    }
     void clear() { calls.clear(); }
 
     bool FindController() override {

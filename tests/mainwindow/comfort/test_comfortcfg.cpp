@@ -486,7 +486,7 @@ private slots:
         p.page.Btn_ComfortGetAllClick();
         p.fake.clear();
         p.page.Btn_ComfortSetAllClick();
-        const QList<FakeComfortTransfer::Call> direct = p.fake.writes();
+        const QStringList direct = p.fake.sentWrites();
 
         const QString file = path(QStringLiteral("through.cfg"));
         p.page.SaveComfortFile(file);
@@ -518,13 +518,7 @@ private slots:
             QCOMPARE(int(p.image.u8(at)), int(saved.u8(at)));
         p.fake.clear();
         p.page.Btn_ComfortSetAllClick();
-        const QList<FakeComfortTransfer::Call> viaFile = p.fake.writes();
-
-        QCOMPARE(viaFile.size(), direct.size());
-        for (int i = 0; i < direct.size(); ++i) {
-            QCOMPARE(viaFile[i].what, direct[i].what);
-            QCOMPARE(viaFile[i].data.toHex(' '), direct[i].data.toHex(' '));
-        }
+        QCOMPARE(p.fake.sentWrites(), direct);
         QVERIFY(env.messages.entries().isEmpty());
     }
 };

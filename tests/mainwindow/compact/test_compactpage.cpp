@@ -5,12 +5,15 @@
 // through a file and back, and a file loaded into a run that never read the
 // controller.
 #include "dialogs/clock/clockprogram.h"
+#include "dialogs/comfort/compactdialoglines.h"
+#include "dialogs/comfort/zirkform.h"
 #include "mainwindow/compact/compactpage.h"
 #include "mainwindow/config/configfile.h"
 #include "platform/pcclock.h"
 #include "support/faketransfer.h"
 #include "support/plausiblecompact.h"
 #include "support/testenv.h"
+#include "support/whenshown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,6 +101,7 @@ private slots:
         QCOMPARE(p.fake.names(), kRead + gated + QStringList{"bits"});
         QVERIFY(p.valid);
         QCOMPARE(p.page.Grp_Cmp_Zirk->isVisibleTo(&p.tab), circulation);
+        QCOMPARE(p.page.Btn_Zirk_Cmp->isEnabled(), circulation);
         if (!circulation) {
             // The defaults of a controller without the block.
             QCOMPARE(int(p.image.u8(531)), 3);
@@ -383,7 +387,7 @@ private slots:
         first.page.Btn_CompactGetAllClick();
         first.fake.clear();
         first.page.Btn_CP_SetAllClick();
-        const auto direct = first.fake.writes();
+        const QStringList direct = first.fake.sentWrites();
         const QString file = path(QStringLiteral("through.cfg"));
         first.page.SaveCompactFile(file);
 
@@ -391,12 +395,7 @@ private slots:
         fresh.page.LoadCompactFile(file);
         QVERIFY(fresh.valid);
         fresh.page.Btn_CP_SetAllClick();
-        const auto viaFile = fresh.fake.writes();
-        QCOMPARE(viaFile.size(), direct.size());
-        for (int i = 0; i < direct.size(); ++i) {
-            QCOMPARE(viaFile[i].what, direct[i].what);
-            QCOMPARE(viaFile[i].data.toHex(' '), direct[i].data.toHex(' '));
-        }
+        QCOMPARE(fresh.fake.sentWrites(), direct);
         QVERIFY(env.messages.entries().isEmpty());
     }
 
@@ -453,6 +452,127 @@ private slots:
         fresh.fake.failing = {QStringLiteral("read 2+22")};
         fresh.page.Btn_CP_SetAllClick();
         QCOMPARE(fresh.fake.names(), (QStringList{"find", "write 384+5", "read 2+22"}));
+    }
+    // The circulation's "Anlagendaten" edits the Compact's record at 531
+    // and nothing else; the Comfort's record, edited in turn by the same
+    // dialog, stays apart. Without the block the button does nothing.
+    void circulationDialog_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Compact 19900") << 19900 << true;
+        QTest::newRow("Compact 19899") << 19899 << false;
+    }
+    void circulationDialog() {
+        QFETCH(int, version);
+        QFETCH(bool, opens);
+        Page p(version);
+        p.page.Btn_CompactGetAllClick();
+        SharedState shared;
+        shared.ComfortImage.putU32(ZirkRecord::kComfortOffset, 0x0A140019);
+        TZirkForm zirk;
+        zirk.SetShared(shared);
+        zirk.SetCompactImage(p.image.view());
+        p.page.setCirculationDialog(&zirk);
+        const CompactSettings compactBefore = p.image;
+        const ComfortSettings comfortBefore = shared.ComfortImage;
+
+        bool shown = false;
+        whenShown(&zirk, [&] {
+            shown = true;
+            zirk.Ed_CF_ZirkNL->setText(QStringLiteral("7"));
+            zirk.Ed_CF_ZirkSperr->setText(QStringLiteral("0"));
+            zirk.Ed_CF_ZirkDiff->setText(QStringLiteral("4,5"));
+            zirk.BitBtn1->click();
+        });
+        p.page.Btn_Zirk_Cmp->setEnabled(true); // a click reaches the handler whatever the gate
+        p.page.Btn_Zirk_Cmp->click();
+        QCOMPARE(shown, opens);
+        QByteArray expected(reinterpret_cast<const char *>(compactBefore.data()), kCompactImageSize);
+        if (opens)
+            expected.replace(ZirkRecord::kCompactOffset, 4, QByteArray("\x07\x00\x00\x2D", 4));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(p.image.data()), kCompactImageSize).toHex(' '),
+                 expected.toHex(' '));
+        QVERIFY(std::equal(comfortBefore.data(), comfortBefore.data() + kComfortImageSize, shared.ComfortImage.data()));
+        if (!opens) {
+            // The dialog keeps its shown texts but never saw this record.
+            QVERIFY(env.messages.entries().isEmpty());
+            return;
+        }
+
+        // The Comfort's record in turn: its own values, the Compact's untouched.
+        const CompactSettings compactEdited = p.image;
+        whenShown(&zirk, [&] {
+            QCOMPARE(zirk.Ed_CF_ZirkNL->text(), QStringLiteral("10"));
+            QCOMPARE(zirk.Ed_CF_ZirkDiff->text(), QStringLiteral("2,5"));
+            zirk.Ed_CF_ZirkSperr->setText(QStringLiteral("30"));
+            zirk.BitBtn1->click();
+        });
+        QCOMPARE(zirk.Edit(ZirkRecord::Comfort(shared.ComfortImage.view())), 1);
+        QCOMPARE(int(shared.ComfortImage.u32(ZirkRecord::kComfortOffset)), 0x0A1E0019);
+        QVERIFY(std::equal(compactEdited.data(), compactEdited.data() + kCompactImageSize, p.image.data()));
+        // And the Compact's again shows what was stored there.
+        whenShown(&zirk, [&] {
+            QCOMPARE(zirk.Ed_CF_ZirkNL->text(), QStringLiteral("7"));
+            QCOMPARE(zirk.Ed_CF_ZirkSperr->text(), QStringLiteral("0"));
+            QCOMPARE(zirk.Ed_CF_ZirkDiff->text(), QStringLiteral("4,5"));
+            zirk.BitBtn2->click();
+        });
+        p.page.Btn_Zirk_Cmp->click();
+        QVERIFY(std::equal(compactEdited.data(), compactEdited.data() + kCompactImageSize, p.image.data()));
+        QVERIFY(env.messages.entries().isEmpty());
+    }
+
+    // "AnlZirk" stands between "COMPACTII" and "UhrZI1" and only with the
+    // block; a load into a run that never read the controller takes it, and
+    // set all sends it without asking the controller for those bytes.
+    void circulationLine_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("compactII");
+        QTest::addColumn<bool>("circulation");
+        QTest::newRow("Compact 19900") << 19900 << false << true;
+        QTest::newRow("Compact II 15000") << 15000 << true << true;
+        QTest::newRow("Compact 19899") << 19899 << false << false;
+    }
+    void circulationLine() {
+        QFETCH(int, version);
+        QFETCH(bool, compactII);
+        QFETCH(bool, circulation);
+        TZirkForm zirk;
+        Page first(version, compactII);
+        first.fake.memory[531] = 9;
+        first.fake.memory[532] = 44;
+        first.fake.memory[533] = 0x00;
+        first.fake.memory[534] = 0x1F;
+        CompactDialogLines lines(nullptr, &zirk);
+        zirk.SetCompactImage(first.image.view());
+        first.page.setConfigLines(&lines);
+        first.page.Btn_CompactGetAllClick();
+        const QByteArrayList file = first.page.CompactFileBytes().split('\n');
+        const int generation = int(file.indexOf("COMPACTII= " + QByteArray(compactII ? "1" : "0") + "\r"));
+        QVERIFY(generation > 0);
+        if (circulation) {
+            QCOMPARE(file.at(generation + 1), QByteArray("AnlZirk= 9;44;3,1\r"));
+            QVERIFY(file.at(generation + 2).startsWith("UhrZI1= "));
+        } else {
+            QVERIFY(!first.page.CompactFileBytes().contains("AnlZirk"));
+        }
+        const QString saved = path(QStringLiteral("zirk.cfg"));
+        first.page.SaveCompactFile(saved);
+
+        Page fresh(version, compactII);
+        zirk.SetCompactImage(fresh.image.view());
+        fresh.page.setConfigLines(&lines);
+        fresh.page.LoadCompactFile(saved);
+        QVERIFY(fresh.valid);
+        if (!circulation) {
+            QCOMPARE(int(fresh.image.u8(531)), 3);
+            return;
+        }
+        QCOMPARE(int(fresh.image.u32(531)), 0x092C001F);
+        fresh.page.Btn_CP_SetAllClick();
+        QVERIFY(!fresh.fake.names().contains(QStringLiteral("read 531+4")));
+        QCOMPARE(fresh.written(QStringLiteral("531+116")).left(4).toHex(' '), QByteArray("09 2c 00 1f"));
+        QVERIFY(env.messages.entries().isEmpty());
     }
 };
 
