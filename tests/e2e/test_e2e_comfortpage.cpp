@@ -277,17 +277,7 @@ private slots:
             {2043, QByteArray::fromHex("02")},   {2046, QByteArray::fromHex("2d")},
             {3644, QByteArray::fromHex("02")},
         };
-        QByteArray expected = without;
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            expected.replace(it.key(), it.value().size(), it.value());
-        QCOMPARE(with.size(), expected.size());
-        for (int i = 0; i < with.size(); ++i)
-            if (with[i] != expected[i])
-                QFAIL(qPrintable(QStringLiteral("byte %1: %2, expected %3, before %4")
-                                     .arg(i)
-                                     .arg(uint8_t(with[i]), 2, 16, QLatin1Char('0'))
-                                     .arg(uint8_t(expected[i]), 2, 16, QLatin1Char('0'))
-                                     .arg(uint8_t(without[i]), 2, 16, QLatin1Char('0'))));
+        QCOMPARE(UnexpectedBytes(with, without, changes), QString());
 
         // And the clock and the serial number go out.
         rig->page->Ed_CF_Date->setText(QStringLiteral("29.02.24"));
