@@ -728,6 +728,16 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Fehler: Adr=0x%1 Erg=%2", "_SFehlerAdrErg"), 65216},
     {QT_TRANSLATE_NOOP3("Catalogue", "... Checksummenfehler", "_SChecksummenfehler"), 65253},
     {QT_TRANSLATE_NOOP3("Catalogue", "... Nicht gesendet", "_SNichtGesendet"), 65254},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Warmwasserprogramm 1", "_SWarmwasserprogramm1"), 65169},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Warmwasserprogramm 2", "_SWarmwasserprogramm2"), 65170},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Heizzeitprogramm 1 HK1", "_SHeizzeitprogramm1HK1"), 65171},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Heizzeitprogramm 2 HK1", "_SHeizzeitprogramm2HK1"), 65172},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Heizzeitprogramm 3 HK1", "_SHeizzeitprogramm3HK1"), 65173},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Heizzeitprogramm 1 HK2", "_SHeizzeitprogramm1HK2"), 65174},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Heizzeitprogramm 2 HK2", "_SHeizzeitprogramm2HK2"), 65175},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Heizzeitprogramm 3 HK2", "_SHeizzeitprogramm3HK2"), 65176},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Zirkulationszeitprogramm 2", "_SZirkulationszeitprogramm2"), 65177},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Seriennummer setzen", "_SSeriennummerSetzen"), 65179},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);

@@ -68,6 +68,7 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         Tab_Comfort,
         ComfortShared{m_state.ComfortImage, m_state.Versions, m_state.ComfortDataValid, m_state.ComfortBitsKnown},
         m_comfortTransfer.get());
+    m_comfortPage->setState(m_state);
     m_compactTransfer = std::make_unique<KommCompactTransfer>(m_state.CompactImage);
     m_compactPage = std::make_unique<CompactPage>(
         Tab_Compact,

@@ -3664,6 +3664,56 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>... Not sent</translation>
     </message>
     <message>
+        <source>Warmwasserprogramm 1</source>
+        <comment>_SWarmwasserprogramm1</comment>
+        <translation>Hot water program 1</translation>
+    </message>
+    <message>
+        <source>Warmwasserprogramm 2</source>
+        <comment>_SWarmwasserprogramm2</comment>
+        <translation>Hot water program 2</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 1 HK1</source>
+        <comment>_SHeizzeitprogramm1HK1</comment>
+        <translation>Heating program 1 HC1</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 2 HK1</source>
+        <comment>_SHeizzeitprogramm2HK1</comment>
+        <translation>Heating program 2 HC1</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 3 HK1</source>
+        <comment>_SHeizzeitprogramm3HK1</comment>
+        <translation>Heating program 3 HC1</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 1 HK2</source>
+        <comment>_SHeizzeitprogramm1HK2</comment>
+        <translation>Heating program 1 HC2</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 2 HK2</source>
+        <comment>_SHeizzeitprogramm2HK2</comment>
+        <translation>Heating program 2 HC2</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 3 HK2</source>
+        <comment>_SHeizzeitprogramm3HK2</comment>
+        <translation>Heating program 3 HC2</translation>
+    </message>
+    <message>
+        <source>Zirkulationszeitprogramm 2</source>
+        <comment>_SZirkulationszeitprogramm2</comment>
+        <translation>Circulation program 2</translation>
+    </message>
+    <message>
+        <source>Seriennummer setzen</source>
+        <comment>_SSeriennummerSetzen</comment>
+        <translation>Set serial number</translation>
+    </message>
+    <message>
         <source>PIN</source>
         <comment>_SPIN</comment>
         <translation>PIN</translation>

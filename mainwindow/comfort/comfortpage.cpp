@@ -1,8 +1,17 @@
 #include "mainwindow/comfort/comfortpage.h"
 
+#include "dialogs/clock/schaltform.h"
+#include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/anlageholzform.h"
+#include "dialogs/comfort/kesselform.h"
+#include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/zirkform.h"
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/monicomfortform.h"
 #include "link/catalogue.h"
+#include "mainwindow/config/pagecommands.h"
+#include "mainwindow/sharedstate.h"
+#include "platform/numbers.h"
 #include "mainwindow/config/fieldbinder.h"
 #include "mainwindow/config/configcontrols.h"
 #include "mainwindow/config/configfile.h"
@@ -12,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -29,6 +39,7 @@ constexpr int kBitsSent[] = {0, 1, 10, 11};
 
 ComfortPage::ComfortPage(QWidget *tab, ComfortShared shared, ControllerTransfer *transfer, QObject *parent)
     : QObject(parent), m_tab(tab), m_shared(shared), m_transfer(transfer),
+      m_ownState(std::make_unique<SharedState>()), m_state(m_ownState.get()),
       m_run(SettingsSubject{std::span<uint8_t>(shared.image.data(), kComfortImageSize), shared.image.record(),
                             shared.bitsKnown.empty() ? std::span<uint8_t>(m_ownBitsKnown) : shared.bitsKnown,
                             kBitsSent, shared.versions, &ControllerVersions::ComfortVersion,
@@ -51,11 +62,127 @@ ComfortPage::ComfortPage(QWidget *tab, ComfortShared shared, ControllerTransfer 
     connect(Btn_SaveComfort, &QPushButton::clicked, this, &ComfortPage::Btn_SaveComfortClick);
     connect(Btn_LoadComfort, &QPushButton::clicked, this, &ComfortPage::Btn_LoadComfortClick);
     connect(Btn_MoniComfort, &QPushButton::clicked, this, &ComfortPage::Btn_MoniComfortClick);
+    connect(Btn_SetUhrComfort, &QPushButton::clicked, this, &ComfortPage::Btn_SetUhrComfortClick);
+    connect(Button5, &QPushButton::clicked, this, &ComfortPage::Button5Click);
+    connect(Btn_Anlage1, &QPushButton::clicked, this, &ComfortPage::Btn_Anlage1Click);
+    connect(Btn_Anlage2, &QPushButton::clicked, this, &ComfortPage::Btn_Anlage2Click);
+    connect(Btn_SetKessel, &QPushButton::clicked, this, &ComfortPage::Btn_SetKesselClick);
+    connect(Btn_SetZirk, &QPushButton::clicked, this, &ComfortPage::Btn_SetZirkClick);
+    connect(Btn_Pellet, &QPushButton::clicked, this, &ComfortPage::Btn_PelletClick);
+    connect(Btn_Holzkessel, &QPushButton::clicked, this, &ComfortPage::Btn_HolzkesselClick);
+    connect(Button99, &QPushButton::clicked, this, &ComfortPage::Button99Click);
+    ConnectProgramButtons(tab, ComfortProgramButtons(), this, [this](int i) { editProgram(i); });
+    // Until the first show: no expansion stage known.
+    m_options = ComfortOptionsFor(0, 0, false, AccessRole::None);
+    applyOptions();
+    tab->installEventFilter(this);
 }
 
 ComfortPage::~ComfortPage() = default;
 
-void ComfortPage::retranslate() { retranslateUi(m_tab); }
+void ComfortPage::retranslate() {
+    retranslateUi(m_tab);
+    // The caption of the option the last show found, in the new language.
+    m_options = ComfortOptionsFor(m_flags, m_state->ComfortVersionAtShow, m_shownII, m_state->Role);
+    Btn_Si_Kas->setText(m_options.siKasCaption);
+}
+
+bool ComfortPage::eventFilter(QObject *watched, QEvent *event) {
+    // A window restored from the task bar shows its page again without a
+    // new show of the page.
+    if (watched == m_tab && event->type() == QEvent::Show && !event->spontaneous())
+        Tab_ComfortShow();
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- show, clock, serial number, programs and dialogs --------------------------------
+
+void ComfortPage::Tab_ComfortShow() {
+    if (m_showing || m_run.busy())
+        return;
+    m_showing = true;
+    uint32_t flags = 0;
+    if (m_transfer) {
+        // Only for the version its answer sets.
+        m_transfer->FindController();
+        if (ComfortAsksExpansionStage(m_shared.versions.ComfortVersion, m_shared.versions.ComfortII) &&
+            m_transfer->ReadExpansion())
+            flags = m_transfer->ExpansionFlags();
+    }
+    m_state->ComfortVersionAtShow = m_shared.versions.ComfortVersion;
+    m_flags = flags;
+    m_shownII = m_shared.versions.ComfortII;
+    m_options = ComfortOptionsFor(flags, m_state->ComfortVersionAtShow, m_shownII, m_state->Role);
+    applyOptions();
+    // The pellet plant data shows its power limits by the same rule at
+    // each opening.
+    if (TKesselForm *kessel = m_dialogs.kessel ? m_dialogs.kessel : KesselForm)
+        kessel->Grp_Kessel->setVisible(m_options.boilerType);
+    m_showing = false;
+}
+
+void ComfortPage::applyOptions() {
+    const ComfortOptions &o = m_options;
+    Btn_HK3->setVisible(o.heatingCircuit3);
+    Btn_Schwimmbad->setVisible(o.pool);
+    Btn_Pellet->setVisible(o.pellet);
+    Btn_Holzkessel->setVisible(o.woodBoiler);
+    Btn_Si_Kas->setVisible(o.siKas);
+    Btn_KelvoKlima->setVisible(o.cooling);
+    Btn_Si_Kas->setText(o.siKasCaption);
+}
+
+void ComfortPage::Btn_SetUhrComfortClick() {
+    SetControllerClock(idleTransfer(), Ed_CF_Date->text(), Ed_CF_Uhr->text());
+}
+
+void ComfortPage::Button5Click() {
+    platform::SetLongTimeFormat(QStringLiteral("hh:mm"));
+    PutPcClock(Ed_CF_Date, Ed_CF_Uhr);
+    Btn_SetUhrComfortClick();
+}
+
+void ComfortPage::Button99Click() {
+    const auto serial = ComfortSerialOf(Ed_C2_HW->text(), Ed_C2_Revision->text(), Ed_C2_Serial->text());
+    if (ControllerTransfer *t = idleTransfer(); serial && t)
+        t->SetSerial(serial->hardware, serial->revision, serial->number);
+}
+
+void ComfortPage::editProgram(int button) {
+    if (TSchaltForm *editor = m_dialogs.editor ? m_dialogs.editor : SchaltForm)
+        EditProgram(*editor, m_shared.image.view(), ComfortProgramButtons()[size_t(button)]);
+}
+
+void ComfortPage::Btn_Anlage1Click() {
+    if (TAnlageForm *d = m_dialogs.plant ? m_dialogs.plant : AnlageForm)
+        d->Edit(0, true);
+}
+
+void ComfortPage::Btn_Anlage2Click() {
+    if (TAnlageForm *d = m_dialogs.plant ? m_dialogs.plant : AnlageForm)
+        d->Edit(1, true);
+}
+
+void ComfortPage::Btn_SetKesselClick() {
+    if (TKesselForm *d = m_dialogs.kessel ? m_dialogs.kessel : KesselForm)
+        d->Edit();
+}
+
+void ComfortPage::Btn_SetZirkClick() {
+    if (TZirkForm *d = m_dialogs.circulation ? m_dialogs.circulation : ZirkForm)
+        d->Edit(ZirkRecord::Comfort(m_shared.image.view()));
+}
+
+void ComfortPage::Btn_PelletClick() {
+    // A circuit dialog: it shows and stores its values itself.
+    if (TPelletForm *d = m_dialogs.pellet ? m_dialogs.pellet : PelletForm)
+        d->exec();
+}
+
+void ComfortPage::Btn_HolzkesselClick() {
+    if (TAnlageHolzForm *d = m_dialogs.woodBoiler ? m_dialogs.woodBoiler : AnlageHolzForm)
+        d->Edit();
+}
 
 void ComfortPage::Btn_MoniComfortClick() {
     TMoniComfortForm *monitor = m_monitor ? m_monitor : MoniComfortForm;

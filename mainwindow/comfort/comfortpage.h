@@ -1,13 +1,17 @@
 #pragma once
 // The Comfort page of the main window: the fields of the page itself, "Alles
 // Auslesen" and "Alles Setzen" block by block through the Comfort transfer
-// dialog, and the [KelvoComfort] configuration file.
+// dialog, the [KelvoComfort] configuration file, the controller clock and
+// a Comfort II's serial number, the clock-program and plant-data buttons,
+// and the option buttons of the controller's expansion stage, adapted each
+// time the page is shown.
 //
 // The page reads and writes the main window's shared state (the image, the
 // controller's version and generation, the data-valid flag) by reference,
 // and reaches the transfer dialog through ControllerTransfer, so that it runs
 // against a fake as well as against the real dialog.
 #include "link/dispatcher.h"
+#include "mainwindow/comfort/comfortcommands.h"
 #include "mainwindow/comfort/comfortfields.h"
 #include "mainwindow/comfort/comfortsettings.h"
 #include "ui_comfortpage.h"
@@ -22,9 +26,26 @@ class ConfigWriter;
 struct ComfortTextTables;
 class TMoniComfortForm;
 class FieldSnapshot;
+struct SharedState;
+class TSchaltForm;
+class TAnlageForm;
+class TKesselForm;
+class TZirkForm;
+class TPelletForm;
+class TAnlageHolzForm;
 
 // The shared state of the main window the page works on.
 using ComfortShared = PageShared<ComfortSettings>;
+
+// The forms the page opens; a null one is the program's single one.
+struct ComfortPageDialogs {
+    TSchaltForm *editor = nullptr;
+    TAnlageForm *plant = nullptr;
+    TKesselForm *kessel = nullptr;
+    TZirkForm *circulation = nullptr;
+    TPelletForm *pellet = nullptr;
+    TAnlageHolzForm *woodBoiler = nullptr;
+};
 
 // The controls are the layout's own members (Ui::ComfortPage), set up in the
 // main window's tab.
@@ -37,6 +58,10 @@ public:
 
     void setTransfer(ControllerTransfer *transfer) { m_transfer = transfer; }
     void setConfigLines(ComfortConfigLines *lines) { m_lines = lines; }
+    void setDialogs(const ComfortPageDialogs &dialogs) { m_dialogs = dialogs; }
+    // Where the start code's role is read and the version at the page's
+    // show is kept (until given: a state of the page's own, no role).
+    void setState(SharedState &state) { m_state = &state; }
     void retranslate();
 
     // ---- handlers
@@ -45,6 +70,30 @@ public:
     void Btn_SaveComfortClick();   // "S&peichern"
     void Btn_LoadComfortClick();   // "&Laden"
     void Btn_MoniComfortClick();   // "&Start" of "Monitoring": the monitor for the controller's options
+    void Btn_SetUhrComfortClick(); // "Stellen"
+    void Button5Click();           // "von PC"
+    void Btn_CF_WWProg1Click() { editProgram(0); }
+    void Btn_CF_WWProg2Click() { editProgram(1); }
+    void Btn_HK1Prog1Click() { editProgram(2); }
+    void Btn_HK1Prog2Click() { editProgram(3); }
+    void Btn_HK1Prog3Click() { editProgram(4); }
+    void Btn_HK2Prog1Click() { editProgram(5); }
+    void Btn_HK2Prog2Click() { editProgram(6); }
+    void Btn_HK2Prog3Click() { editProgram(7); }
+    void Btn_CF_ZirkProg1Click() { editProgram(8); }
+    void Btn_CF_ZirkProg2Click() { editProgram(9); }
+    void Btn_Anlage1Click();    // "Anlagendaten" of circuit 1
+    void Btn_Anlage2Click();    // and of circuit 2
+    void Btn_SetKesselClick();  // boiler and storage
+    void Btn_SetZirkClick();    // circulation, the record at 1026
+    void Btn_PelletClick();     // "Pelletsofen"
+    void Btn_HolzkesselClick(); // "Holzkessel"
+    void Button99Click();       // "Set" of "Seriennummer"
+    // Job 6, then job 7 where the firmware has it, and the option buttons.
+    void Tab_ComfortShow();
+    // What the last show found; the cascade and cooling dialogs take their
+    // groups from it.
+    const ComfortOptions &options() const { return m_options; }
 
     // The monitor the page opens; the program's single one unless a test sets another.
     void setMonitor(TMoniComfortForm *monitor) { m_monitor = monitor; }
@@ -60,6 +109,9 @@ public:
     // The surplus-heat boxes exist from Comfort II version 11000.
     bool HasSurplusHeat() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // ---- SettingsRunSteps
     void ShowBlock(int offset) override;
@@ -71,6 +123,10 @@ private:
     void RestoreFields() override;
 
     void applySurplusHeatVisibility();
+    void editProgram(int button);
+    void applyOptions();
+    // A job the page starts itself: none while a run or the page's show is on.
+    ControllerTransfer *idleTransfer() const { return m_run.busy() || m_showing ? nullptr : m_transfer; }
     void writeFile(ConfigWriter &file) const;
     uint16_t version() const { return m_run.version(); }
     bool comfortII() const { return m_run.secondGeneration(); }
@@ -85,6 +141,15 @@ private:
     ControllerTransfer *m_transfer;
     ComfortConfigLines *m_lines = nullptr;
     TMoniComfortForm *m_monitor = nullptr;
+    ComfortPageDialogs m_dialogs;
+    std::unique_ptr<SharedState> m_ownState;
+    SharedState *m_state;
+    // What the option buttons were adapted to at the last show (its version
+    // is the state's ComfortVersionAtShow).
+    uint32_t m_flags = 0;
+    bool m_shownII = false;
+    ComfortOptions m_options;
+    bool m_showing = false;
     // Until the transfer dialog is there, the bits block the file reads and writes.
     uint8_t m_ownBits[kComfortBitsSize] = {};
     uint8_t m_ownBitsKnown[kComfortBitsSize] = {};

@@ -5,6 +5,7 @@
 #include "mainwindow/compact/compactsettings.h"
 #include "mainwindow/config/fieldengine.h"
 #include "mainwindow/config/filelines.h"
+#include "mainwindow/config/programbutton.h"
 #include "mainwindow/config/settingsrun.h"
 
 #include <span>
@@ -24,12 +25,5 @@ fields::Table CompactBitFields();
 // generation are CompactVersion and CompactII).
 const FileSection &CompactFileSection();
 
-// A clock-program button: the program it edits and how.
-struct CompactProgramButton {
-    const char *button;
-    int offset;
-    catalogue::Name caption;
-    int defaults; // the index in the table of default programs
-    int kind;     // the level words of the editor
-};
+using CompactProgramButton = ProgramButton;
 std::span<const CompactProgramButton> CompactProgramButtons();

@@ -13,6 +13,7 @@
 #include "mainwindow/config/dates.h"
 #include "mainwindow/config/fieldbinder.h"
 #include "mainwindow/config/fieldsnapshot.h"
+#include "mainwindow/config/pagecommands.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/pcclock.h"
@@ -54,10 +55,7 @@ CompactPage::CompactPage(QWidget *tab, CompactShared shared, ControllerTransfer 
     connect(Btn_CP_HK, &QPushButton::clicked, this, &CompactPage::Btn_CP_HKClick);
     connect(Btn_Zirk_Cmp, &QPushButton::clicked, this, &CompactPage::Btn_Zirk_CmpClick);
     connect(Btn_MoniCompact, &QPushButton::clicked, this, &CompactPage::Btn_MoniCompactClick);
-    const auto programs = CompactProgramButtons();
-    for (size_t i = 0; i < programs.size(); ++i)
-        if (auto *b = tab->findChild<QPushButton *>(QString::fromLatin1(programs[i].button)))
-            connect(b, &QPushButton::clicked, this, [this, i] { editProgram(int(i)); });
+    ConnectProgramButtons(tab, CompactProgramButtons(), this, [this](int i) { editProgram(i); });
     tab->installEventFilter(this);
 }
 
@@ -145,32 +143,17 @@ void CompactPage::BlockAbsent(const SettingsBlock &b, bool writing) {
 // ---- clock, programs, dialogs ----------------------------------------------------------
 
 void CompactPage::Btn_SetUhrCompactClick() {
-    platform::SetShortDateFormat(QStringLiteral("dd.mm.yy"));
-    const auto clock = ControllerClockOf(Ed_CP_Date->text(), Ed_CP_Uhr->text());
-    if (!clock) {
-        platform::ShowMessage(LoadText("_SBitteDasJahrImFormat"));
-        return;
-    }
-    if (m_transfer && !m_run.busy())
-        m_transfer->SetClock(clock->days, clock->minutes);
+    SetControllerClock(m_run.busy() ? nullptr : m_transfer, Ed_CP_Date->text(), Ed_CP_Uhr->text());
 }
 
 void CompactPage::Btn_SetPC_CPClick() {
-    const QDateTime now = platform::PcDateTime();
-    Ed_CP_Date->setText(ClockDateText(now.date()));
-    Ed_CP_Uhr->setText(ClockTimeText(now.time().hour(), now.time().minute()));
+    PutPcClock(Ed_CP_Date, Ed_CP_Uhr);
     Btn_SetUhrCompactClick();
 }
 
 void CompactPage::editProgram(int button) {
-    const CompactProgramButton &p = CompactProgramButtons()[size_t(button)];
-    TSchaltForm *editor = m_editor ? m_editor : SchaltForm;
-    const auto program = m_shared.image.bytes(p.offset, kClockProgramBytes);
-    if (!editor || program.size() != size_t(kClockProgramBytes))
-        return;
-    if (editor->Edit(LoadText(p.caption), program.data(), kDefaultClockPrograms[p.defaults].program.data(),
-                     p.kind) == TSchaltForm::kOk)
-        m_shared.image.record().record(p.offset, kClockProgramBytes);
+    if (TSchaltForm *editor = m_editor ? m_editor : SchaltForm)
+        EditProgram(*editor, m_shared.image.view(), CompactProgramButtons()[size_t(button)]);
 }
 
 void CompactPage::Btn_CP_HKClick() {

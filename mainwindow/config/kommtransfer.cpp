@@ -53,6 +53,21 @@ bool KommTransfer::SetClock(uint16_t days, uint16_t minutes) {
     return f->RunJob(LoadText("_SUhrzeitSetzen"), 3);
 }
 
+bool KommTransfer::ReadExpansion() {
+    ControllerTransferDialog *f = form();
+    return f && f->RunJob(LoadText("_SAusbaustufeErmitteln"), 7);
+}
+
+bool KommTransfer::SetSerial(uint16_t hardware, uint8_t revision, uint32_t number) {
+    ControllerTransferDialog *f = form();
+    if (!f)
+        return false;
+    f->SerialHardware = hardware;
+    f->SerialRevision = revision;
+    f->SerialNumber = number;
+    return f->RunJob(LoadText("_SSeriennummerSetzen"), 8);
+}
+
 bool KommTransfer::LinkLost() const {
     const ControllerTransferDialog *f = form();
     return f && f->LinkLost();

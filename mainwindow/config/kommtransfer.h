@@ -23,6 +23,8 @@ public:
     bool WriteBits() override;
     uint8_t *BitsBlock() override;
     bool SetClock(uint16_t days, uint16_t minutes) override;
+    bool ReadExpansion() override;
+    bool SetSerial(uint16_t hardware, uint8_t revision, uint32_t number) override;
     bool LinkLost() const override;
     uint32_t ExpansionFlags() const override;
 

@@ -74,6 +74,12 @@ public:
     virtual uint8_t *BitsBlock() = 0;
     // Job 3 "Uhrzeit setzen": days since 1 January 2000, minutes of the day.
     virtual bool SetClock(uint16_t days, uint16_t minutes) = 0;
+    // Job 7 "Ausbaustufe ermitteln": the controller's options and modules
+    // into ExpansionFlags().
+    virtual bool ReadExpansion() = 0;
+    // Job 8 "Seriennummer setzen" (a Comfort II's): hardware version,
+    // revision, serial number.
+    virtual bool SetSerial(uint16_t hardware, uint8_t revision, uint32_t number) = 0;
     // The last job failed because the link was gone: the rest of a sequence
     // would fail the same way.
     virtual bool LinkLost() const { return false; }

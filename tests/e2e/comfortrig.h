@@ -14,6 +14,8 @@
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
 
+#include <QByteArray>
+#include <QMap>
 #include <QWidget>
 #include <QtGlobal>
 #include <memory>
@@ -86,3 +88,23 @@ template <class Rig, class Model> struct OnPty {
 
 using ComfortOnPty = OnPty<ComfortRig, sim::ComfortModel>;
 using CompactOnPty = OnPty<CompactRig, sim::CompactModel>;
+
+// What a controller holds after a write all (`with`) against one without a
+// change (`without`): empty when it differs in exactly the bytes of
+// `changes` (offset, bytes), else the first byte that does not.
+inline QString UnexpectedBytes(const QByteArray &with, const QByteArray &without,
+                               const QMap<int, QByteArray> &changes) {
+    QByteArray expected = without;
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        expected.replace(it.key(), it.value().size(), it.value());
+    if (with.size() != expected.size())
+        return QStringLiteral("%1 bytes, expected %2").arg(with.size()).arg(expected.size());
+    for (int i = 0; i < with.size(); ++i)
+        if (with[i] != expected[i])
+            return QStringLiteral("byte %1: %2, expected %3, before %4")
+                .arg(i)
+                .arg(uint8_t(with[i]), 2, 16, QLatin1Char('0'))
+                .arg(uint8_t(expected[i]), 2, 16, QLatin1Char('0'))
+                .arg(uint8_t(without[i]), 2, 16, QLatin1Char('0'));
+    return {};
+}

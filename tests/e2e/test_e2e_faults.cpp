@@ -1,15 +1,18 @@
 // "Alles Auslesen" and "Alles Setzen" of the Comfort page against a
 // simulated Kelvo Comfort II, and of the Compact page against a simulated
-// Kelvo Compact 19900, on a pseudo-terminal paced at 9600 baud, with one
-// fault at a time: what the installer is told (each failure once, no
-// more), whether the data count as valid, that nothing lands where the fault
-// struck, and that the next run without the fault works.
+// Kelvo Compact 19900, and the Comfort page's own jobs (the clock, the
+// expansion stage at its show, the serial number), on a pseudo-terminal
+// paced at 9600 baud, with one fault at a time: what the installer is told
+// (each failure once, no more), whether the data count as valid or the job
+// as done, that nothing lands where the fault struck, and that the next run
+// without the fault works.
 #include "e2e.h"
 #include "comfortrig.h"
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
+#include "mainwindow/sharedstate.h"
 #include "platform/serialports.h"
 #include <QSerialPort>
 #include "sim/controllers.h"
@@ -19,6 +22,7 @@
 #include "support/testenv.h"
 
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -265,6 +269,97 @@ private slots:
             << true << "unplugged, leaves list" << kCompact.gated << true << unwritten << false << true;
     }
     void writeFaults() { faultMatrix(); }
+
+    // Each row: one of the page's jobs (3 clock, 7 expansion stage at the
+    // show, 8 serial number) with one fault → the messages and whether the
+    // job counts as done; after a failed job 7 the installer sees no option.
+    void jobFaults_data() {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("done");
+        const QStringList unwritten{kNotWritten};
+        const QStringList noData{kNoData};
+        for (int job : {3, 8}) {
+            const QByteArray name = job == 3 ? "clock" : "serial";
+            QTest::addRow("%s dropped", name.data()) << job << "dropped" << unwritten << false;
+            QTest::addRow("%s ack late", name.data()) << job << "late" << unwritten << false;
+            QTest::addRow("%s ack duplicated", name.data()) << job << "duplicated" << QStringList() << true;
+            QTest::addRow("%s ack bad checksum", name.data()) << job << "bad checksum" << unwritten << false;
+            QTest::addRow("%s line lost", name.data()) << job << "unplugged" << unwritten << false;
+        }
+        QTest::newRow("expansion dropped") << 7 << "dropped" << noData << false;
+        QTest::newRow("expansion late") << 7 << "late" << noData << false;
+        QTest::newRow("expansion duplicated") << 7 << "duplicated" << QStringList() << true;
+        QTest::newRow("expansion from the other device") << 7 << "other device" << noData << false;
+        QTest::newRow("expansion answer short") << 7 << "short data" << noData << false;
+        QTest::newRow("expansion bad checksum") << 7 << "bad checksum" << noData << false;
+        QTest::newRow("expansion line lost") << 7 << "unplugged" << noData << false;
+    }
+    void jobFaults() {
+        QFETCH(int, job);
+        QFETCH(QString, fault);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, done);
+        isCompact = false;
+        attach();
+        comfort.model->setExpansion(0xFFFFFF, 32);
+        comfort.rig->state.Role = AccessRole::Installer;
+        comfort.rig->page->setState(comfort.rig->state);
+        const uint8_t function = job == 3 ? Model::Clock : job == 7 ? Model::Expansion : Model::Serial;
+        const QByteArray request = QByteArray(1, char(job == 7 ? Model::kRead : Model::kWrite)) + char(12) +
+                                   char(function);
+        env.messages.clear();
+        dev()->clearRecord();
+
+        Model::FaultPlan plan;
+        plan.functions = {function};
+        const std::map<QString, Fault> modelFaults = {
+            {"dropped", Fault::NoAnswer},  {"late", Fault::Late},
+            {"duplicated", Fault::Duplicate}, {"other device", Fault::OtherDevice},
+            {"short data", Fault::ShortData}, {"bad checksum", Fault::BadChecksum},
+        };
+        QTimer poll;
+        if (modelFaults.count(fault)) {
+            plan.fault = modelFaults.at(fault);
+            comfort.model->setFault(plan);
+        } else {
+            // The adapter goes once the request is on its way.
+            onceWhen(
+                poll,
+                [&] {
+                    for (const sim::Received &t : dev()->received())
+                        if (t.code() == 10 && t.payload().startsWith(request))
+                            return true;
+                    return false;
+                },
+                [&] {
+                    dev()->unplug();
+                    ports.list.clear();
+                });
+        }
+
+        bool ok = false;
+        if (job == 7) {
+            comfort.rig->tab->show(); // job 6, then job 7
+            ok = comfort.rig->transfer->ExpansionFlags() != 0;
+            const QStringList options = {"Btn_HK3", "Btn_Schwimmbad", "Btn_Pellet", "Btn_Holzkessel", "Btn_Si_Kas",
+                                         "Btn_KelvoKlima"};
+            for (const QString &name : options)
+                QCOMPARE(comfort.rig->tab->findChild<QPushButton *>(name)->isVisible(), done);
+        } else if (job == 3) {
+            ok = comfort.rig->transfer->SetClock(8825, 720);
+        } else {
+            ok = comfort.rig->transfer->SetSerial(300, 2, 1234567);
+        }
+        poll.stop();
+        if (dev())
+            dev()->waitUntilSent(5000);
+        platform::WaitFor(2500); // late answers come and go
+        QCOMPARE(env.messages.texts().join(" | "), messages.join(" | "));
+        QCOMPARE(ok, done);
+        comfort.rig->tab->hide();
+    }
 
 private:
     void faultMatrix() {

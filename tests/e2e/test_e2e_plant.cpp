@@ -121,17 +121,7 @@ private slots:
         QCOMPARE(env.messages.texts(), QStringList());
         const QByteArray with = writeAll();
         QCOMPARE(env.messages.texts(), QStringList());
-        QCOMPARE(with.size(), without.size());
-        QByteArray expected = without;
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            expected.replace(it.key(), it.value().size(), it.value());
-        for (int i = 0; i < with.size(); ++i)
-            if (with[i] != expected[i])
-                QFAIL(qPrintable(QStringLiteral("byte %1: %2, expected %3, before %4")
-                                     .arg(i)
-                                     .arg(uint8_t(with[i]), 2, 16, QLatin1Char('0'))
-                                     .arg(uint8_t(expected[i]), 2, 16, QLatin1Char('0'))
-                                     .arg(uint8_t(without[i]), 2, 16, QLatin1Char('0'))));
+        QCOMPARE(UnexpectedBytes(with, without, changes), QString());
         // The change was sent, not only kept in the page's image.
         QVERIFY(with != without);
     }

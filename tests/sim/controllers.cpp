@@ -27,6 +27,12 @@ void ControllerModel::setMemory(const QByteArray &bytes) {
     m_memory = bytes;
 }
 
+void ControllerModel::poke(int offset, const QByteArray &bytes) {
+    std::lock_guard lock(m_mutex);
+    for (int i = 0; i < bytes.size() && offset + i < m_memory.size(); ++i)
+        m_memory[offset + i] = bytes[i];
+}
+
 void ControllerModel::fillPattern(uint8_t seed) {
     std::lock_guard lock(m_mutex);
     for (int i = 0; i < m_memory.size(); ++i)
@@ -230,7 +236,7 @@ QByteArray ControllerModel::expansionAnswer() const {
 
 QByteArray ControllerModel::blockAnswer(uint16_t position, uint8_t count, Fault fault) const {
     QByteArray data(count, '\0');
-    for (int i = 0; i < count && position + i < m_memory.size(); ++i)
+    for (int i = 0; i < count && holds(position + i); ++i)
         data[i] = m_memory[position + i];
     uint16_t announcedPosition = position;
     uint8_t announcedCount = count;
@@ -318,6 +324,8 @@ QList<Reply> ControllerModel::answer(const QByteArray &payload, const Request &r
             bytes = expansionAnswer();
             if (fault == Fault::OtherDevice)
                 bytes = encode(m_answerCode, QByteArray(1, char(from)) + bytes.mid(3, bytes.size() - 4));
+            else if (fault == Fault::ShortData)
+                bytes = encode(m_answerCode, bytes.mid(2, 3));
             break;
         default: return {};
         }
@@ -329,8 +337,9 @@ QList<Reply> ControllerModel::answer(const QByteArray &payload, const Request &r
     case WriteBlock:
         if (hasMarker(payload, "SET") && payload.size() >= 9) {
             const QByteArray data = payload.mid(9, r.count);
-            for (int i = 0; i < data.size() && r.position + i < m_memory.size(); ++i)
-                m_memory[r.position + i] = data[i];
+            for (int i = 0; i < data.size(); ++i)
+                if (holds(r.position + i))
+                    m_memory[r.position + i] = data[i];
         }
         break;
     case WriteBits:
@@ -386,6 +395,18 @@ QList<Reply> Bus::onTelegram(const Received &t) {
             out << Reply::raw(m_controllers[i]->versionTelegram()).after(ackAt + first.pollSpacingMs * (i + 1));
     }
     return out;
+}
+
+int ComfortModel::LastBlockLength(int generation, int version) {
+    if (generation < 2)
+        return 0;
+    return version > 20112 ? 78 : version > 20107 ? 18 : version > 11747 ? 1 : 0;
+}
+
+bool ComfortModel::holds(int offset) const {
+    if (!ControllerModel::holds(offset))
+        return false;
+    return offset < kLastBlock || offset < kLastBlock + LastBlockLength(generation(), versionNumber());
 }
 
 } // namespace sim

@@ -50,7 +50,8 @@ public:
         WrongPosition, // a block answer announcing position + 1 (the data of the requested one)
         WrongCount,    // a block answer of count - 1 bytes (count + 1 for an empty block)
         ShortData,     // a block answer announcing the count but carrying one data byte less; a bits
-                       // answer one byte short; an acknowledgement of its first byte (29) alone
+                       // answer one byte short; an acknowledgement of its first byte (29) alone; an
+                       // expansion answer ending before its flags' high byte (n = 3)
         OtherDevice,   // the answer or acknowledgement carries the other controller's device code
         Duplicate,     // the answer or acknowledgement goes out twice
         BadChecksum,   // the answer or acknowledgement with its last byte off by one
@@ -95,6 +96,8 @@ public:
     // ---- memory and bits
     QByteArray memory() const;
     void setMemory(const QByteArray &bytes);
+    // `bytes` at `offset`, whatever a value list of the program allows there.
+    void poke(int offset, const QByteArray &bytes);
     // Fills the memory with a pattern that tells every offset apart.
     void fillPattern(uint8_t seed);
     static uint8_t patternByte(int offset, uint8_t seed) { return uint8_t(offset * 7 + (offset >> 8) + seed); }
@@ -163,6 +166,13 @@ public:
     std::optional<ClockWrite> lastClock() const;
     std::optional<SerialWrite> lastSerial() const;
 
+protected:
+    // The firmware has a byte at `offset` (a block answer reads 0 where it
+    // has none, a write leaves it); called under the model's lock.
+    virtual bool holds(int offset) const { return offset >= 0 && offset < m_memory.size(); }
+    int generation() const { return m_generation; }
+    int versionNumber() const { return m_version[0] * 10000 + m_version[1] * 100 + m_version[2]; }
+
 private:
     QList<Reply> controllerRequest(const QByteArray &payload);
     QList<Reply> answer(const QByteArray &payload, const Request &r, Fault fault);
@@ -202,7 +212,14 @@ class ComfortModel : public ControllerModel {
 public:
     static constexpr int kMemorySize = 3722;
     static constexpr int kBitsSize = 16;
+    // The block at 3644: a Comfort II's firmware has 1 byte of it above
+    // 1.17.47, 18 above 2.01.07 and 78 above 2.01.12; below, none.
+    static constexpr int kLastBlock = 3644;
+    static int LastBlockLength(int generation, int version);
     ComfortModel() : ControllerModel(12, kMemorySize, kBitsSize) {}
+
+protected:
+    bool holds(int offset) const override;
 };
 
 class CompactModel : public ControllerModel {

@@ -18,7 +18,9 @@
 template <int MemorySize, int BitsSize> class FakeTransfer : public ControllerTransfer {
 public:
     struct Call {
-        QString what;    // "find", "read 2+42", "write 2+23", "bits", "write bits", "clock 365 1439"
+        // "find", "read 2+42", "write 2+23", "bits", "write bits", "clock 365 1439",
+        // "expansion", "serial 300 2 1234567"
+        QString what;
         QByteArray data; // writes: the bytes sent
     };
     // Which of the versions the find job sets, and the bits job 5 sends.
@@ -111,6 +113,19 @@ public:
     bool SetClock(uint16_t days, uint16_t minutes) override {
         return record(QStringLiteral("clock %1 %2").arg(days).arg(minutes));
     }
+    // The expansion job's answer; nothing when it fails.
+    uint32_t expansion = 0;
+    bool ReadExpansion() override {
+        m_flags = 0;
+        if (!record(QStringLiteral("expansion")))
+            return false;
+        m_flags = expansion;
+        return true;
+    }
+    uint32_t ExpansionFlags() const override { return m_flags; }
+    bool SetSerial(uint16_t hardware, uint8_t revision, uint32_t number) override {
+        return record(QStringLiteral("serial %1 %2 %3").arg(hardware).arg(revision).arg(number));
+    }
     bool LinkLost() const override { return m_lost; }
 
     std::array<uint8_t, BitsSize> bits{};
@@ -124,6 +139,7 @@ private:
         return !failing.contains(what) && !m_lost;
     }
     bool m_lost = false;
+    uint32_t m_flags = 0;
     uint8_t *m_image;
     ControllerVersions &m_versions;
     Kind m_kind;
