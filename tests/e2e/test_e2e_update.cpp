@@ -1,10 +1,11 @@
 // The update page on a real link form and the Comfort and Compact transfer
 // dialogs, over a paced serial line to a simulated interface device and
 // controller: the file pickers, every "Down" by link and generation flags,
-// the extension rows through the expansion stage, "Get Version", the tab's
-// version polling, "Weitere Versionen" from both dialogs with the answers'
-// faults, and extension and connection-module downloads into a simulated
-// bus of bootloaders.
+// the extension rows through the expansion stage, "Get Version" with its
+// answer's faults and the versions passed on while its bus monitor mode
+// runs, the tab's version polling, "Weitere Versionen" from both dialogs
+// with the answers' faults, and extension and connection-module downloads
+// into a simulated bus of bootloaders; the port lost in each.
 #include "e2e.h"
 #include "firmware/downform.h"
 #include "link/exchange/kommcomfortform.h"
@@ -386,6 +387,59 @@ private slots:
         // What came late or twice went into no label meanwhile.
         QCOMPARE(page->Lbl_V_Interface->text(), service);
         QCOMPARE(page->Lbl_V_InterfaceLAN->text(), lan);
+    }
+
+    // While "Get Version"'s bus monitor mode runs, the devices' version
+    // answers that the interface passes on go into their labels: a version
+    // only from bytes the answer carries, the second controller's answer
+    // emptying the first one's, a repeat changing nothing; no message.
+    void versionsWhilePolling_data() {
+        QTest::addColumn<QList<QByteArray>>("answers"); // the payloads, code 253
+        QTest::addColumn<QString>("labels");             // label=text of every label not empty
+        QTest::addColumn<bool>("moreVersions");
+        const auto answer = [](std::initializer_list<int> bytes) {
+            QByteArray p("\xAA", 1);
+            for (const int b : bytes)
+                p.append(char(b));
+            return p;
+        };
+        QTest::newRow("Comfort") << QList<QByteArray>{answer({12, 2, 3, 114})} << "Comfort=V2.03.114" << true;
+        QTest::newRow("Comfort, old firmware") << QList<QByteArray>{answer({12})} << "Comfort=< V1.20" << false;
+        QTest::newRow("Comfort, cut after the major") << QList<QByteArray>{answer({12, 2, 3})} << "" << false;
+        QTest::newRow("Comfort twice") << QList<QByteArray>{answer({12, 2, 3, 114}), answer({12, 2, 3, 114})}
+                                       << "Comfort=V2.03.114" << true;
+        QTest::newRow("Comfort, then a Compact") << QList<QByteArray>{answer({12, 2, 3, 114}), answer({13, 1, 20, 3})}
+                                                 << "Compact=V1.20.3" << true;
+        QTest::newRow("Comfort II") << QList<QByteArray>{answer({12, 0, 0, 3, 1, 4})} << "Comfort2=V3.01.4" << true;
+        QTest::newRow("fresh-water 190") << QList<QByteArray>{answer({20, 1, 9, 0})} << "Frescado2=V1.90" << false;
+        QTest::newRow("fresh-water, cut") << QList<QByteArray>{answer({20, 1, 8})} << "" << false;
+        QTest::newRow("Solar and Solar II") << QList<QByteArray>{answer({11, 1, 2, 3}), answer({36, 2, 0, 1})}
+                                            << "Solar2=V2.01 Solar=V1.23" << false;
+    }
+    void versionsWhilePolling() {
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(QString, labels);
+        QFETCH(bool, moreVersions);
+        comfortModel->versionPayload = sim::InterfaceDevice::serialVersion(1, 7, 3);
+        for (int i = 0; i < answers.size(); ++i)
+            comfortModel->monitorTraffic << sim::Reply::telegram(253, answers[i]).after(40.0 * (i + 1));
+        rig(comfortModel);
+        page->ClearVersionLabels();
+        page->btn_WeitereVersionen->hide();
+        page->Button12->click();
+        QCOMPARE(state.VersionPollCountdown, UpdatePage::kVersionPollTicks);
+        QVERIFY(settled(*dev));
+        QStringList shown;
+        for (QLabel *l : tab->findChildren<QLabel *>())
+            if (l->objectName().startsWith(QLatin1String("Lbl_V_")) && l != page->Lbl_V_Interface &&
+                l != page->Lbl_V_InterfaceLAN && !l->text().isEmpty())
+                shown << l->objectName().mid(6) + QLatin1Char('=') + l->text();
+        shown.sort();
+        QCOMPARE(shown.join(QLatin1Char(' ')), labels);
+        QCOMPARE(page->btn_WeitereVersionen->isVisibleTo(tab), moreVersions);
+        QCOMPARE(page->Lbl_V_Interface->text(), QStringLiteral("V1.07.3"));
+        QVERIFY(env.messages.entries().isEmpty());
+        QCOMPARE(commands(*dev), QList<int>({18, 8}));
     }
 
     // The tab shown: version polling on; left: off, then the interface back
