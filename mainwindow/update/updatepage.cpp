@@ -157,8 +157,13 @@ void UpdatePage::download(int i) {
             ok = KommComfortForm->RunJob(LoadText("_SAusbaustufeErmitteln"), 7);
             flags = KommComfortForm->ExpansionFlags;
         }
-        for (const int code : update::ExtensionDownloadCodes(row.rule, ok, flags))
+        for (const int code : update::ExtensionDownloadCodes(row.rule, ok, flags)) {
+            // A link lost during one module's download carries none of the
+            // next: each would only report the loss again.
+            if (m_com && m_com->LinkDown())
+                break;
             start(file, code);
+        }
         return;
     }
     case DownRule::ConnectionModule:

@@ -1,14 +1,16 @@
 // The update page on a real link form and the Comfort and Compact transfer
 // dialogs, over a paced serial line to a simulated interface device and
 // controller: the file pickers, every "Down" by link and generation flags,
-// the extension rows through the expansion stage, "Get Version", the tab's
-// version polling, "Weitere Versionen" from both dialogs with the answers'
-// faults, and extension and connection-module downloads into a simulated
-// bus of bootloaders.
+// the extension rows through the expansion stage, "Get Version" with its
+// answer's faults and the versions passed on while its bus monitor mode
+// runs, the tab's version polling, "Weitere Versionen" from both dialogs
+// with the answers' faults, and extension and connection-module downloads
+// into a simulated bus of bootloaders; the port lost in each.
 #include "e2e.h"
 #include "firmware/downform.h"
 #include "link/exchange/kommcomfortform.h"
 #include "link/exchange/kommcompactform.h"
+#include "link/interfacecommands.h"
 #include "link/linksettings.h"
 #include "link/optionform.h"
 #include "linkforms.h"
@@ -16,6 +18,7 @@
 #include "mainwindow/update/updatepage.h"
 #include "platform/filedialogs.h"
 #include "sim/bootloader.h"
+#include "sim/controllerbus.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
 #include "support/firmwarefiles.h"
@@ -38,19 +41,8 @@ using Fault = sim::ControllerModel::Fault;
 using Bus = sim::ControllerModel::BusDevice;
 
 const QString kNoParameters = QStringLiteral("Keine Parameter empfangen");
-
-// The controller answers the requests the interface forwards; the bus of
-// bootloaders behind it everything else (the interface commands, the
-// masters' pause and resume, the modules' bootloaders).
-struct ControllerWithModules : sim::Personality {
-    std::shared_ptr<sim::ControllerModel> controller;
-    std::shared_ptr<sim::BootloaderBus> bus;
-    QList<sim::Reply> onTelegram(const sim::Received &t) override {
-        if (t.code() == 10 && t.payload().size() > 1)
-            return controller->onTelegram(t);
-        return bus->onTelegram(t);
-    }
-};
+// A fault row's adapter pulled out while the run waits for its answer.
+constexpr int kPortLost = -1;
 
 // The one-byte interface commands the device received, in order.
 QList<int> commands(const sim::Device &dev) {
@@ -334,6 +326,11 @@ private slots:
         QTest::newRow("no answer, UDP, neither") << QByteArray("-") << "u" << "???" << "???"
                                                  << "Service Comfort Compact CompactII";
         QTest::newRow("acknowledgement only") << QByteArray() << "" << "???" << "???" << "Service Comfort Compact";
+        // Past the wait it counts as none, and ends the wait of the [8] behind it.
+        QTest::newRow("answer late") << QByteArray("late") << "" << "???" << "???" << "Service Comfort Compact";
+        QTest::newRow("answer twice") << QByteArray("twice") << "" << "V1.07.3" << ""
+                                      << "Service Comfort Compact CompactII";
+        QTest::newRow("port lost") << QByteArray("lost") << "" << "???" << "???" << "Service Comfort Compact";
     }
     void getVersion() {
         QFETCH(QByteArray, answer);
@@ -341,11 +338,16 @@ private slots:
         QFETCH(QString, service);
         QFETCH(QString, lan);
         QFETCH(QString, enabled);
-        if (answer == "-")
+        const QByteArray version = sim::InterfaceDevice::serialVersion(1, 7, 3);
+        const bool faulted = answer == "late" || answer == "twice" || answer == "lost";
+        comfortModel->versionPayload = faulted ? version : answer;
+        if (answer == "-" || answer == "lost")
             comfortModel->ackDelayMs[18] = -1;
-        else
-            comfortModel->versionPayload = answer;
+        else if (answer == "late")
+            comfortModel->ackDelayMs[18] = InterfaceCommandWait(InterfaceCommand::RequestInterfaceVersion) + 100;
         rig(comfortModel);
+        if (answer == "twice")
+            dev->answer(sim::Match::command(18), {sim::Reply::telegram(10, version), sim::Reply::telegram(10, version).after(5)});
         options->Settings.Vlt = flags.contains(QLatin1Char('v'));
         options->Settings.Cmf = flags.contains(QLatin1Char('c'));
         state.Versions.ComfortII = flags.contains(QLatin1Char('2'));
@@ -357,7 +359,11 @@ private slots:
         bool disabledWhileRunning = false;
         comfortModel->ackDelayMs[8] = 0;
         QTimer poll;
-        onceWhen(poll, [&] { return dev->receivedCount() > 0; }, [&] { disabledWhileRunning = !page->Button12->isEnabled(); });
+        onceWhen(poll, [&] { return dev->receivedCount() > 0; }, [&] {
+            disabledWhileRunning = !page->Button12->isEnabled();
+            if (answer == "lost")
+                dev->unplug();
+        });
         options->Settings.ComPort = flags.contains(QLatin1Char('u')) ? -1 : 3;
         page->Button12->click();
         options->Settings.ComPort = 3;
@@ -371,7 +377,68 @@ private slots:
                 on << QLatin1String(names[i]);
         QCOMPARE(on.join(QLatin1Char(' ')), enabled);
         QCOMPARE(state.VersionPollCountdown, UpdatePage::kVersionPollTicks);
+        QVERIFY(env.messages.entries().isEmpty());
+        if (answer == "lost") {
+            QCOMPARE(commands(*dev), QList<int>({18}));
+            return;
+        }
         QVERIFY(settled(*dev));
+        QCOMPARE(commands(*dev), QList<int>({18, 8}));
+        // What came late or twice went into no label meanwhile.
+        QCOMPARE(page->Lbl_V_Interface->text(), service);
+        QCOMPARE(page->Lbl_V_InterfaceLAN->text(), lan);
+    }
+
+    // While "Get Version"'s bus monitor mode runs, the devices' version
+    // answers that the interface passes on go into their labels: a version
+    // only from bytes the answer carries, the second controller's answer
+    // emptying the first one's, a repeat changing nothing; no message.
+    void versionsWhilePolling_data() {
+        QTest::addColumn<QList<QByteArray>>("answers"); // the payloads, code 253
+        QTest::addColumn<QString>("labels");             // label=text of every label not empty
+        QTest::addColumn<bool>("moreVersions");
+        const auto answer = [](std::initializer_list<int> bytes) {
+            QByteArray p("\xAA", 1);
+            for (const int b : bytes)
+                p.append(char(b));
+            return p;
+        };
+        QTest::newRow("Comfort") << QList<QByteArray>{answer({12, 2, 3, 114})} << "Comfort=V2.03.114" << true;
+        QTest::newRow("Comfort, old firmware") << QList<QByteArray>{answer({12})} << "Comfort=< V1.20" << false;
+        QTest::newRow("Comfort, cut after the major") << QList<QByteArray>{answer({12, 2, 3})} << "" << false;
+        QTest::newRow("Comfort twice") << QList<QByteArray>{answer({12, 2, 3, 114}), answer({12, 2, 3, 114})}
+                                       << "Comfort=V2.03.114" << true;
+        QTest::newRow("Comfort, then a Compact") << QList<QByteArray>{answer({12, 2, 3, 114}), answer({13, 1, 20, 3})}
+                                                 << "Compact=V1.20.3" << true;
+        QTest::newRow("Comfort II") << QList<QByteArray>{answer({12, 0, 0, 3, 1, 4})} << "Comfort2=V3.01.4" << true;
+        QTest::newRow("fresh-water 190") << QList<QByteArray>{answer({20, 1, 9, 0})} << "Frescado2=V1.90" << false;
+        QTest::newRow("fresh-water, cut") << QList<QByteArray>{answer({20, 1, 8})} << "" << false;
+        QTest::newRow("Solar and Solar II") << QList<QByteArray>{answer({11, 1, 2, 3}), answer({36, 2, 0, 1})}
+                                            << "Solar2=V2.01 Solar=V1.23" << false;
+    }
+    void versionsWhilePolling() {
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(QString, labels);
+        QFETCH(bool, moreVersions);
+        comfortModel->versionPayload = sim::InterfaceDevice::serialVersion(1, 7, 3);
+        for (int i = 0; i < answers.size(); ++i)
+            comfortModel->monitorTraffic << sim::Reply::telegram(253, answers[i]).after(40.0 * (i + 1));
+        rig(comfortModel);
+        page->ClearVersionLabels();
+        page->btn_WeitereVersionen->hide();
+        page->Button12->click();
+        QCOMPARE(state.VersionPollCountdown, UpdatePage::kVersionPollTicks);
+        QVERIFY(settled(*dev));
+        QStringList shown;
+        for (QLabel *l : tab->findChildren<QLabel *>())
+            if (l->objectName().startsWith(QLatin1String("Lbl_V_")) && l != page->Lbl_V_Interface &&
+                l != page->Lbl_V_InterfaceLAN && !l->text().isEmpty())
+                shown << l->objectName().mid(6) + QLatin1Char('=') + l->text();
+        shown.sort();
+        QCOMPARE(shown.join(QLatin1Char(' ')), labels);
+        QCOMPARE(page->btn_WeitereVersionen->isVisibleTo(tab), moreVersions);
+        QCOMPARE(page->Lbl_V_Interface->text(), QStringLiteral("V1.07.3"));
+        QVERIFY(env.messages.entries().isEmpty());
         QCOMPARE(commands(*dev), QList<int>({18, 8}));
     }
 
@@ -421,6 +488,7 @@ private slots:
         QTest::newRow("Comfort, no answer") << true << int(Fault::NoAnswer) << 40 << "" << "" << 1;
         QTest::newRow("Comfort, answer late") << true << int(Fault::Late) << 40 << "" << "" << 1;
         QTest::newRow("Comfort, answer of the Compact") << true << int(Fault::OtherDevice) << 40 << "" << "" << 1;
+        QTest::newRow("Comfort, port lost") << true << kPortLost << 40 << "" << "" << 1;
         // n = 37: module 0x17's last byte would be the checksum.
         QTest::newRow("Comfort, too short for module 0x17") << true << int(Fault::None) << 37 << "V1.05.0" << "V1.23"
                                                             << 0;
@@ -439,7 +507,9 @@ private slots:
         // The Compact dialog keeps bits 0 to 15: its answer names no Rev. 2 module.
         model.setExpansion(0x810010, n,
                            {{Bus::Solar, {1, 2, 3}}, {Bus::Module0E, {0, 105, 0}}, {Bus::Module17, {0, 102, 0}}});
-        if (fault != int(Fault::None))
+        if (fault == kPortLost)
+            model.setFault({Fault::NoAnswer, {sim::ControllerModel::Expansion}});
+        else if (fault != int(Fault::None))
             model.setFault({Fault(fault), {sim::ControllerModel::Expansion}});
         for (QLabel *l : tab->findChildren<QLabel *>())
             if (l->objectName().startsWith(QLatin1String("Lbl_V_")))
@@ -450,6 +520,9 @@ private slots:
         QString caption;
         QTimer poll;
         onceWhen(poll, [&] { return dialog->isVisible(); }, [&] { caption = dialog->Lbl_Job->text(); });
+        QTimer lose;
+        if (fault == kPortLost)
+            onceWhen(lose, [&] { return !model.requests().isEmpty(); }, [&] { dev->unplug(); });
         page->btn_WeitereVersionen->click();
         QCOMPARE(caption, QString::fromUtf8("Ermittle Version der angeschlossenen Geräte"));
         QCOMPARE(page->Lbl_V_Solar->text(), solar);
@@ -484,6 +557,8 @@ private slots:
         QTest::newRow("Rev. 2, all four") << "Button34" << 0x78000u << QList<int>{18, 19, 14, 22} << 0;
         QTest::newRow("Rev. 2, the second fails") << "Button34" << 0x78000u << QList<int>{18, 19, 14, 22} << 19;
         QTest::newRow("Rev. 2, 0x0E and 0x17") << "Button34" << 0x810000u << QList<int>{14} << 0;
+        // Pulled out while the first module takes its blocks: the others are not entered.
+        QTest::newRow("Rev. 2, port lost in the first") << "Button34" << 0x78000u << QList<int>{18} << kPortLost;
     }
     void moduleDownloads() {
         QFETCH(QString, down);
@@ -491,19 +566,12 @@ private slots:
         QFETCH(QList<int>, order);
         QFETCH(int, failing);
         const bool rev2 = down == QLatin1String("Button34");
-        sim::BootloaderBus::Config c;
-        c.module = true;
-        c.rev2Ready = rev2;
-        c.target = 14;
-        c.modules = {18, 19, 22};
-        c.masters = {12};
-        c.targetAnswersPolling = false;
         sim::BootloaderBus::Faults f;
-        f.checkFails = failing != 0;
+        f.checkFails = failing > 0;
         f.address = uint8_t(failing);
-        auto both = std::make_shared<ControllerWithModules>();
+        auto both = std::make_shared<sim::ControllerWithModules>();
         both->controller = comfortModel;
-        both->bus = std::make_shared<sim::BootloaderBus>(c, f);
+        both->bus = std::make_shared<sim::BootloaderBus>(sim::ExtensionModules(rev2), f);
         comfortModel->setExpansion(flags, 32);
         TDownForm downForm;
         rig(both, true);
@@ -517,15 +585,33 @@ private slots:
                                                                      : testfirmware::HexFile(start, image));
         (rev2 ? page->Edt_Ext2 : page->Edt_Ext)->setText(file);
         // A module that fails leaves the dialog open for the user to close.
-        QTimer poll;
-        onceWhen(poll, [&] { return downForm.isVisible() && !downForm.StartPending && !downForm.Engine().Running(); },
-                 [&] { downForm.Btn_Abbruch->click(); });
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &closer, [&] {
+            if (downForm.isVisible() && !downForm.StartPending && !downForm.Engine().Running())
+                downForm.Btn_Abbruch->click();
+        });
+        closer.start(1);
+        QTimer lose;
+        if (failing == kPortLost)
+            onceWhen(lose, [&] { return both->bus->blocks(18) >= 3; }, [&] { dev->unplug(); });
         button(down)->click();
+        closer.stop();
         com->router().setDownload(nullptr);
         QList<int> entered;
         for (const uint8_t a : both->bus->entered())
             entered << a;
         QCOMPARE(entered, order);
+        if (failing == kPortLost) {
+            // The loss once, and the master it left paused.
+            QCOMPARE(env.messages.texts().replaceInStrings(options->Settings.PortName, QStringLiteral("<link>")),
+                     QStringList({QString::fromUtf8("Die Verbindung über <link> ist unterbrochen: der Download ist "
+                                                    "nicht abgeschlossen."),
+                                  QStringLiteral("Der Busmaster KelvoComfort konnte nicht fortgesetzt werden und "
+                                                 "bleibt angehalten.")}));
+            QVERIFY(!both->bus->applicationStarted(18));
+            return;
+        }
+        QVERIFY(env.messages.entries().isEmpty());
         for (const int a : order) {
             QCOMPARE(both->bus->memory(uint8_t(a)).mid(int(start), image.size()), image);
             QCOMPARE(both->bus->applicationStarted(uint8_t(a)), a != failing);

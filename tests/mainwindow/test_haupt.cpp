@@ -507,6 +507,69 @@ private slots:
         QCOMPARE(seen, stops ? QList<int>({18, 9, 18}) : QList<int>({18, 18}));
     }
 
+    // The update page inside the window: its tab shown switches version
+    // polling on, left off and the interface device back to normal unless
+    // the bus monitor or the download dialog is shown; "Get Version" turns
+    // the bus monitor mode on, and the window's timer turns it off five
+    // ticks later.
+    void updatePageInWindow_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("left");
+        QTest::newRow("nothing else shown") << "" << QList<int>{23, 9};
+        QTest::newRow("bus monitor shown") << "frmMonitor" << QList<int>{23};
+        QTest::newRow("download dialog shown") << "DownForm" << QList<int>{23};
+    }
+    void updatePageInWindow() {
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, left);
+        auto device = std::make_shared<sim::InterfaceDevice>();
+        device->versionPayload = sim::InterfaceDevice::serialVersion(1, 7, 3);
+        sim::PtyDevice dev;
+        dev.setPersonality(device);
+        serialLink(dev);
+        ApplyUserLevel(3, AccessRole::Factory1);
+        haupt->show();
+        QVERIFY(com->serialOpen());
+        QDialog downForm;
+        RegisterForm(QStringLiteral("DownForm"), &downForm);
+        const auto settledCommands = [&](const QList<int> &expected) {
+            return waitUntil([&] {
+                QList<int> seen = commands(dev);
+                seen.removeAll(8); // the bus monitor renews its mode on its own
+                return dev.waitUntilSent(0) && seen == expected;
+            });
+        };
+        QVERIFY(settledCommands({}));
+        dev.clearRecord();
+
+        UpdatePage *page = haupt->updatePage();
+        haupt->PageControl->setCurrentWidget(haupt->Tab_Update);
+        QVERIFY(settledCommands({22}));
+        page->Button12->click();
+        QCOMPARE(page->Lbl_V_Interface->text(), QStringLiteral("V1.07.3"));
+        QVERIFY(waitUntil([&] { return commands(dev).count(9) == 1; }, 8000));
+        QList<double> at; // of the [8] and the [9]
+        for (const sim::Received &t : dev.received())
+            if (t.code() == 10 && t.payload().size() == 1 && (t.payload()[0] == 8 || t.payload()[0] == 9))
+                at << t.atMs;
+        QCOMPARE(commands(dev), QList<int>({22, 18, 8, 9}));
+        // Five ticks of one second, the first one second or less after the click.
+        QVERIFY2(at[1] - at[0] > 4000 && at[1] - at[0] < 5000 + 300, qPrintable(QString::number(at[1] - at[0])));
+        dev.clearRecord();
+
+        if (shown == QLatin1String("frmMonitor"))
+            monitor->show();
+        else if (shown == QLatin1String("DownForm"))
+            downForm.show();
+        QVERIFY(settledCommands({}));
+        dev.clearRecord();
+        haupt->PageControl->setCurrentWidget(haupt->Tab_Solar);
+        QVERIFY(settledCommands(left));
+        monitor->close();
+        downForm.close();
+        com->CloseLink();
+    }
+
     void closeTwiceQuickly() {
         sim::PtyDevice dev;
         serialLink(dev);

@@ -6,6 +6,7 @@ namespace {
 constexpr uint8_t kBoot = 0xFE;
 constexpr double kAnswerMs = 5;
 constexpr double kEntryAnswerMs = 30; // start answer, ready telegram
+constexpr double kResumeAnswerMs = 20; // a resumed master's version answer
 } // namespace
 
 BootloaderBus::BootloaderBus(const Config &config, const Faults &faults) : m_config(config), m_faults(faults) {
@@ -149,7 +150,8 @@ QList<Reply> BootloaderBus::onTelegram(const Received &t) {
             m_pausesAfterResume[t.code()] = 0;
             if (!m_faults.masterNeverResumes) {
                 master->second = false;
-                out << Reply::raw(versionAnswer(t.code())).after(20);
+                m_answerDelaysMs += kResumeAnswerMs;
+                out << Reply::raw(versionAnswer(t.code())).after(kResumeAnswerMs);
             }
         }
         return out;
@@ -172,14 +174,17 @@ QList<Reply> BootloaderBus::onTelegram(const Received &t) {
 QList<Reply> BootloaderBus::enter(uint8_t address) {
     ++m_entries;
     Unit &u = m_units[address];
-    // The entry is repeated for a bus that may lose a telegram: one download.
-    if (!u.boot)
+    // The entry is repeated for a bus that may lose a telegram: one download,
+    // whose program waits for the first answer only.
+    const bool first = !u.boot;
+    if (first)
         m_entered << address;
     u.boot = true;
     u.started = false;
     if (faultsFor(address).noStartAnswer)
         return {};
-    m_answerDelaysMs += kEntryAnswerMs;
+    if (first)
+        m_answerDelaysMs += kEntryAnswerMs;
     if (!m_config.module) {
         const QByteArray start =
             m_config.startLength == 1 ? QByteArray(1, '\0') : char(m_config.variant) + QByteArray(4, '\0');

@@ -93,8 +93,9 @@ public:
     // Pauses that came after the master's last resume.
     int pausesAfterResume(uint8_t master) const;
     int entries() const; // "RST" or "QUIT" received
-    // The device's own time before the answers a download waits for (start
-    // answer or ready telegram, every bootloader answer), summed.
+    // The device's own time before the answers a download waits for (the
+    // first start answer or ready telegram of an entry, every bootloader
+    // answer, a resumed master's answer), summed.
     double answerDelaysMs() const;
 
 private:
