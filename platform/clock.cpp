@@ -7,6 +7,9 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 
 namespace platform {
 namespace {
@@ -56,6 +59,12 @@ void Sleep(uint32_t ms) {
         d->Pause(d->Now() + ms, [] { return false; });
         return;
     }
+#if defined(__linux__)
+    // A wait step is 1 ms: the default timer slack of 50 us would lengthen
+    // every step of every wait loop by a twentieth.
+    static thread_local const bool precise = ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0) == 0;
+    (void)precise;
+#endif
     double scale = ClockScale();
     auto us = std::chrono::microseconds(int64_t(double(ms) * 1000.0 / scale));
     if (us.count() > 0)
