@@ -16,6 +16,8 @@
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/zirkform.h"
 #include "dialogs/solar/solarform.h"
+#include "link/exchange/kommfrischform.h"
+#include "link/exchange/kommsolarform.h"
 #include "link/lan/ethernet_config.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
@@ -86,6 +88,12 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         AnlageForm->SetCompactImage(m_state.CompactImage.view());
     m_compactLines = std::make_unique<CompactDialogLines>();
     m_compactPage->setConfigLines(m_compactLines.get());
+    if (KommSolarForm) {
+        KommSolarForm->SetImage(m_state.SolarImage.data(), m_state.SolarImage.size());
+        KommSolarForm->SetSinks(this, this, this);
+    }
+    if (KommFrischForm)
+        KommFrischForm->SetErrorEntrySink(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

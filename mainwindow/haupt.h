@@ -114,7 +114,7 @@ public:
     // Nothing to show yet: the frost page's edits and the error reports'
     // files come with their pages.
     void ShowFrostVariables(const ReceivedTelegram &) override {}
-    void WriteSolarErrorEntry(const ReceivedTelegram &, uint8_t) override {}
+    void WriteSolarErrorEntry(const ReceivedTelegram &, uint8_t, const SolarVariant &) override {}
     void WriteFwrErrorEntry(const ReceivedTelegram &, uint8_t) override {}
 
     // Created by the constructor, not by the layout.
