@@ -27,6 +27,7 @@
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "mainwindow/logger/simpinsetting.h"
+#include "mainwindow/solar/kommsolartransfer.h"
 #include "mainwindow/solar/solarpage.h"
 #include "mainwindow/update/updatepage.h"
 #include "mainwindow/userlevelcontrols.h"
@@ -59,7 +60,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     : QMainWindow(parent), m_options(&options), m_com(&com), m_monitor(&monitor) {
     setupUi(this);
     m_updatePage = std::make_unique<UpdatePage>(Tab_Update, m_state);
-    m_solarPage = std::make_unique<SolarPage>(Tab_Solar, m_state);
+    m_solarTransfer = std::make_unique<KommSolarTransfer>();
+    m_solarPage = std::make_unique<SolarPage>(Tab_Solar, Tab_Frost, m_state, m_solarTransfer.get());
     m_datalogPage = std::make_unique<DatalogPage>(Tab_Datalog, m_state);
     m_datalogPage->setCom(m_com);
     m_alarmPage = std::make_unique<AlarmPage>(Tab_Alarm, *m_datalogPage);
@@ -142,6 +144,12 @@ THaupt::~THaupt() {
 }
 
 // ---- answers of the transfer dialogs ----------------------------------------------
+
+void THaupt::ShowFrostVariables(const ReceivedTelegram &t) { m_solarPage->ShowFrostVariables(t); }
+
+void THaupt::WriteSolarErrorEntry(const ReceivedTelegram &t, uint8_t index, const SolarVariant &entryVariant) {
+    m_solarPage->WriteSolarErrorEntry(t, index, entryVariant);
+}
 
 void THaupt::SetSolarVariant(const SolarVariant &variant) {
     m_state.SolarFwLevel = variant.fwLevel;

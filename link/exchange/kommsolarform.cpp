@@ -2,6 +2,8 @@
 
 #include "link/exchange/answerrules.h"
 
+#include <algorithm>
+
 TKommSolarForm *KommSolarForm = nullptr;
 
 namespace {
@@ -18,6 +20,7 @@ TKommSolarForm::TKommSolarForm(TCom &com, QWidget *parent)
     setObjectName(QStringLiteral("TKommSolarForm"));
     using request::device::Solar;
     m_session.AddAnswerRule(exchange::ImageAnswer(Solar, 2, 0, kSolarSettingsBytes, [this](const ReceivedTelegram &t) {
+        SettingsCarried = std::min(t.bytes[1] - 2, kSolarSettingsBytes);
         if (m_variant)
             m_variant->SetSolarVariant(SolarSettingsVariant(t.bytes[1]));
     }));

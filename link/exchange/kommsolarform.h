@@ -30,6 +30,10 @@ public:
     std::array<uint8_t, 5> ClockBytes{};  // job 9: hour, minute, day, month, year in BCD
     uint8_t ErrorIndex = 0;               // job 12
 
+    // ---- result kept between runs: the bytes of the block the last
+    // settings answer carried (the rest is zeroed)
+    int SettingsCarried = 0;
+
 protected:
     request::JobParameters parameters() const override;
     void Retranslate() override;
