@@ -175,15 +175,23 @@ void SolarPage::Btn_SetSolarAllClick() {
     }
     Busy busy(m_busy, true);
     SolarSettings &image = m_state.SolarImage;
-    std::vector<fields::Field> rows = solarpage::SetAllFields(m_state.SolarLargePlant);
-    for (fields::Field &f : rows)
-        if (m_fromFile.contains(QString::fromLatin1(f.control)))
+    // A field neither read nor loaded stands for nothing: its bytes stay
+    // the controller's. One a file filled is the file's number.
+    std::vector<fields::Field> rows;
+    for (fields::Field f : solarpage::SetAllFields(m_state.SolarLargePlant)) {
+        const bool loaded = m_fromFile.contains(QString::fromLatin1(f.control));
+        if (!loaded && image.view().unknown(f.offset, f.width > 0 ? f.width : 2))
+            continue;
+        if (loaded)
             f.keepUnchanged = false;
+        rows.push_back(f);
+    }
     FieldBinder texts(m_tab);
     SettingsView view = image.view();
     fields::StoreValues(rows, view, texts);
-    solarpage::StoreTotalEnergy(Ed_GesEnerg->text(), unitIsMWh(), image, m_state.SolarHasMWh,
-                                !m_fromFile.contains(QStringLiteral("Ed_GesEnerg")));
+    const bool totalLoaded = m_fromFile.contains(QStringLiteral("Ed_GesEnerg"));
+    if (totalLoaded || !image.view().unknown(solar::TotalEnergy, 4))
+        solarpage::StoreTotalEnergy(Ed_GesEnerg->text(), unitIsMWh(), image, m_state.SolarHasMWh, !totalLoaded);
     solarpage::ClearSetAllBytes(image);
     if (!loadUnknownBytes())
         return;
@@ -415,18 +423,22 @@ void SolarPage::LoadSolarFile(const QString &fileName) {
     std::optional<uint32_t> history;
     QString line;
     while (reader.NextLine(&line)) {
+        // The fault code never comes from a file.
         Ed_Stoer->setText(QStringLiteral("0"));
+        m_fromFile.insert(QStringLiteral("Ed_Stoer"));
         const QString value = line.mid(line.indexOf(QLatin1Char('=')) + 2);
         if (KeyMatches(line, QStringLiteral("Betriebsart"))) {
             for (size_t i = 0; i < std::size(kModeWords); ++i)
                 if (value.startsWith(QLatin1String(kModeWords[i]))) {
                     check(m_tab, kModeRadios[i]);
+                    m_fromFile.insert(QStringLiteral("GB_Betriebsart"));
                     break;
                 }
         } else if (KeyMatches(line, QStringLiteral("Vorrang"))) {
             for (size_t i = 0; i < std::size(kStrategyWords); ++i)
                 if (value.startsWith(QLatin1String(kStrategyWords[i]))) {
                     check(m_tab, kStrategyRadios[i]);
+                    m_fromFile.insert(QStringLiteral("GB_Vorrang"));
                     break;
                 }
         } else if (ReadCfgEdit(line, QStringLiteral("WWSoll"), Edt_WWSoll)) {

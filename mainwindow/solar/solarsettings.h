@@ -65,9 +65,10 @@ public:
     // The tail (69..76) of a firmware without history, by the plant's own
     // layout: a large plant's 1,0 bar, 5 m and no hot start, a small plant's
     // speed control off, and no history. Bytes whose bit in `given` is set
-    // (bit 0: byte 69) keep their values, but for the history, which is 0.
-    // `recorded`: the defaults count as read or stored by this run; else
-    // "Alles Setzen" takes these bytes from the controller.
+    // (bit 0: byte 69) keep their values, but for the history, which is 0
+    // (and stored so: such a firmware has none). `recorded`: the other
+    // defaults count as read or stored by this run; else "Alles Setzen"
+    // takes these bytes from the controller.
     void SetTailDefaults(bool largePlant, uint8_t given, bool recorded) {
         static constexpr uint8_t kLarge[8] = {0, 10, 5, 0, 0, 0, 0, 0};
         const int history = ErrorHistoryOffset(largePlant);
@@ -77,7 +78,7 @@ public:
             if ((given & (1 << i)) && !inHistory)
                 continue;
             const uint8_t value = largePlant ? kLarge[i] : 0;
-            if (recorded)
+            if (recorded || inHistory)
                 putU8(at, value);
             else
                 putDefaultU8(at, value);
