@@ -4379,8 +4379,295 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
 <context>
     <name>SolarPage</name>
     <message>
+        <source>Betriebsart</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Speicherstrategie</source>
+        <translation>Storage strategy</translation>
+    </message>
+    <message>
+        <source>Vorrang</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>WW Soll</source>
+        <translation>HW set-point</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Störcode</source>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>Tagesenergie</source>
+        <translation>Day energy</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>Gesamtenergie</source>
+        <translation>Total energy</translation>
+    </message>
+    <message>
+        <source>Laufzeit Pumpe</source>
+        <translation>Pump run time</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zeit TSA &gt; Max</source>
+        <translation>Time TSA &gt; max</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Data set</translation>
+    </message>
+    <message>
+        <source>Alles Auslesen</source>
+        <translation>Read all</translation>
+    </message>
+    <message>
+        <source>Alles Setzen</source>
+        <translation>Set all</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>S&amp;ave</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Anlagendaten</source>
+        <translation>Plant data</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Kal 0° NTC</source>
+        <translation>Cal 0° NTC</translation>
+    </message>
+    <message>
+        <source>Kal 100° NTC</source>
+        <translation>Cal 100° NTC</translation>
+    </message>
+    <message>
+        <source>Kal 0° PT</source>
+        <translation>Cal 0° PT</translation>
+    </message>
+    <message>
+        <source>Kal 100° PT</source>
+        <translation>Cal 100° PT</translation>
+    </message>
+    <message>
         <source>Uhrzeit und Datum</source>
         <translation>Time and date</translation>
+    </message>
+    <message>
+        <source>Stellen</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>von PC</source>
+        <translation>from PC</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Error memory</translation>
+    </message>
+    <message>
+        <source>&amp;Auslesen</source>
+        <translation>&amp;Read</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>FrostPage</name>
+    <message>
+        <source>Frostschutz Variablen</source>
+        <translation>Frost protection variables</translation>
+    </message>
+    <message>
+        <source>Ctr</source>
+        <translation>Ctr</translation>
+    </message>
+    <message>
+        <source>tEin</source>
+        <translation>tEin</translation>
+    </message>
+    <message>
+        <source>tAus</source>
+        <translation>tAus</translation>
+    </message>
+    <message>
+        <source>TFMn</source>
+        <translation>TFMn</translation>
+    </message>
+    <message>
+        <source>TFMn1</source>
+        <translation>TFMn1</translation>
+    </message>
+    <message>
+        <source>tFrost</source>
+        <translation>tFrost</translation>
+    </message>
+    <message>
+        <source>CtrAvg</source>
+        <translation>CtrAvg</translation>
+    </message>
+    <message>
+        <source>CtrMin</source>
+        <translation>CtrMin</translation>
+    </message>
+    <message>
+        <source>kpV</source>
+        <translation>kpV</translation>
+    </message>
+    <message>
+        <source>TsaOff</source>
+        <translation>TsaOff</translation>
+    </message>
+    <message>
+        <source>StMor</source>
+        <translation>StMor</translation>
+    </message>
+    <message>
+        <source>StNeg</source>
+        <translation>StNeg</translation>
+    </message>
+    <message>
+        <source>StTSA</source>
+        <translation>StTSA</translation>
+    </message>
+    <message>
+        <source>TSALS</source>
+        <translation>TSALS</translation>
+    </message>
+    <message>
+        <source>TsaRed</source>
+        <translation>TsaRed</translation>
+    </message>
+    <message>
+        <source>TsaRedAvg</source>
+        <translation>TsaRedAvg</translation>
+    </message>
+    <message>
+        <source>ZAb</source>
+        <translation>ZAb</translation>
+    </message>
+    <message>
+        <source>ZMo</source>
+        <translation>ZMo</translation>
+    </message>
+    <message>
+        <source>StStill</source>
+        <translation>StStill</translation>
+    </message>
+    <message>
+        <source>MFBtm</source>
+        <translation>MFBtm</translation>
+    </message>
+    <message>
+        <source>MFTp</source>
+        <translation>MFTp</translation>
+    </message>
+    <message>
+        <source>MFS</source>
+        <translation>MFS</translation>
+    </message>
+    <message>
+        <source>Grenz</source>
+        <translation>Grenz</translation>
+    </message>
+    <message>
+        <source>Rohr</source>
+        <translation>Rohr</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <source>S2</source>
+        <translation>S2</translation>
+    </message>
+    <message>
+        <source>S3</source>
+        <translation>S3</translation>
+    </message>
+    <message>
+        <source>Reg</source>
+        <translation>Reg</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>&amp;Auslesen</source>
+        <translation>&amp;Read</translation>
     </message>
 </context>
 <context>

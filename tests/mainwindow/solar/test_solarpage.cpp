@@ -21,22 +21,9 @@
 
 namespace {
 
-// A controller of either variant: plant data plausible, the page's fields
-// at values the page shows without rounding, the counters finer than shown.
 void holdController(FakeSolarTransfer &fake, int n, bool fine) {
-    const bool large = n >= 74 && n != 76;
     SolarSettings s;
-    PlausibleSolar(s, large);
-    s.putU8(solar::OperatingMode, 2);
-    s.putU8(solar::StorageStrategy, 1);
-    s.putU8(solar::FaultCode, 5);
-    s.putU16(solar::HotWaterSetPoint, 600);
-    s.putU32(solar::DayEnergy, fine ? 1234567 : 1230000);
-    s.putU32(solar::TotalEnergy, 999990000);
-    // Without MWh the controller keeps no counter.
-    s.putU32(solar::TotalEnergyCounter, n < 70 ? 0 : fine ? 123456 : 123400);
-    s.putU32(solar::PumpRunTime, 360 * 1000 + (fine ? 17 : 0));
-    s.putU32(solar::TimeAboveMaximum, 60 * 50 + (fine ? 7 : 0));
+    PlausibleSolarBlock(s, n, fine);
     std::memcpy(fake.memory.data(), s.data(), kSolarImageSize);
 }
 
