@@ -2,7 +2,7 @@
 # against the device simulator, with settings of its own.
 #
 # simulator_session <build dir> starts mv-sim with a Kelvo Comfort II (and
-# its plausible installation) on a pseudo-terminal, and makes a temporary
+# its plausible installation) and a Kelvo Solar on a pseudo-terminal, and makes a temporary
 # settings folder that points the program at it and holds the session's
 # access codes. Sets SIM_CONFIG (for XDG_CONFIG_HOME) and SIM_PTY. When the
 # calling script ends, however it ends, the simulator is stopped and the

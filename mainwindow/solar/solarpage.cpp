@@ -15,9 +15,11 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -105,6 +107,10 @@ SolarPage::SolarPage(QWidget *tab, QWidget *frostTab, SharedState &state, SolarT
     connect(Btn_LoadSolCfg, &QPushButton::clicked, this, &SolarPage::Btn_LoadSolCfgClick);
     connect(BitBtn5, &QPushButton::clicked, this, &SolarPage::BitBtn5Click);
     Lbl_UnitEnerg->installEventFilter(this);
+    // Its room holds either unit, whichever the layout was made with.
+    const QFontMetrics metrics(Lbl_UnitEnerg->font());
+    Lbl_UnitEnerg->setMinimumWidth(std::max(metrics.horizontalAdvance(LoadText("_SMWh")),
+                                            metrics.horizontalAdvance(LoadText("_SKWh"))) + 2);
 }
 
 void SolarPage::retranslate() {
