@@ -796,7 +796,6 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Umschaltung Solar VL", "_SUmschaltungSolarVL"), 65454},
     {QT_TRANSLATE_NOOP3("Catalogue", "T2 = Speicher oben", "_ST2SpeicherOben"), 65455},
     {QT_TRANSLATE_NOOP3("Catalogue", "VL Dampfsperre", "_SVLDampfsperre"), 65456},
-    {QT_TRANSLATE_NOOP3("Catalogue", "Fehlerfiles", "_SFehlerfiles"), 65457},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);

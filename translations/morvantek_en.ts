@@ -4013,11 +4013,6 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SVLDampfsperre</comment>
         <translation>Flow steam barrier</translation>
     </message>
-    <message>
-        <source>Fehlerfiles</source>
-        <comment>_SFehlerfiles</comment>
-        <translation>Error files</translation>
-    </message>
 </context>
 <context>
     <name>ComfortPage</name>

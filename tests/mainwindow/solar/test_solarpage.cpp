@@ -8,6 +8,7 @@
 #include "fakesolartransfer.h"
 #include "mainwindow/config/configfile.h"
 #include "platform/numbers.h"
+#include "platform/pcclock.h"
 #include "support/filewrite.h"
 #include "support/plausiblesolar.h"
 #include "support/testenv.h"
@@ -262,6 +263,17 @@ private slots:
         }
         QCOMPARE(p.fake.jobs, QStringList{"Setzen von Uhrzeit und Datum|9"});
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(p.fake.clock.data()), 5).toHex(), sent);
+    }
+
+    // "von PC": the PC's clock in the program's formats, then "Stellen".
+    void clockFromPc() {
+        Page p;
+        platform::SetPcClock([] { return QDateTime(QDate(2024, 12, 31), QTime(9, 5)); });
+        p.page.Button19Click();
+        platform::SetPcClock({});
+        QCOMPARE(p.page.Edt_SetUhr->text(), QStringLiteral("09:05"));
+        QCOMPARE(p.page.Edt_SetDate->text(), QStringLiteral("31.12.24"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(p.fake.clock.data()), 5).toHex(), QByteArray("0905311224"));
     }
 
     // The contrast: the number limited first, then its byte.
