@@ -18,6 +18,8 @@
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/zirkform.h"
 #include "dialogs/solar/solarform.h"
+#include "link/exchange/kommfrischform.h"
+#include "link/exchange/kommsolarform.h"
 #include "link/lan/ethernet_config.h"
 #include "mainwindow/comfort/comfortpage.h"
 #include "mainwindow/comfort/comforttransfer.h"
@@ -27,6 +29,7 @@
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "mainwindow/logger/simpinsetting.h"
+#include "mainwindow/solar/kommsolartransfer.h"
 #include "mainwindow/solar/solarpage.h"
 #include "mainwindow/update/updatepage.h"
 #include "mainwindow/userlevelcontrols.h"
@@ -59,7 +62,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     : QMainWindow(parent), m_options(&options), m_com(&com), m_monitor(&monitor) {
     setupUi(this);
     m_updatePage = std::make_unique<UpdatePage>(Tab_Update, m_state);
-    m_solarPage = std::make_unique<SolarPage>(Tab_Solar, m_state);
+    m_solarTransfer = std::make_unique<KommSolarTransfer>();
+    m_solarPage = std::make_unique<SolarPage>(Tab_Solar, Tab_Frost, m_state, m_solarTransfer.get());
     m_datalogPage = std::make_unique<DatalogPage>(Tab_Datalog, m_state);
     m_datalogPage->setCom(m_com);
     m_alarmPage = std::make_unique<AlarmPage>(Tab_Alarm, *m_datalogPage);
@@ -91,6 +95,12 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         ZirkForm->SetCompactImage(m_state.CompactImage.view());
     m_compactLines = std::make_unique<CompactDialogLines>();
     m_compactPage->setConfigLines(m_compactLines.get());
+    if (KommSolarForm) {
+        KommSolarForm->SetImage(m_state.SolarImage.data(), m_state.SolarImage.size());
+        KommSolarForm->SetSinks(this, this, this);
+    }
+    if (KommFrischForm)
+        KommFrischForm->SetErrorEntrySink(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -112,7 +122,9 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
          std::initializer_list<ControllerTransferDialog *>{KommComfortForm, KommCompactForm})
         if (dialog)
             dialog->SetModuleVersionDisplay(m_updatePage.get());
-    // Hook: KommFrischForm (job 18) joins this list once it is a transfer dialog.
+    // The fresh-water dialog's job 18 reads the expansion stage too.
+    if (KommFrischForm)
+        KommFrischForm->SetModuleVersionDisplay(m_updatePage.get());
     Haupt = this;
 
     // The pages built their control arrays with themselves.
@@ -145,6 +157,12 @@ THaupt::~THaupt() {
 }
 
 // ---- answers of the transfer dialogs ----------------------------------------------
+
+void THaupt::ShowFrostVariables(const ReceivedTelegram &t) { m_solarPage->ShowFrostVariables(t); }
+
+void THaupt::WriteSolarErrorEntry(const ReceivedTelegram &t, uint8_t index, const SolarVariant &entryVariant) {
+    m_solarPage->WriteSolarErrorEntry(t, index, entryVariant);
+}
 
 void THaupt::SetSolarVariant(const SolarVariant &variant) {
     m_state.SolarFwLevel = variant.fwLevel;

@@ -38,6 +38,7 @@ class DatalogPage;
 class AlarmPage;
 class KommComfortTransfer;
 class SolarPage;
+class KommSolarTransfer;
 class UpdatePage;
 
 // The frame's controls (PageControl and its pages Tab_Update ... Tab_Alarm,
@@ -111,10 +112,9 @@ public:
 
     // ---- answers of the transfer dialogs
     void SetSolarVariant(const SolarVariant &variant) override;
-    // Nothing to show yet: the frost page's edits and the error reports'
-    // files come with their pages.
-    void ShowFrostVariables(const ReceivedTelegram &) override {}
-    void WriteSolarErrorEntry(const ReceivedTelegram &, uint8_t) override {}
+    // The Solar page's; the fresh-water report comes with its page.
+    void ShowFrostVariables(const ReceivedTelegram &t) override;
+    void WriteSolarErrorEntry(const ReceivedTelegram &t, uint8_t index, const SolarVariant &entryVariant) override;
     void WriteFwrErrorEntry(const ReceivedTelegram &, uint8_t) override {}
 
     // Created by the constructor, not by the layout.
@@ -155,6 +155,7 @@ private:
 
     SharedState m_state;
     std::unique_ptr<UpdatePage> m_updatePage;
+    std::unique_ptr<KommSolarTransfer> m_solarTransfer;
     std::unique_ptr<SolarPage> m_solarPage;
     std::unique_ptr<DatalogPage> m_datalogPage;
     std::unique_ptr<AlarmPage> m_alarmPage;

@@ -22,7 +22,9 @@
 #include "link/modemcallform.h"
 #include "link/monitorform.h"
 #include "link/optionform.h"
-#include "link/pendingforms.h"
+#include "link/exchange/kommfrischform.h"
+#include "link/exchange/kommsolar2form.h"
+#include "link/exchange/kommsolarform.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/frageform.h"
 #include "mainwindow/haupt.h"
@@ -70,15 +72,15 @@ ProgramForms::ProgramForms() {
         make<TMoniComfortForm>("MoniComfortForm", com);
         make<TMonitorSolar>("MonitorSolar", com);
         make<TSchaltForm>("SchaltForm");
-        make<TKommSolarForm>("KommSolarForm");
-        make<TKommSolar2Form>("KommSolar2Form");
+        make<TKommSolarForm>("KommSolarForm", *com);
+        make<TKommSolar2Form>("KommSolar2Form", *com);
         auto *compactTransfer = make<TKommCompactForm>("KommCompactForm", *com);
         make<TMoniCompactForm>("MoniCompactForm", com);
         make<TAnlageHolzForm>("AnlageHolzForm", std::span<uint8_t>(comfortTransfer->BitsBlock));
         make<TZirkForm>("ZirkForm");
         make<TKesselForm>("KesselForm");
         make<TSolarForm>("SolarForm");
-        make<TKommFrischForm>("KommFrischForm");
+        make<TKommFrischForm>("KommFrischForm", *com);
         make<TMoniFWRForm>("MoniFWRForm");
         make<TModemCallForm>("ModemCallForm", *com, *options);
         make<TSMS_Form>("SMS_Form");

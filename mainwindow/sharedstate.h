@@ -10,6 +10,7 @@
 #include "mainwindow/compact/compactsettings.h"
 
 #include <array>
+#include "mainwindow/solar/solarerrorreport.h"
 #include "mainwindow/solar/solarsettings.h"
 
 #include <cstdint>
@@ -50,6 +51,9 @@ struct SharedState {
     std::array<uint8_t, kCompactBitsSize> CompactBitsKnown{};
     // The solar controller's settings block; its tail by SolarLargePlant.
     SolarSettings SolarImage;
+    // The Solar's last error-memory entry answered (the short form in its
+    // first 40 bytes).
+    SolarEntryBytes SolarErrorRecord{};
 
     // Seconds until the interface device is switched back to normal after a
     // version query; counted down by the main window's one-second timer.

@@ -1,8 +1,8 @@
 # Sourced by scripts/run and scripts/screenshots: a session of the program
 # against the device simulator, with settings of its own.
 #
-# simulator_session <build dir> starts mv-sim with a Kelvo Comfort II and a
-# Kelvo Compact 19900 (and their plausible installations) on a pseudo-terminal, and makes a temporary
+# simulator_session <build dir> starts mv-sim with a Kelvo Comfort II, a
+# Kelvo Compact 19900 (and their plausible installations) and a Kelvo Solar on a pseudo-terminal, and makes a temporary
 # settings folder that points the program at it and holds the session's
 # access codes. Sets SIM_CONFIG (for XDG_CONFIG_HOME) and SIM_PTY. When the
 # calling script ends, however it ends, the simulator is stopped and the

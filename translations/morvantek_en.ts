@@ -3718,6 +3718,486 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SPIN</comment>
         <translation>PIN</translation>
     </message>
+    <message>
+        <source>Warten auf Parameter ...........</source>
+        <comment>_SWartenAufParameter</comment>
+        <translation>Waiting for parameters ...........</translation>
+    </message>
+    <message>
+        <source>Warten auf Fehlerdaten ...........</source>
+        <comment>_SWartenAufFehlerdaten</comment>
+        <translation>Waiting for error data ...........</translation>
+    </message>
+    <message>
+        <source>Parameter setzen</source>
+        <comment>_SParameterSetzen</comment>
+        <translation>Set parameters</translation>
+    </message>
+    <message>
+        <source>Parameter holen</source>
+        <comment>_SParameterHolen</comment>
+        <translation>Get parameters</translation>
+    </message>
+    <message>
+        <source>Kalibrierung 0°C</source>
+        <comment>_SKalibrierung0C</comment>
+        <translation>Calibration 0°C</translation>
+    </message>
+    <message>
+        <source>Kalibrierung 100°C</source>
+        <comment>_SKalibrierung100C</comment>
+        <translation>Calibration 100°C</translation>
+    </message>
+    <message>
+        <source>Inbetriebnahme starten</source>
+        <comment>_SInbetriebnahmeStarten</comment>
+        <translation>Start commissioning</translation>
+    </message>
+    <message>
+        <source>Kontrast setzen</source>
+        <comment>_SKontrastSetzen</comment>
+        <translation>Set contrast</translation>
+    </message>
+    <message>
+        <source>Pumpenleistung setzen</source>
+        <comment>_SPumpenleistungSetzen</comment>
+        <translation>Set pump power</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher lesen</source>
+        <comment>_SFehlerspeicherLesen</comment>
+        <translation>Read error memory</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher löschen</source>
+        <comment>_SFehlerspeicherLoschen</comment>
+        <translation>Clear error memory</translation>
+    </message>
+    <message>
+        <source>Hardwareversion setzen</source>
+        <comment>_SHardwareversionSetzen</comment>
+        <translation>Set hardware version</translation>
+    </message>
+    <message>
+        <source>Version des Frescado ermitteln</source>
+        <comment>_SVersionDesFrescadoErmitteln</comment>
+        <translation>Find the Frescado&apos;s version</translation>
+    </message>
+    <message>
+        <source>Version über Comfort II ermitteln</source>
+        <comment>_SVersionUberComfortIIErmitteln</comment>
+        <translation>Find the version through the Comfort II</translation>
+    </message>
+    <message>
+        <source>Auslesen Einstellungen Solarregler</source>
+        <comment>_SAuslesenEinstellungenSolarregler</comment>
+        <translation>Reading the solar controller&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen übertragen</source>
+        <comment>_SEinstellungenUbertragen</comment>
+        <translation>Transferring settings</translation>
+    </message>
+    <message>
+        <source>Auslesen Frostschutz Variablen</source>
+        <comment>_SAuslesenFrostschutzVariablen</comment>
+        <translation>Reading the frost protection variables</translation>
+    </message>
+    <message>
+        <source>Kalibrierung 0°C NTC</source>
+        <comment>_SKalibrierung0CNTC</comment>
+        <translation>Calibration 0°C NTC</translation>
+    </message>
+    <message>
+        <source>Kalibrierung 100°C NTC</source>
+        <comment>_SKalibrierung100CNTC</comment>
+        <translation>Calibration 100°C NTC</translation>
+    </message>
+    <message>
+        <source>Kalibrierung 0°C PT1000</source>
+        <comment>_SKalibrierung0CPT1000</comment>
+        <translation>Calibration 0°C PT1000</translation>
+    </message>
+    <message>
+        <source>Kalibrierung 100°C PT1000</source>
+        <comment>_SKalibrierung100CPT1000</comment>
+        <translation>Calibration 100°C PT1000</translation>
+    </message>
+    <message>
+        <source>Einstellung Kontrast</source>
+        <comment>_SEinstellungKontrast</comment>
+        <translation>Setting the contrast</translation>
+    </message>
+    <message>
+        <source>Setzen von Uhrzeit und Datum</source>
+        <comment>_SSetzenVonUhrzeitUndDatum</comment>
+        <translation>Setting time and date</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert für Kontrast</source>
+        <comment>_SUngultigerWertFurKontrast</comment>
+        <translation>Invalid value for contrast</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bitte im Format hh:mm</source>
+        <comment>_SUhrzeitBitteImFormatHhmm</comment>
+        <translation>Please enter the time as hh:mm</translation>
+    </message>
+    <message>
+        <source>Bitte gültige Uhrzeit eingeben</source>
+        <comment>_SBitteGultigeUhrzeitEingeben</comment>
+        <translation>Please enter a valid time</translation>
+    </message>
+    <message>
+        <source>Datum bitte im Format tt.mm.yy</source>
+        <comment>_SDatumBitteImFormatTtmmyy</comment>
+        <translation>Please enter the date as dd.mm.yy</translation>
+    </message>
+    <message>
+        <source>Bitte gültiges Datum eingeben</source>
+        <comment>_SBitteGultigesDatumEingeben</comment>
+        <translation>Please enter a valid date</translation>
+    </message>
+    <message>
+        <source>Störcode</source>
+        <comment>_SStorcode</comment>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>WW Soll</source>
+        <comment>_SWWSoll</comment>
+        <translation>HW set-point</translation>
+    </message>
+    <message>
+        <source>Laufzeit Pumpe</source>
+        <comment>_SLaufzeitPumpe</comment>
+        <translation>Pump run time</translation>
+    </message>
+    <message>
+        <source>Zeit TSA &gt; Max</source>
+        <comment>_SZeitTSAMax</comment>
+        <translation>Time TSA &gt; max</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <comment>_SKWh</comment>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>MWh</source>
+        <comment>_SMWh</comment>
+        <translation>MWh</translation>
+    </message>
+    <message>
+        <source>Keine Solarreglerkonfiguration gefunden</source>
+        <comment>_SKeineSolarreglerkonfiguration</comment>
+        <translation>No solar controller configuration found</translation>
+    </message>
+    <message>
+        <source>Fehler bei Öffnen des Fehlerfiles !</source>
+        <comment>_SFehlerBeiOffnenDesFehlerfiles</comment>
+        <translation>Error opening the error file !</translation>
+    </message>
+    <message>
+        <source>Auslesen des Fehlerspeichers Nr.</source>
+        <comment>_SAuslesenDesFehlerspeichersNr</comment>
+        <translation>Reading error memory no.</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher Nr.</source>
+        <comment>_SFehlerspeicherNr</comment>
+        <translation>Error memory no.</translation>
+    </message>
+    <message>
+        <source>- leer -</source>
+        <comment>_SLeer</comment>
+        <translation>- empty -</translation>
+    </message>
+    <message>
+        <source>Version = </source>
+        <comment>_SVersionGleich</comment>
+        <translation>Version = </translation>
+    </message>
+    <message>
+        <source>Inbetriebnahme = </source>
+        <comment>_SInbetriebnahmeGleich</comment>
+        <translation>Commissioning = </translation>
+    </message>
+    <message>
+        <source>Störung = </source>
+        <comment>_SStorungGleich</comment>
+        <translation>Fault = </translation>
+    </message>
+    <message>
+        <source>Störung =</source>
+        <comment>_SStorungKurz</comment>
+        <translation>Fault =</translation>
+    </message>
+    <message>
+        <source>Anzahl Störungen = </source>
+        <comment>_SAnzahlStorungen</comment>
+        <translation>Number of faults = </translation>
+    </message>
+    <message>
+        <source>Betriebsart: </source>
+        <comment>_SBetriebsartDp</comment>
+        <translation>Operating mode: </translation>
+    </message>
+    <message>
+        <source>Wärmeträger: </source>
+        <comment>_SWarmetrager</comment>
+        <translation>Heat transfer medium: </translation>
+    </message>
+    <message>
+        <source>Wasser</source>
+        <comment>_SWasser</comment>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Glykol</source>
+        <comment>_SGlykol</comment>
+        <translation>Glycol</translation>
+    </message>
+    <message>
+        <source>Letzter Stromausfall = </source>
+        <comment>_SLetzterStromausfall</comment>
+        <translation>Last power failure = </translation>
+    </message>
+    <message>
+        <source>Letzter Stromausfall =</source>
+        <comment>_SLetzterStromausfallKurz</comment>
+        <translation>Last power failure =</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>_SMinuten</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Gesamtzeit Stromausfall:</source>
+        <comment>_SGesamtzeitStromausfall</comment>
+        <translation>Total power failure time:</translation>
+    </message>
+    <message>
+        <source>Letzter Wechsel Frostschutz:</source>
+        <comment>_SLetzterWechselFrostschutz</comment>
+        <translation>Last frost protection change:</translation>
+    </message>
+    <message>
+        <source>Frostschutz aktiv:</source>
+        <comment>_SFrostschutzAktivDp</comment>
+        <translation>Frost protection active:</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>_SJaKlein</comment>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <comment>_SNeinKlein</comment>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Status Frostschutz =</source>
+        <comment>_SStatusFrostschutz</comment>
+        <translation>Frost protection status =</translation>
+    </message>
+    <message>
+        <source>Solarpumpe =</source>
+        <comment>_SSolarpumpe</comment>
+        <translation>Solar pump =</translation>
+    </message>
+    <message>
+        <source>Umschaltventil =</source>
+        <comment>_SUmschaltventil</comment>
+        <translation>Switch-over valve =</translation>
+    </message>
+    <message>
+        <source>Solare Leistung =</source>
+        <comment>_SSolareLeistung</comment>
+        <translation>Solar power =</translation>
+    </message>
+    <message>
+        <source>Tagesenergie =</source>
+        <comment>_STagesenergieGleich</comment>
+        <translation>Day energy =</translation>
+    </message>
+    <message>
+        <source>Gesamtenergie =</source>
+        <comment>_SGesamtenergieGleich</comment>
+        <translation>Total energy =</translation>
+    </message>
+    <message>
+        <source>Laufzeit Pumpe =</source>
+        <comment>_SLaufzeitPumpeGleich</comment>
+        <translation>Pump run time =</translation>
+    </message>
+    <message>
+        <source>Laufzeit Frostschutz =</source>
+        <comment>_SLaufzeitFrostschutzGleich</comment>
+        <translation>Frost protection run time =</translation>
+    </message>
+    <message>
+        <source>Zähler Schwerkraftzirk.=</source>
+        <comment>_SZahlerSchwerkraftzirkGleich</comment>
+        <translation>Gravity circulation counter=</translation>
+    </message>
+    <message>
+        <source>Warmwassersollwert:</source>
+        <comment>_SWarmwassersollwertDp</comment>
+        <translation>Hot-water set-point:</translation>
+    </message>
+    <message>
+        <source>Speicher 1:</source>
+        <comment>_SSpeicher1Dp</comment>
+        <translation>Storage 1:</translation>
+    </message>
+    <message>
+        <source>Speicher Max.Temp:</source>
+        <comment>_SSpeicherMaxTemp</comment>
+        <translation>Storage max. temp:</translation>
+    </message>
+    <message>
+        <source>Speicher 2 Max.Temp:</source>
+        <comment>_SSpeicher2MaxTemp</comment>
+        <translation>Storage 2 max. temp:</translation>
+    </message>
+    <message>
+        <source>Schaltdifferenz:</source>
+        <comment>_SSchaltdifferenzDp</comment>
+        <translation>Switch-on difference:</translation>
+    </message>
+    <message>
+        <source>Speicher VARELL:</source>
+        <comment>_SSpeicherVarell</comment>
+        <translation>VARELL storage:</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <comment>_SJaGross</comment>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <comment>_SNeinGross</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Min.Drehzahl Pumpe PSO:</source>
+        <comment>_SMinDrehzahlPumpePSO</comment>
+        <translation>Min. speed of pump PSO:</translation>
+    </message>
+    <message>
+        <source>Volumenstrom:</source>
+        <comment>_SVolumenstrom</comment>
+        <translation>Flow:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <comment>_SLiterProMinute</comment>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Kollektortyp:</source>
+        <comment>_SKollektortyp</comment>
+        <translation>Collector type:</translation>
+    </message>
+    <message>
+        <source>Flachkollektor</source>
+        <comment>_SFlachkollektorTyp</comment>
+        <translation>Flat collector</translation>
+    </message>
+    <message>
+        <source>CPC-Kollektor</source>
+        <comment>_SCPCKollektor</comment>
+        <translation>CPC collector</translation>
+    </message>
+    <message>
+        <source>Vorlauf aussen:</source>
+        <comment>_SVorlaufAussen</comment>
+        <translation>Outside flow pipe:</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktion:</source>
+        <comment>_SZusatzfunktionDp</comment>
+        <translation>Extra function:</translation>
+    </message>
+    <message>
+        <source>Kollektorkaskade:</source>
+        <comment>_SKollektorkaskade</comment>
+        <translation>Collector cascade:</translation>
+    </message>
+    <message>
+        <source>Diagnose Merkmale</source>
+        <comment>_SDiagnoseMerkmaleSolar</comment>
+        <translation>Diagnosis features</translation>
+    </message>
+    <message>
+        <source>Diagnose Korrektur</source>
+        <comment>_SDiagnoseKorrektur</comment>
+        <translation>Diagnosis correction</translation>
+    </message>
+    <message>
+        <source>Heißstart</source>
+        <comment>_SHeissstart</comment>
+        <translation>Hot start</translation>
+    </message>
+    <message>
+        <source>Drehzahlregelung:</source>
+        <comment>_SDrehzahlregelungDp</comment>
+        <translation>Speed control:</translation>
+    </message>
+    <message>
+        <source>Kollektor Maximum:</source>
+        <comment>_SKollektorMaximum</comment>
+        <translation>Collector maximum:</translation>
+    </message>
+    <message>
+        <source>Historie Störungen:</source>
+        <comment>_SHistorieStorungenDp</comment>
+        <translation>Fault history:</translation>
+    </message>
+    <message>
+        <source>Zeit über Tmax:</source>
+        <comment>_SZeitUberTmax</comment>
+        <translation>Time above Tmax:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <comment>_SKeineZusatzfunktion</comment>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Zweispeicher</source>
+        <comment>_SZweispeicher</comment>
+        <translation>Two storages</translation>
+    </message>
+    <message>
+        <source>Speicher Frostschutz</source>
+        <comment>_SSpeicherFrostschutz</comment>
+        <translation>Storage frost protection</translation>
+    </message>
+    <message>
+        <source>LowFlow</source>
+        <comment>_SLowFlow</comment>
+        <translation>LowFlow</translation>
+    </message>
+    <message>
+        <source>Umschaltung Solar VL</source>
+        <comment>_SUmschaltungSolarVL</comment>
+        <translation>Solar flow switch-over</translation>
+    </message>
+    <message>
+        <source>T2 = Speicher oben</source>
+        <comment>_ST2SpeicherOben</comment>
+        <translation>T2 = storage top</translation>
+    </message>
+    <message>
+        <source>VL Dampfsperre</source>
+        <comment>_SVLDampfsperre</comment>
+        <translation>Flow steam barrier</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>
@@ -4079,8 +4559,295 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
 <context>
     <name>SolarPage</name>
     <message>
+        <source>Betriebsart</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Speicherstrategie</source>
+        <translation>Storage strategy</translation>
+    </message>
+    <message>
+        <source>Vorrang</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>WW Soll</source>
+        <translation>HW set-point</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Störcode</source>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>Tagesenergie</source>
+        <translation>Day energy</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>Gesamtenergie</source>
+        <translation>Total energy</translation>
+    </message>
+    <message>
+        <source>Laufzeit Pumpe</source>
+        <translation>Pump run time</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zeit TSA &gt; Max</source>
+        <translation>Time TSA &gt; max</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Data set</translation>
+    </message>
+    <message>
+        <source>Alles Auslesen</source>
+        <translation>Read all</translation>
+    </message>
+    <message>
+        <source>Alles Setzen</source>
+        <translation>Set all</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>S&amp;ave</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Anlagendaten</source>
+        <translation>Plant data</translation>
+    </message>
+    <message>
+        <source>Kalibrierung</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Kal 0° NTC</source>
+        <translation>Cal 0° NTC</translation>
+    </message>
+    <message>
+        <source>Kal 100° NTC</source>
+        <translation>Cal 100° NTC</translation>
+    </message>
+    <message>
+        <source>Kal 0° PT</source>
+        <translation>Cal 0° PT</translation>
+    </message>
+    <message>
+        <source>Kal 100° PT</source>
+        <translation>Cal 100° PT</translation>
+    </message>
+    <message>
         <source>Uhrzeit und Datum</source>
         <translation>Time and date</translation>
+    </message>
+    <message>
+        <source>Stellen</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>von PC</source>
+        <translation>from PC</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher</source>
+        <translation>Error memory</translation>
+    </message>
+    <message>
+        <source>&amp;Auslesen</source>
+        <translation>&amp;Read</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>FrostPage</name>
+    <message>
+        <source>Frostschutz Variablen</source>
+        <translation>Frost protection variables</translation>
+    </message>
+    <message>
+        <source>Ctr</source>
+        <translation>Ctr</translation>
+    </message>
+    <message>
+        <source>tEin</source>
+        <translation>tEin</translation>
+    </message>
+    <message>
+        <source>tAus</source>
+        <translation>tAus</translation>
+    </message>
+    <message>
+        <source>TFMn</source>
+        <translation>TFMn</translation>
+    </message>
+    <message>
+        <source>TFMn1</source>
+        <translation>TFMn1</translation>
+    </message>
+    <message>
+        <source>tFrost</source>
+        <translation>tFrost</translation>
+    </message>
+    <message>
+        <source>CtrAvg</source>
+        <translation>CtrAvg</translation>
+    </message>
+    <message>
+        <source>CtrMin</source>
+        <translation>CtrMin</translation>
+    </message>
+    <message>
+        <source>kpV</source>
+        <translation>kpV</translation>
+    </message>
+    <message>
+        <source>TsaOff</source>
+        <translation>TsaOff</translation>
+    </message>
+    <message>
+        <source>StMor</source>
+        <translation>StMor</translation>
+    </message>
+    <message>
+        <source>StNeg</source>
+        <translation>StNeg</translation>
+    </message>
+    <message>
+        <source>StTSA</source>
+        <translation>StTSA</translation>
+    </message>
+    <message>
+        <source>TSALS</source>
+        <translation>TSALS</translation>
+    </message>
+    <message>
+        <source>TsaRed</source>
+        <translation>TsaRed</translation>
+    </message>
+    <message>
+        <source>TsaRedAvg</source>
+        <translation>TsaRedAvg</translation>
+    </message>
+    <message>
+        <source>ZAb</source>
+        <translation>ZAb</translation>
+    </message>
+    <message>
+        <source>ZMo</source>
+        <translation>ZMo</translation>
+    </message>
+    <message>
+        <source>StStill</source>
+        <translation>StStill</translation>
+    </message>
+    <message>
+        <source>MFBtm</source>
+        <translation>MFBtm</translation>
+    </message>
+    <message>
+        <source>MFTp</source>
+        <translation>MFTp</translation>
+    </message>
+    <message>
+        <source>MFS</source>
+        <translation>MFS</translation>
+    </message>
+    <message>
+        <source>Grenz</source>
+        <translation>Grenz</translation>
+    </message>
+    <message>
+        <source>Rohr</source>
+        <translation>Rohr</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <source>S2</source>
+        <translation>S2</translation>
+    </message>
+    <message>
+        <source>S3</source>
+        <translation>S3</translation>
+    </message>
+    <message>
+        <source>Reg</source>
+        <translation>Reg</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>&amp;Auslesen</source>
+        <translation>&amp;Read</translation>
     </message>
 </context>
 <context>
@@ -4872,6 +5639,27 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TKommSolarForm</name>
+    <message>
+        <source>Zugriff auf Solarregler</source>
+        <translation>Access to the solar controller</translation>
+    </message>
+</context>
+<context>
+    <name>TKommSolar2Form</name>
+    <message>
+        <source> Zugriff aud Solarregler II</source>
+        <translation>Access to the solar controller II</translation>
+    </message>
+</context>
+<context>
+    <name>TKommFrischForm</name>
+    <message>
+        <source>Zugriff auf Frischwasserregler</source>
+        <translation>Access to the fresh-water controller</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,20 @@
 #include "link/exchange/answerrules.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace exchange {
+namespace {
+
+// Data bytes from T4 of an answer of `device` to `function` with code 253,
+// or -1.
+int heldData(const ReceivedTelegram &t, uint8_t device, uint8_t function) {
+    if (!request::IsAnswer(t.bytes, t.length, device, function, false))
+        return -1;
+    return t.bytes[1] - 2;
+}
+
+} // namespace
 
 AnswerRule BlockAnswer(uint8_t device) {
     AnswerRule r;
@@ -42,6 +56,52 @@ AnswerRule ExpansionAnswer(uint8_t device, request::ExpansionWidth width, uint32
         return true;
     };
     r.clear = [&flags] { flags = 0; };
+    return r;
+}
+
+AnswerRule ImageAnswer(uint8_t device, uint8_t function, int minimum, int size,
+                       std::function<void(const ReceivedTelegram &)> taken) {
+    AnswerRule r;
+    r.function = function;
+    r.waitingText = "_SWartenAufParameter";
+    r.take = [device, function, minimum, size, taken](ExchangeSession &s, const ReceivedTelegram &t) {
+        const int held = heldData(t, device, function);
+        if (held < 0 || held < minimum || !s.Image())
+            return false;
+        const int target = std::min(size, s.ImageSize());
+        const int copied = std::min(held, target);
+        std::memcpy(s.Image(), t.bytes + 4, size_t(copied));
+        std::memset(s.Image() + copied, 0, size_t(target - copied));
+        if (taken)
+            taken(t);
+        return true;
+    };
+    return r;
+}
+
+AnswerRule PlainBlockAnswer(uint8_t device, uint8_t function) {
+    AnswerRule r;
+    r.function = function;
+    r.waitingText = "_SWartenAufParameter";
+    r.take = [device, function](ExchangeSession &s, const ReceivedTelegram &t) {
+        const int held = heldData(t, device, function);
+        if (held < int(s.SentCount()))
+            return false;
+        return s.CopyToImage(s.SentPosition(), t.bytes + 4, s.SentCount());
+    };
+    return r;
+}
+
+AnswerRule TelegramAnswer(uint8_t device, uint8_t function, std::function<void(const ReceivedTelegram &)> take) {
+    AnswerRule r;
+    r.function = function;
+    r.take = [device, function, take](ExchangeSession &, const ReceivedTelegram &t) {
+        if (heldData(t, device, function) < 0)
+            return false;
+        if (take)
+            take(t);
+        return true;
+    };
     return r;
 }
 

@@ -23,4 +23,23 @@ AnswerRule BitsAnswer(uint8_t device, int fixed);
 AnswerRule ExpansionAnswer(uint8_t device, request::ExpansionWidth width, uint32_t &flags,
                            std::function<void(uint32_t, const ReceivedTelegram &)> moduleVersions);
 
+// The answers of the Solar, Solar II and fresh-water controllers: code 253
+// only, their data from T4 (n - 2 bytes).
+
+// A whole-image answer of `device` to `function`: its data into the first
+// `size` bytes of the session's image as far as they reach, the rest of
+// those zeroed, so that no byte of an earlier image or of the telegram's
+// checksum stands where the answer carried nothing. Fewer than `minimum`
+// data bytes are no answer. `taken` (may be empty) then gets the telegram.
+AnswerRule ImageAnswer(uint8_t device, uint8_t function, int minimum, int size,
+                       std::function<void(const ReceivedTelegram &)> taken = {});
+
+// A block answer without position bytes: the data of the block in flight
+// go to the image at its position; fewer data bytes than its count are no
+// answer, more are cut to it.
+AnswerRule PlainBlockAnswer(uint8_t device, uint8_t function);
+
+// An answer handed on whole (the receiver reads only what lies inside it).
+AnswerRule TelegramAnswer(uint8_t device, uint8_t function, std::function<void(const ReceivedTelegram &)> take);
+
 } // namespace exchange

@@ -20,7 +20,25 @@ struct SolarVariant {
     uint16_t fwLevel = 0; // 220 or 0
     bool hasMWh = false;
     bool largePlant = false;
+    friend constexpr bool operator==(const SolarVariant &, const SolarVariant &) = default;
 };
+
+// The variant of a settings answer (n payload bytes) and of an error-memory
+// entry, whose fields lie 16 to 22 bytes further on.
+constexpr SolarVariant SolarSettingsVariant(int n) {
+    if (n == 76)
+        return {220, true, false};
+    if (n == 79)
+        return {220, true, true};
+    return {0, n >= 70, n >= 74};
+}
+constexpr SolarVariant SolarEntryVariant(int n) {
+    if (n == 98)
+        return {220, true, false};
+    if (n == 101)
+        return {220, true, true};
+    return {0, n >= 86, n >= 88};
+}
 
 class SolarVariantSink {
 public:
@@ -36,11 +54,13 @@ public:
 };
 
 // One error-memory entry of the Solar controller or the fresh-water station,
-// whole, with the index the caller asked for.
+// whole, with the index the caller asked for. The Solar's entry tells its
+// own layout by its length (`entryVariant`): it describes that entry only,
+// not the controller's settings.
 class SolarErrorEntrySink {
 public:
     virtual ~SolarErrorEntrySink() = default;
-    virtual void WriteSolarErrorEntry(const ReceivedTelegram &t, uint8_t index) = 0;
+    virtual void WriteSolarErrorEntry(const ReceivedTelegram &t, uint8_t index, const SolarVariant &entryVariant) = 0;
 };
 
 class FwrErrorEntrySink {

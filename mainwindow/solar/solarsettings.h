@@ -61,4 +61,27 @@ public:
     // form, bit 0 in the last of them.
     uint32_t ErrorHistory(bool largePlant) const { return u32(ErrorHistoryOffset(largePlant)); }
     void PutErrorHistory(bool largePlant, uint32_t word) { putU32(ErrorHistoryOffset(largePlant), word); }
+
+    // The tail (69..76) of a firmware without history, by the plant's own
+    // layout: a large plant's 1,0 bar, 5 m and no hot start, a small plant's
+    // speed control off, and no history. Bytes whose bit in `given` is set
+    // (bit 0: byte 69) keep their values, but for the history, which is 0
+    // (and stored so: such a firmware has none). `recorded`: the other
+    // defaults count as read or stored by this run; else "Alles Setzen"
+    // takes these bytes from the controller.
+    void SetTailDefaults(bool largePlant, uint8_t given, bool recorded) {
+        static constexpr uint8_t kLarge[8] = {0, 10, 5, 0, 0, 0, 0, 0};
+        const int history = ErrorHistoryOffset(largePlant);
+        for (int i = 0; i < 8; ++i) {
+            const int at = solar::SpeedControl + i;
+            const bool inHistory = at >= history && at < history + 4;
+            if ((given & (1 << i)) && !inHistory)
+                continue;
+            const uint8_t value = largePlant ? kLarge[i] : 0;
+            if (recorded || inHistory)
+                putU8(at, value);
+            else
+                putDefaultU8(at, value);
+        }
+    }
 };

@@ -10,6 +10,7 @@
 #include "firmware/downform.h"
 #include "link/exchange/kommcomfortform.h"
 #include "link/exchange/kommcompactform.h"
+#include "link/exchange/kommfrischform.h"
 #include "link/interfacecommands.h"
 #include "link/linksettings.h"
 #include "link/optionform.h"
@@ -64,6 +65,7 @@ class TestE2eUpdate : public QObject, private LinkForms {
     std::shared_ptr<sim::CompactModel> compactModel;
     std::unique_ptr<TKommComfortForm> comfort;
     std::unique_ptr<TKommCompactForm> compact;
+    std::unique_ptr<TKommFrischForm> fresh;
     SharedState state;
     std::unique_ptr<QTabWidget> tabs;
     std::unique_ptr<UpdatePage> page;
@@ -82,6 +84,7 @@ class TestE2eUpdate : public QObject, private LinkForms {
         makeLink(dev->slavePath());
         comfort = std::make_unique<TKommComfortForm>(*com);
         compact = std::make_unique<TKommCompactForm>(*com);
+        fresh = std::make_unique<TKommFrischForm>(*com);
         state = SharedState();
         tabs = std::make_unique<QTabWidget>();
         tab = new QWidget;
@@ -92,6 +95,7 @@ class TestE2eUpdate : public QObject, private LinkForms {
         com->router().setVersionDisplay(page.get());
         comfort->SetModuleVersionDisplay(page.get());
         compact->SetModuleVersionDisplay(page.get());
+        fresh->SetModuleVersionDisplay(page.get());
         started.clear();
         if (!realDownloads)
             page->SetDownload([this](const QString &f, int code) {
@@ -542,6 +546,18 @@ private slots:
         QCOMPARE(model.requests().size(), 1);
     }
 
+
+    // The fresh-water dialog's job 18 asks the Comfort for its expansion
+    // stage: the module versions reach the page as by "Weitere Versionen".
+    void freshWaterModuleVersions() {
+        rig();
+        comfortModel->setExpansion(0x810010, 40,
+                                   {{Bus::Solar, {1, 2, 3}}, {Bus::Module0E, {0, 105, 0}}, {Bus::Module17, {0, 102, 0}}});
+        QVERIFY(fresh->RunJob(18));
+        QCOMPARE(page->Lbl_V_Solar->text(), QStringLiteral("V1.23"));
+        QCOMPARE(page->Lbl_V_EXT2->text(), QStringLiteral(">=V1.02.0 (2)"));
+        QVERIFY(env.messages.entries().isEmpty());
+    }
 
     // ---- downloads into a bus of bootloaders -----------------------------------------
 

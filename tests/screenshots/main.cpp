@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include "mainwindow/solar/solarpage.h"
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -114,6 +115,20 @@ bool solarPlantData(const QString &path) {
 
 } // namespace
 
+// The Solar page after "Alles Auslesen" from the simulator's Solar, and the
+// frost page after its "Auslesen" (the tab grabbed by itself: the
+// installer's level hides it).
+bool solarPages(const QDir &folder) {
+    Haupt->PageControl->setCurrentWidget(Haupt->Tab_Solar);
+    Haupt->solarPage()->BtnAuslesen->click();
+    if (!Haupt->state().SolarDataValid)
+        fail(QStringLiteral("the Solar's read all did not complete"));
+    bool ok = save(Haupt, folder.filePath(QStringLiteral("solar-page.png")));
+    Haupt->solarPage()->Btn_ReadFrost->click();
+    Haupt->Tab_Frost->resize(Haupt->Tab_Solar->size());
+    return save(Haupt->Tab_Frost, folder.filePath(QStringLiteral("frost-page.png"))) && ok;
+}
+
 int main(int argc, char **argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: mv-screenshots <folder> <access code>\n");
@@ -174,6 +189,7 @@ int main(int argc, char **argv) {
                          folder.filePath(QStringLiteral("compact-monitor.png"))) &&
              ok;
         ok = solarPlantData(folder.filePath(QStringLiteral("solar-plant-data.png"))) && ok;
+        ok = solarPages(folder) && ok;
         Haupt->close();
     });
     QTimer start;

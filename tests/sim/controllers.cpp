@@ -303,6 +303,34 @@ QList<Reply> ControllerModel::controllerRequest(const QByteArray &payload) {
     return faulted(answer(payload, r, fault), fault);
 }
 
+QByteArray ControllerModel::dataAnswer(uint8_t from, uint8_t function, QByteArray data, Fault fault) const {
+    if (fault == Fault::OtherDevice)
+        from = otherDevice();
+    if (fault == Fault::ShortData && !data.isEmpty())
+        data.chop(1);
+    if (fault == Fault::LongData)
+        data.append(char(0x5A));
+    QByteArray bytes = encode(m_answerCode, QByteArray(1, char(from)) + char(function) + data);
+    // The checksum and the last data byte never arrive: the telegram stays
+    // incomplete until the receive path gives up on it.
+    if (fault == Fault::Truncated)
+        bytes.chop(2);
+    return bytes;
+}
+
+Reply ControllerModel::acknowledgement(const Request &r, Fault fault) const {
+    QByteArray ack;
+    if (m_ackPayload)
+        ack = *m_ackPayload;
+    else
+        ack.append(char(kWrite)).append(char(m_device)).append(char(r.function));
+    if (fault == Fault::OtherDevice && ack.size() > 1)
+        ack[1] = char(otherDevice());
+    if (fault == Fault::ShortData)
+        ack.truncate(1);
+    return Reply::telegram(10, ack).after(m_answerDelay);
+}
+
 QList<Reply> ControllerModel::answer(const QByteArray &payload, const Request &r, Fault fault) {
     const uint8_t from = fault == Fault::OtherDevice ? otherDevice() : m_device;
     if (!r.write) {
@@ -360,16 +388,129 @@ QList<Reply> ControllerModel::answer(const QByteArray &payload, const Request &r
         break;
     default: break;
     }
-    QByteArray ack;
-    if (m_ackPayload)
-        ack = *m_ackPayload;
-    else
-        ack.append(char(kWrite)).append(char(m_device)).append(char(r.function));
-    if (fault == Fault::OtherDevice && ack.size() > 1)
-        ack[1] = char(otherDevice());
-    if (fault == Fault::ShortData)
-        ack.truncate(1);
-    return {Reply::telegram(10, ack).after(m_answerDelay)};
+    return {acknowledgement(r, fault)};
+}
+
+// ---- Solar, Solar II, fresh-water -----------------------------------------------------
+
+void SolarModel::setSettingsLength(int n) {
+    std::lock_guard lock(m_mutex);
+    m_settingsLength = std::clamp(n, 2, 255);
+}
+
+void SolarModel::setFrost(const QByteArray &data) {
+    std::lock_guard lock(m_mutex);
+    m_frost = data;
+}
+
+void SolarModel::setEntry(int index, const QByteArray &data) {
+    std::lock_guard lock(m_mutex);
+    m_entries[index] = data;
+}
+
+void SolarModel::setEntriesFailFrom(int index) {
+    std::lock_guard lock(m_mutex);
+    m_failFrom = index;
+}
+
+QList<QByteArray> SolarModel::writtenSettings() const {
+    std::lock_guard lock(m_mutex);
+    return m_written;
+}
+
+QList<Reply> SolarModel::answer(const QByteArray &payload, const Request &r, Fault fault) {
+    if (!r.write) {
+        QByteArray bytes;
+        switch (r.function) {
+        case Settings: {
+            const QByteArray &m = memoryRef();
+            QByteArray data = m.left(m_settingsLength - 2);
+            data.append(std::max(0, m_settingsLength - 2 - int(data.size())), '\0');
+            bytes = dataAnswer(device(), Settings, data, fault);
+            break;
+        }
+        case Frost: bytes = dataAnswer(device(), Frost, m_frost, fault); break;
+        case ErrorEntry: {
+            const int index = payload.size() > 3 ? uint8_t(payload[3]) : 0;
+            if (index >= m_failFrom || !m_entries.contains(index))
+                return {};
+            bytes = dataAnswer(17, ErrorEntry, m_entries.value(index), fault);
+            break;
+        }
+        default: return {};
+        }
+        return {Reply::raw(bytes).after(answerDelay())};
+    }
+    if (r.function == WriteSettings) {
+        if (payload.mid(3, 3) == "SET") {
+            const QByteArray block = payload.mid(6, kMemorySize);
+            m_written << block;
+            memoryRef().replace(0, block.size(), block);
+        }
+        return {acknowledgement(r, fault)};
+    }
+    return ControllerModel::answer(payload, r, fault);
+}
+
+QList<Reply> Solar2Model::answer(const QByteArray &payload, const Request &r, Fault fault) {
+    if (!r.write && r.function == 2)
+        return {Reply::raw(dataAnswer(device(), 2, memoryRef(), fault)).after(answerDelay())};
+    if (r.write && r.function == 17) {
+        if (payload.mid(3, 3) == "SET")
+            memoryRef().replace(0, kWrittenBytes, payload.mid(6, kWrittenBytes));
+        return {acknowledgement(r, fault)};
+    }
+    return ControllerModel::answer(payload, r, fault);
+}
+
+void FreshWaterModel::setEntry(int index, const QByteArray &data) {
+    std::lock_guard lock(m_mutex);
+    m_entries[index] = data;
+}
+
+void FreshWaterModel::setEntriesFailFrom(int index) {
+    std::lock_guard lock(m_mutex);
+    m_failFrom = index;
+}
+
+QList<Reply> FreshWaterModel::answer(const QByteArray &payload, const Request &r, Fault fault) {
+    if (!r.write && r.function == ReadBlock && payload.size() >= 6) {
+        const int position = uint8_t(payload[3]) << 8 | uint8_t(payload[4]), count = uint8_t(payload[5]);
+        return {Reply::raw(dataAnswer(device(), ReadBlock, memoryRef().mid(position, count), fault)).after(answerDelay())};
+    }
+    if (!r.write && r.function == ErrorEntry) {
+        const int index = payload.size() > 3 ? uint8_t(payload[3]) : 0;
+        if (index >= m_failFrom || !m_entries.contains(index))
+            return {};
+        return {Reply::raw(dataAnswer(device(), ErrorEntry, m_entries.value(index), fault)).after(answerDelay())};
+    }
+    if (r.write && r.function == WriteBlock) {
+        if (payload.mid(3, 3) == "SET" && payload.size() >= 9) {
+            const int position = uint8_t(payload[6]) << 8 | uint8_t(payload[7]);
+            const QByteArray data = payload.mid(9, uint8_t(payload[8]));
+            for (int i = 0; i < data.size() && position + i < memoryRef().size(); ++i)
+                memoryRef()[position + i] = data[i];
+        }
+        return {acknowledgement(r, fault)};
+    }
+    return ControllerModel::answer(payload, r, fault);
+}
+
+QList<Reply> ControllerBus::onTelegram(const Received &t) {
+    const QByteArray payload = t.payload();
+    const bool request = t.code() == 10 && payload.size() >= 3 &&
+                         (uint8_t(payload[0]) == ControllerModel::kRead || uint8_t(payload[0]) == ControllerModel::kWrite);
+    QList<Reply> out;
+    bool first = true;
+    for (const auto &c : m_controllers) {
+        for (const Reply &r : c->onTelegram(t))
+            // The interface device answers its own commands once; a request
+            // is answered by its controller alone.
+            if (request || first || r.bytes.isEmpty() || uint8_t(r.bytes[0]) != 10)
+                out << r;
+        first = false;
+    }
+    return out;
 }
 
 Bus::Bus(QList<std::shared_ptr<ControllerModel>> controllers) : m_controllers(std::move(controllers)) {}

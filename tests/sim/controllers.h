@@ -1,7 +1,9 @@
 #pragma once
 // Controllers on the bus behind the simulated interface device: a Kelvo
-// Comfort (device 12), a Kelvo Compact (device 13) and a Kelvo Solar
-// (device 11, so far its live values). Each keeps a
+// Comfort (device 12), a Kelvo Compact (device 13), a Kelvo Solar (device
+// 11: its settings block, frost variables, error memory and live values), a
+// Kelvo Solar II (device 36) and a fresh-water station (device 20); several
+// of them behind one interface device (ControllerBus). Each keeps a
 // settings memory and a switch-bits block, answers read requests (28) and
 // carries out write requests (29) that the interface device forwards, and
 // answers version polling with its version. The interface device itself
@@ -20,6 +22,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -55,6 +58,8 @@ public:
         OtherDevice,   // the answer or acknowledgement carries the other controller's device code
         Duplicate,     // the answer or acknowledgement goes out twice
         BadChecksum,   // the answer or acknowledgement with its last byte off by one
+        LongData,      // an answer carrying one data byte more than asked for (Solar, Solar II, fresh-water)
+        Truncated,     // an answer whose telegram ends before its n says (its last bytes never sent)
     };
     struct FaultPlan {
         Fault fault = Fault::None;
@@ -172,19 +177,30 @@ protected:
     virtual bool holds(int offset) const { return offset >= 0 && offset < m_memory.size(); }
     int generation() const { return m_generation; }
     int versionNumber() const { return m_version[0] * 10000 + m_version[1] * 100 + m_version[2]; }
+    mutable std::mutex m_mutex;
+    // The answer to a request; a device with functions of its own answers
+    // them and leaves the rest to this. Called with the device locked.
+    virtual QList<Reply> answer(const QByteArray &payload, const Request &r, Fault fault);
+    // A data answer of `data` for `function` from this device (or, under
+    // OtherDevice, from another), its length by the fault.
+    QByteArray dataAnswer(uint8_t from, uint8_t function, QByteArray data, Fault fault) const;
+    // The interface device's acknowledgement of a write (cut or from the
+    // other device under those faults).
+    Reply acknowledgement(const Request &r, Fault fault) const;
+    QByteArray &memoryRef() { return m_memory; }
+    double answerDelay() const { return m_answerDelay; }
+    // The device code an OtherDevice answer carries.
+    virtual uint8_t otherDevice() const { return m_device == 12 ? 13 : 12; }
 
 private:
     QList<Reply> controllerRequest(const QByteArray &payload);
-    QList<Reply> answer(const QByteArray &payload, const Request &r, Fault fault);
     QList<Reply> faulted(const QList<Reply> &normal, Fault fault);
     QByteArray blockAnswer(uint16_t position, uint8_t count, Fault fault) const;
     QByteArray versionAnswer() const;
     QByteArray expansionAnswer() const;
-    uint8_t otherDevice() const { return m_device == 12 ? 13 : 12; }
     Fault faultFor(const Request &r);
 
     const uint8_t m_device;
-    mutable std::mutex m_mutex;
     QByteArray m_memory;
     QByteArray m_bits;
     int m_bitsAnswerLength;
@@ -242,12 +258,78 @@ private:
     QList<std::shared_ptr<ControllerModel>> m_controllers;
 };
 
-// The Solar's settings block and its live values (n = 22 when whole); the
-// answers of its own transfer dialog come with that dialog.
+// The Solar (device 11): its settings answer of a chosen length n (n - 2
+// bytes of its block from T4), the frost variables, its error-memory
+// entries by index (answered as device 17), the block written by job 11
+// recorded and stored; its live values (n = 22 when whole).
 class SolarModel : public ControllerModel {
 public:
     static constexpr int kMemorySize = 77;
+    enum Function : uint8_t { Settings = 2, Frost = 3, WriteSettings = 17, ErrorEntry = 18, ClearErrors = 20 };
     SolarModel() : ControllerModel(11, kMemorySize, 0) {}
+
+    void setSettingsLength(int n);
+    // The frost answer's data from T4.
+    void setFrost(const QByteArray &data);
+    // An entry's data from T4 ('G' first for the full form); an index
+    // without one, and every index from `failFrom`, is not answered.
+    void setEntry(int index, const QByteArray &data);
+    void setEntriesFailFrom(int index);
+    // Every settings block written, as it arrived.
+    QList<QByteArray> writtenSettings() const;
+
+protected:
+    QList<Reply> answer(const QByteArray &payload, const Request &r, Fault fault) override;
+
+private:
+    int m_settingsLength = 79;
+    QByteArray m_frost = QByteArray(58, '\0');
+    QMap<int, QByteArray> m_entries;
+    int m_failFrom = 1000;
+    QList<QByteArray> m_written;
+};
+
+// The Solar II (device 36, little-endian): its 104-byte settings answer,
+// the first 92 bytes written back by job 11.
+class Solar2Model : public ControllerModel {
+public:
+    static constexpr int kMemorySize = 104, kWrittenBytes = 92;
+    Solar2Model() : ControllerModel(36, kMemorySize, 0) {}
+
+protected:
+    QList<Reply> answer(const QByteArray &payload, const Request &r, Fault fault) override;
+};
+
+// The fresh-water station (device 20): blocks of its memory (data from T4,
+// no position), written blocks stored, error entries by index.
+class FreshWaterModel : public ControllerModel {
+public:
+    static constexpr int kMemorySize = 256;
+    enum Function : uint8_t { ReadBlock = 2, WriteBlock = 17, ErrorEntry = 18 };
+    FreshWaterModel() : ControllerModel(20, kMemorySize, 0) {}
+
+    void setEntry(int index, const QByteArray &data);
+    void setEntriesFailFrom(int index);
+
+protected:
+    QList<Reply> answer(const QByteArray &payload, const Request &r, Fault fault) override;
+
+private:
+    QMap<int, QByteArray> m_entries;
+    int m_failFrom = 1000;
+};
+
+// Several controllers behind one interface device: each request goes to its
+// controller, the interface device's own answers come once (the first
+// controller's), and version polling brings every controller's version.
+class ControllerBus : public Personality {
+public:
+    explicit ControllerBus(QList<std::shared_ptr<ControllerModel>> controllers)
+        : m_controllers(std::move(controllers)) {}
+    QList<Reply> onTelegram(const Received &t) override;
+
+private:
+    QList<std::shared_ptr<ControllerModel>> m_controllers;
 };
 
 } // namespace sim

@@ -47,6 +47,40 @@ void logTelegrams(sim::Device &device, const char *side, bool verbose) {
 
 } // namespace
 
+// A large Solar plant's settings, byte by byte in the controller's layout
+// (big-endian): mode "Test", strategy "Parallel", 60 °C, 123 kWh today,
+// 123,4 MWh in all, 1000 h of the pump, plant data that pass their checks.
+static QByteArray plausibleSolarBlock() {
+    QByteArray b(sim::SolarModel::kMemorySize, '\0');
+    auto put = [&b](int at, uint32_t value, int width) {
+        for (int i = 0; i < width; ++i)
+            b[at + i] = char(value >> (8 * (width - 1 - i)));
+    };
+    put(0, 2, 1);
+    put(1, 1, 1);
+    put(2, 1230000, 4);
+    put(6, 999990000, 4);
+    put(10, 360000, 4);
+    put(14, 3000, 4);
+    put(18, 600, 2);
+    put(20, 1, 1);
+    put(21, 600, 2);
+    put(23, 550, 2);
+    put(25, 80, 2);
+    put(28, 50, 1);
+    put(29, 300, 2);
+    put(31, 8, 1);
+    put(33, 1, 1);
+    put(35, 1, 1);
+    put(39, 0x07, 1);
+    put(40, 870000, 4);
+    put(63, 123400, 4);
+    put(69, 15, 2);
+    put(71, 8, 1);
+    put(73, 0x08000001, 4);
+    return b;
+}
+
 int main(int argc, char **argv) {
     // Signals go to the waiting main thread, not to the device threads.
     sigset_t stopSignals;
@@ -147,16 +181,22 @@ int main(int argc, char **argv) {
         comfort->setMemory(image);
     }
 
+    // A Solar beside the Comfort, behind the same interface device.
     QList<std::shared_ptr<sim::ControllerModel>> controllers;
     if (comfort)
         controllers << comfort;
     if (compact)
         controllers << compact;
+    if (comfort) {
+        auto solar = std::make_shared<sim::SolarModel>();
+        solar->setMemory(plausibleSolarBlock());
+        controllers << solar;
+    }
     std::shared_ptr<sim::Personality> bus;
     if (controllers.size() == 1)
         bus = controllers.first();
     else if (!controllers.isEmpty())
-        bus = std::make_shared<sim::Bus>(controllers);
+        bus = std::make_shared<sim::ControllerBus>(controllers);
 
     std::unique_ptr<sim::PtyDevice> pty;
     std::unique_ptr<sim::UdpDevice> udp;

@@ -5,7 +5,7 @@
 // word's text.
 #include "dialogs/solar/solarfields.h"
 #include "platform/numbers.h"
-#include "solarfixture.h"
+#include "support/plausiblesolar.h"
 #include "support/bytes.h"
 #include "support/maptexts.h"
 #include "support/testenv.h"

@@ -4,7 +4,7 @@
 // and the show and store steps the configuration file runs unshown.
 #include "dialogs/solar/solarform.h"
 #include "platform/numbers.h"
-#include "solarfixture.h"
+#include "support/plausiblesolar.h"
 #include "support/testenv.h"
 #include "support/whenshown.h"
 

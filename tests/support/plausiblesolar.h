@@ -32,3 +32,20 @@ inline void PlausibleSolar(SolarSettings &s, bool largePlant) {
         s.putU32(70, 0x08000001);
     }
 }
+
+// A whole settings block of either variant as a settings answer of n
+// carries it: the plant data above, the page's fields at values the page
+// shows without rounding, the counters (with `fine`) finer than shown.
+inline void PlausibleSolarBlock(SolarSettings &s, int n, bool fine) {
+    PlausibleSolar(s, n >= 74 && n != 76);
+    s.putU8(0, 2);          // "Test"
+    s.putU8(20, 1);         // "Parallel"
+    s.putU8(36, 5);         // fault code
+    s.putU16(18, 600);      // set-point 60 °C
+    s.putU32(2, fine ? 1234567 : 1230000);
+    s.putU32(6, 999990000); // the total in 63..66
+    // Without MWh the controller keeps no counter.
+    s.putU32(63, n < 70 ? 0 : fine ? 123456 : 123400);
+    s.putU32(10, 360 * 1000 + (fine ? 17 : 0));
+    s.putU32(14, 60 * 50 + (fine ? 7 : 0));
+}
