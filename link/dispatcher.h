@@ -100,6 +100,8 @@ public:
     void setLiveValues(LiveDevice device, TelegramConsumer *c) { m_live[device] = c; }
     void setDownload(DownloadConsumer *c) { m_download = c; }
     void setTransfer(Transfer t, TelegramConsumer *c) { m_transfer[t] = c; }
+    TelegramConsumer *transfer(Transfer t) const { return m_transfer[t]; }
+    TelegramConsumer *liveValues(LiveDevice device) const { return m_live[device]; }
     // Runs after the receive path has returned (the connection module's
     // telegram switches the interface device back to normal this way).
     std::function<void()> queueStopBusMonitor;

@@ -3,11 +3,18 @@
 #include "link/com.h"
 
 RouterSlot::Place RouterSlot::Transfer(TelegramRouter::Transfer slot, TelegramConsumer *form) {
-    return [slot, form](TCom &com, bool taken) { com.router().setTransfer(slot, taken ? form : nullptr); };
+    // A form that goes after another took its place leaves that one there.
+    return [slot, form](TCom &com, bool taken) {
+        if (taken || com.router().transfer(slot) == form)
+            com.router().setTransfer(slot, taken ? form : nullptr);
+    };
 }
 
 RouterSlot::Place RouterSlot::LiveValues(TelegramRouter::LiveDevice device, TelegramConsumer *form) {
-    return [device, form](TCom &com, bool taken) { com.router().setLiveValues(device, taken ? form : nullptr); };
+    return [device, form](TCom &com, bool taken) {
+        if (taken || com.router().liveValues(device) == form)
+            com.router().setLiveValues(device, taken ? form : nullptr);
+    };
 }
 
 RouterSlot::Place RouterSlot::DialView(ModemDialView *view) {

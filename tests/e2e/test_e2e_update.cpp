@@ -553,7 +553,7 @@ private slots:
         rig();
         comfortModel->setExpansion(0x810010, 40,
                                    {{Bus::Solar, {1, 2, 3}}, {Bus::Module0E, {0, 105, 0}}, {Bus::Module17, {0, 102, 0}}});
-        QVERIFY(fresh->RunJob(18));
+        QVERIFY2(fresh->RunJob(18), qPrintable(env.messages.texts().join(" | ")));
         QCOMPARE(page->Lbl_V_Solar->text(), QStringLiteral("V1.23"));
         QCOMPARE(page->Lbl_V_EXT2->text(), QStringLiteral(">=V1.02.0 (2)"));
         QVERIFY(env.messages.entries().isEmpty());

@@ -673,6 +673,22 @@ private slots:
             // Its slot is empty again: a telegram goes to nobody.
             emit link.line.received(versionAnswer(uint8_t(device), 1));
         }
+        {
+            // One made while another lives takes the place; the older one
+            // going then leaves it to the newer.
+            Link link;
+            std::unique_ptr<TransferDialog> older = d.make(link);
+            std::unique_ptr<TransferDialog> newer = d.make(link);
+            older.reset();
+            QCOMPARE(global(), static_cast<QObject *>(newer.get()));
+            const TelegramRouter::Transfer slot = device == 12   ? TelegramRouter::Comfort
+                                                  : device == 13 ? TelegramRouter::Compact
+                                                  : device == 11 ? TelegramRouter::Solar
+                                                  : device == 36 ? TelegramRouter::Solar2
+                                                                 : TelegramRouter::Fresh;
+            QCOMPARE(static_cast<void *>(link.com->router().transfer(slot)),
+                     static_cast<void *>(static_cast<TelegramConsumer *>(newer.get())));
+        }
         auto link = std::make_unique<Link>();
         std::unique_ptr<TransferDialog> dialog = d.make(*link);
         link.reset();
