@@ -8,10 +8,6 @@ class TMoniFWRForm;
 class TForm_Historie;
 class TFWR_Anl_Form;
 class TParaFWRForm;
-class TKKForm;
-class TAnlageKKForm;
-class TSBForm;
-class TAnlageSBForm;
 class TAnlSol2Form;
 class TMonitorSolar2;
 class TAnlageSiKasForm;
@@ -21,10 +17,6 @@ extern TMoniFWRForm *MoniFWRForm;
 extern TForm_Historie *Form_Historie;
 extern TFWR_Anl_Form *FWR_Anl_Form;
 extern TParaFWRForm *ParaFWRForm;
-extern TKKForm *KKForm;
-extern TAnlageKKForm *AnlageKKForm;
-extern TSBForm *SBForm;
-extern TAnlageSBForm *AnlageSBForm;
 extern TAnlSol2Form *AnlSol2Form;
 extern TMonitorSolar2 *MonitorSolar2;
 extern TAnlageSiKasForm *AnlageSiKasForm;
@@ -34,10 +26,6 @@ MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
 MV_PENDING_FORM(TForm_Historie, Form_Historie)
 MV_PENDING_FORM(TFWR_Anl_Form, FWR_Anl_Form)
 MV_PENDING_FORM(TParaFWRForm, ParaFWRForm)
-MV_PENDING_FORM(TKKForm, KKForm)
-MV_PENDING_FORM(TAnlageKKForm, AnlageKKForm)
-MV_PENDING_FORM(TSBForm, SBForm)
-MV_PENDING_FORM(TAnlageSBForm, AnlageSBForm)
 MV_PENDING_FORM(TAnlSol2Form, AnlSol2Form)
 MV_PENDING_FORM(TMonitorSolar2, MonitorSolar2)
 MV_PENDING_FORM(TAnlageSiKasForm, AnlageSiKasForm)

@@ -11,11 +11,15 @@
 #include "link/udp.h"
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/anlageholzform.h"
+#include "dialogs/comfort/anlagekkform.h"
 #include "dialogs/comfort/anlagepelletform.h"
+#include "dialogs/comfort/anlagesbform.h"
 #include "dialogs/comfort/comfortdialoglines.h"
 #include "dialogs/comfort/compactdialoglines.h"
 #include "dialogs/comfort/kesselform.h"
+#include "dialogs/comfort/kkform.h"
 #include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/sbform.h"
 #include "dialogs/comfort/zirkform.h"
 #include "dialogs/solar/solarform.h"
 #include "link/exchange/kommfrischform.h"
@@ -80,7 +84,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         m_compactTransfer.get());
     // The plant-data dialogs work on the shared images, versions and role.
     for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{
-             KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm, SolarForm})
+             KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm, SolarForm, KKForm,
+             AnlageKKForm, SBForm, AnlageSBForm})
         if (dialog)
             dialog->SetShared(m_state);
     // The monitors that show by the controller's version or variant.
@@ -334,6 +339,10 @@ void THaupt::RefillModeCombos() {
     m_comfortPage->FillModeCombos(ComfortTables());
     if (PelletForm)
         PelletForm->FillModes(ComfortTables().PelletPlantModeTexts);
+    if (KKForm)
+        KKForm->FillModes(std::span(ComfortTables().ComfortModeTexts).subspan(kk::kFirstMode));
+    if (SBForm)
+        SBForm->FillModes(ComfortTables().PoolModeTexts);
 }
 
 void THaupt::RefreshLanguageTexts() {

@@ -3714,6 +3714,151 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>Set serial number</translation>
     </message>
     <message>
+        <source>Raumtemperatur Normal KK1</source>
+        <comment>_SRaumtemperaturNormalKK1</comment>
+        <translation>Room temperature normal CC1</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Ökologie KK1</source>
+        <comment>_SRaumtemperaturOkologieKK1</comment>
+        <translation>Room temperature economy CC1</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Komfort KK1</source>
+        <comment>_SRaumtemperaturKomfortKK1</comment>
+        <translation>Room temperature comfort CC1</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Normal KK2</source>
+        <comment>_SRaumtemperaturNormalKK2</comment>
+        <translation>Room temperature normal CC2</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Ökologie KK2</source>
+        <comment>_SRaumtemperaturOkologieKK2</comment>
+        <translation>Room temperature economy CC2</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Komfort KK2</source>
+        <comment>_SRaumtemperaturKomfortKK2</comment>
+        <translation>Room temperature comfort CC2</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Normal KK3</source>
+        <comment>_SRaumtemperaturNormalKK3</comment>
+        <translation>Room temperature normal CC3</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Ökologie KK3</source>
+        <comment>_SRaumtemperaturOkologieKK3</comment>
+        <translation>Room temperature economy CC3</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Komfort KK3</source>
+        <comment>_SRaumtemperaturKomfortKK3</comment>
+        <translation>Room temperature comfort CC3</translation>
+    </message>
+    <message>
+        <source>Kühlzeitprogramm 1 KK1</source>
+        <comment>_SKuhlzeitprogramm1KK1</comment>
+        <translation>Cooling time program 1 CC1</translation>
+    </message>
+    <message>
+        <source>Kühlzeitprogramm 2 KK1</source>
+        <comment>_SKuhlzeitprogramm2KK1</comment>
+        <translation>Cooling time program 2 CC1</translation>
+    </message>
+    <message>
+        <source>Kühlzeitprogramm 3 KK1</source>
+        <comment>_SKuhlzeitprogramm3KK1</comment>
+        <translation>Cooling time program 3 CC1</translation>
+    </message>
+    <message>
+        <source>Kühlzeitprogramm 1 KK2</source>
+        <comment>_SKuhlzeitprogramm1KK2</comment>
+        <translation>Cooling time program 1 CC2</translation>
+    </message>
+    <message>
+        <source>Kühlzeitprogramm 2 KK2</source>
+        <comment>_SKuhlzeitprogramm2KK2</comment>
+        <translation>Cooling time program 2 CC2</translation>
+    </message>
+    <message>
+        <source>Kühlzeitprogramm 3 KK2</source>
+        <comment>_SKuhlzeitprogramm3KK2</comment>
+        <translation>Cooling time program 3 CC2</translation>
+    </message>
+    <message>
+        <source>Kühlzeitprogramm 1 KK3</source>
+        <comment>_SKuhlzeitprogramm1KK3</comment>
+        <translation>Cooling time program 1 CC3</translation>
+    </message>
+    <message>
+        <source>Kühlzeitprogramm 2 KK3</source>
+        <comment>_SKuhlzeitprogramm2KK3</comment>
+        <translation>Cooling time program 2 CC3</translation>
+    </message>
+    <message>
+        <source>Kühlzeitprogramm 3 KK3</source>
+        <comment>_SKuhlzeitprogramm3KK3</comment>
+        <translation>Cooling time program 3 CC3</translation>
+    </message>
+    <message>
+        <source>Anlagendaten Kühlkreis</source>
+        <comment>_SAnlagendatenKuhlkreis</comment>
+        <translation>Plant data cooling circuit</translation>
+    </message>
+    <message>
+        <source> Kelvo Comfort II</source>
+        <comment>_SKelvoComfortII</comment>
+        <translation> Kelvo Comfort II</translation>
+    </message>
+    <message>
+        <source>Minimale Vorlauftemperatur</source>
+        <comment>_SMinimaleVorlauftemperatur</comment>
+        <translation>Minimum flow temperature</translation>
+    </message>
+    <message>
+        <source>Kühlgrenze</source>
+        <comment>_SKuhlgrenze</comment>
+        <translation>Cooling limit</translation>
+    </message>
+    <message>
+        <source>Kühlgrenze Ökologie</source>
+        <comment>_SKuhlgrenzeOkologie</comment>
+        <translation>Cooling limit economy</translation>
+    </message>
+    <message>
+        <source>Normaltemperatur SB</source>
+        <comment>_SNormaltemperaturSB</comment>
+        <translation>Normal temperature pool</translation>
+    </message>
+    <message>
+        <source>Komforttemperatur SB</source>
+        <comment>_SKomforttemperaturSB</comment>
+        <translation>Comfort temperature pool</translation>
+    </message>
+    <message>
+        <source>Max.Vorlauf</source>
+        <comment>_SMaxVorlauf</comment>
+        <translation>Max. flow</translation>
+    </message>
+    <message>
+        <source>Zeitprogramm Schwimmbad 1</source>
+        <comment>_SZeitprogrammSchwimmbad1</comment>
+        <translation>Time program pool 1</translation>
+    </message>
+    <message>
+        <source>Zeitprogramm Schwimmbad 2</source>
+        <comment>_SZeitprogrammSchwimmbad2</comment>
+        <translation>Time program pool 2</translation>
+    </message>
+    <message>
+        <source>Zeitprogramm Schwimmbad 3</source>
+        <comment>_SZeitprogrammSchwimmbad3</comment>
+        <translation>Time program pool 3</translation>
+    </message>
+    <message>
         <source>PIN</source>
         <comment>_SPIN</comment>
         <translation>PIN</translation>

@@ -3,8 +3,10 @@
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/anlageholzform.h"
 #include "dialogs/comfort/anlagepelletform.h"
+#include "dialogs/comfort/anlagesbform.h"
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/sbform.h"
 #include "dialogs/comfort/zirkform.h"
 
 namespace {
@@ -22,6 +24,8 @@ std::vector<Row> comfortRows(const ComfortDialogs &d) {
         {Slot::PlantCircuits, orProgram(d.anlage, AnlageForm), int(Circuit::HK1)},
         {Slot::PlantCircuits, orProgram(d.anlage, AnlageForm), int(Circuit::HK2)},
         {Slot::PlantCircuit3, orProgram(d.anlage, AnlageForm), int(Circuit::HK3)},
+        {Slot::Pool, orProgram(d.pool, SBForm)},
+        {Slot::PlantPool, orProgram(d.plantPool, AnlageSBForm)},
         {Slot::Pellet, orProgram(d.pellet, PelletForm)},
         {Slot::PlantPellet, orProgram(d.plantPellet, AnlagePelletForm)},
         {Slot::WoodBoiler, orProgram(d.wood, AnlageHolzForm)},

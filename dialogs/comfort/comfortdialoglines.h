@@ -9,8 +9,10 @@
 class TAnlageForm;
 class TAnlageHolzForm;
 class TAnlagePelletForm;
+class TAnlageSBForm;
 class TKesselForm;
 class TPelletForm;
+class TSBForm;
 class TZirkForm;
 
 // The dialogs of the slots; each one not given is the program's instance.
@@ -21,6 +23,8 @@ struct ComfortDialogs {
     TPelletForm *pellet = nullptr;
     TAnlagePelletForm *plantPellet = nullptr;
     TAnlageHolzForm *wood = nullptr;
+    TSBForm *pool = nullptr;
+    TAnlageSBForm *plantPool = nullptr;
 };
 
 class ComfortDialogLines : public ComfortConfigLines {

@@ -4,7 +4,9 @@
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/anlageholzform.h"
 #include "dialogs/comfort/kesselform.h"
+#include "dialogs/comfort/kkform.h"
 #include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/sbform.h"
 #include "dialogs/comfort/zirkform.h"
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/monicomfortform.h"
@@ -70,6 +72,8 @@ ComfortPage::ComfortPage(QWidget *tab, ComfortShared shared, ControllerTransfer 
     connect(Btn_SetZirk, &QPushButton::clicked, this, &ComfortPage::Btn_SetZirkClick);
     connect(Btn_Pellet, &QPushButton::clicked, this, &ComfortPage::Btn_PelletClick);
     connect(Btn_Holzkessel, &QPushButton::clicked, this, &ComfortPage::Btn_HolzkesselClick);
+    connect(Btn_Schwimmbad, &QPushButton::clicked, this, &ComfortPage::Btn_SchwimmbadClick);
+    connect(Btn_KelvoKlima, &QPushButton::clicked, this, &ComfortPage::Btn_KelvoKlimaClick);
     connect(Button99, &QPushButton::clicked, this, &ComfortPage::Button99Click);
     ConnectProgramButtons(tab, ComfortProgramButtons(), this, [this](int i) { editProgram(i); });
     // Until the first show: no expansion stage known.
@@ -182,6 +186,31 @@ void ComfortPage::Btn_PelletClick() {
 void ComfortPage::Btn_HolzkesselClick() {
     if (TAnlageHolzForm *d = m_dialogs.woodBoiler ? m_dialogs.woodBoiler : AnlageHolzForm)
         d->Edit();
+}
+
+void ComfortPage::Btn_SchwimmbadClick() {
+    if (TSBForm *d = m_dialogs.pool ? m_dialogs.pool : SBForm)
+        d->exec();
+}
+
+void ComfortPage::Btn_KelvoKlimaClick() {
+    TKKForm *d = m_dialogs.cooling ? m_dialogs.cooling : KKForm;
+    if (!d)
+        return;
+    // Cooling circuits 1 and 2 share the holidays of heating circuits 1 and 2.
+    const std::pair<QDateEdit *, int> holidays[] = {
+        {DTP_CF_Start1, comfort::HeatingCircuit1 + comfort::CircuitHolidayStart},
+        {DTP_CF_Ende1, comfort::HeatingCircuit1 + comfort::CircuitHolidayEnd},
+        {DTP_CF_Start2, comfort::HeatingCircuit2 + comfort::CircuitHolidayStart},
+        {DTP_CF_Ende2, comfort::HeatingCircuit2 + comfort::CircuitHolidayEnd},
+    };
+    SettingsView image = m_shared.image.view();
+    for (const auto &[picker, at] : holidays)
+        image.putU16(at, ComfortDays(picker->date()));
+    d->GB_KK3->setVisible(m_options.heatingCircuit3);
+    d->exec();
+    for (const auto &[picker, at] : holidays)
+        picker->setDate(ComfortDate(image.u16(at)));
 }
 
 void ComfortPage::Btn_MoniComfortClick() {

@@ -33,6 +33,8 @@ class TKesselForm;
 class TZirkForm;
 class TPelletForm;
 class TAnlageHolzForm;
+class TKKForm;
+class TSBForm;
 
 // The shared state of the main window the page works on.
 using ComfortShared = PageShared<ComfortSettings>;
@@ -45,6 +47,8 @@ struct ComfortPageDialogs {
     TZirkForm *circulation = nullptr;
     TPelletForm *pellet = nullptr;
     TAnlageHolzForm *woodBoiler = nullptr;
+    TKKForm *cooling = nullptr;
+    TSBForm *pool = nullptr;
 };
 
 // The controls are the layout's own members (Ui::ComfortPage), set up in the
@@ -88,6 +92,11 @@ public:
     void Btn_SetZirkClick();    // circulation, the record at 1026
     void Btn_PelletClick();     // "Pelletsofen"
     void Btn_HolzkesselClick(); // "Holzkessel"
+    void Btn_SchwimmbadClick(); // "Schwimmbad"
+    // "KelvoKlima": the holiday pickers of heating circuits 1 and 2 go into
+    // the image first, where the dialog shows and stores them, and come
+    // back from there, also after "Abbrechen".
+    void Btn_KelvoKlimaClick();
     void Button99Click();       // "Set" of "Seriennummer"
     // Job 6, then job 7 where the firmware has it, and the option buttons.
     void Tab_ComfortShow();

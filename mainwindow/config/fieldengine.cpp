@@ -132,6 +132,10 @@ QString tenthsText(const Field &f, int64_t raw) {
     return f.decimals > 0 ? platform::FormatFixed(raw / 10.0, f.decimals) : platform::FormatGeneral(raw / 10.0);
 }
 QString timesTenText(const Field &, int64_t raw) { return QString::number(raw / 10); }
+QString indexText(const Field &f, int64_t raw) {
+    const int64_t index = raw - f.first;
+    return QString::number(f.first > 0 && index < 0 ? 0 : index);
+}
 QString doubledText(const Field &, int64_t raw) { return QString::number(raw * 2); }
 QString monthYearText(const Field &, int64_t raw) {
     return QStringLiteral("%1/%2").arg(raw % 12 + 1, 2, 10, QLatin1Char('0')).arg(raw / 12 + 2000);
@@ -230,6 +234,7 @@ int64_t roundedProduct(double value, int64_t divisor) {
 }
 
 int64_t storedPlain(const Field &, double v) { return int64_t(v); }
+int64_t storedIndex(const Field &f, double v) { return int64_t(v) + f.first; }
 int64_t storedWhole(const Field &f, double v) {
     return f.decimals > 0 ? roundedProduct(v, f.divisor) : int64_t(v) * f.divisor;
 }
@@ -251,6 +256,7 @@ double enteredPlain(const Field &f, int64_t raw) {
     return f.shown == Shown::Tenths ? raw / 10.0 : double(raw) / f.divisor;
 }
 double enteredTenths(const Field &, int64_t raw) { return raw / 10.0; }
+double enteredIndex(const Field &f, int64_t raw) { return double(raw - f.first); }
 double enteredDoubled(const Field &, int64_t raw) { return raw * 2.0; }
 double enteredLowBits(const Field &f, int64_t raw) { return lowBitsCount(f, raw); }
 
@@ -379,7 +385,7 @@ constexpr Converter kConverters[] = {
     {Conversion::TimesTen, showNumber<timesTenText>, storeNumber<typedWhole, storedTimesTen>, enteredTenths},
     {Conversion::Halves, showNumber<tenthsText>, storeNumber<checkedReal<float>, storedHalves>, enteredTenths},
     {Conversion::Fives, showNumber<plainText>, storeNumber<typedWhole, storedFives>, enteredPlain},
-    {Conversion::Index, showNumber<plainText>, storeNumber<typedWhole, storedPlain>, enteredPlain},
+    {Conversion::Index, showNumber<indexText>, storeNumber<typedWhole, storedIndex>, enteredIndex},
     {Conversion::Date, showDate, storeDate, enteredPlain},
     {Conversion::Text, showText, storeText, enteredPlain},
     {Conversion::MonthYear, showNumber<monthYearText>, storeNumber<typedForm<parseMonthYear>, storedPlain>,
@@ -496,11 +502,48 @@ bool StoreText(const Field &f, const QString &text, SettingsView &image, const V
     return StoreText(f, text, bytes, v);
 }
 
-bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant &v) {
+namespace {
+
+// A file line carries the text the control showed: a device's 18,5 of a
+// row entered in whole degrees. The check would refuse it and store the
+// default; the tenths are the device's own.
+bool fileTenths(const Field &f, const QString &text, int64_t *tenths) {
+    if (f.conversion != Conversion::TimesTen || f.shown != Shown::Tenths || !f.keepUnchanged)
+        return false;
+    const qsizetype separator = text.indexOf(platform::DecimalSeparator());
+    double value = 0;
+    if (separator < 0 || separator + 2 != text.size() || !platform::ParseFloat(text, &value) ||
+        value < f.minimum || value > f.maximum)
+        return false;
+    *tenths = roundedProduct(value, 10);
+    return true;
+}
+
+bool storeText(const Field &f, const QString &text, Bytes &bytes, const Variant &v, bool fromFile) {
     Place p = placeOf(f, bytes, v);
     if (f.readOnly || keepsImage(f, text, bytes, v))
         return true;
+    if (int64_t tenths = 0; fromFile && fileTenths(f, text, &tenths)) {
+        putRaw(f, p.view, p.at, tenths);
+        return true;
+    }
     return converterOf(f.conversion).store(f, text, p.view, p.at, v);
+}
+
+bool storeValues(Table table, Bytes &bytes, const FieldTexts &texts, const Variant &v, bool fromFile) {
+    for (const Field &f : table) {
+        const QString text = f.conversion == Conversion::Choice ? QString::number(CheckedChoice(f, texts, v))
+                                                                : texts.text(controlName(f, v));
+        if (!storeText(f, text, bytes, v, fromFile))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant &v) {
+    return storeText(f, text, bytes, v, false);
 }
 
 void ShowValues(Table table, const SettingsView &image, FieldTexts &texts, const Variant &v) {
@@ -527,13 +570,7 @@ void ShowValues(Table table, const Bytes &bytes, FieldTexts &texts, const Varian
 }
 
 bool StoreValues(Table table, Bytes &bytes, const FieldTexts &texts, const Variant &v) {
-    for (const Field &f : table) {
-        const QString text = f.conversion == Conversion::Choice ? QString::number(CheckedChoice(f, texts, v))
-                                                                : texts.text(controlName(f, v));
-        if (!StoreText(f, text, bytes, v))
-            return false;
-    }
-    return true;
+    return storeValues(table, bytes, texts, v, false);
 }
 
 namespace {
@@ -609,7 +646,7 @@ bool ReadCfgLine(const QString &line, const QString &key, Table table, Bytes &by
         const Field &f = *rows[size_t(i)];
         setFileText(f, texts, QString::fromLatin1(f.absent ? f.absent : ""), v);
     }
-    StoreValues(table, bytes, texts, v);
+    storeValues(table, bytes, texts, v, true);
     return true;
 }
 

@@ -40,7 +40,7 @@ enum class Conversion : uint8_t {
     TimesTen, // whole degrees entered, stored v * 10, shown as value div 10
     Halves,   // a number in steps of 0,5, stored trunc(v * 2) * 5, shown as value / 10
     Fives,    // an integer in steps of five, stored (v div 5) * 5
-    Index,    // a combo's item index; no selection is a bad entry
+    Index,    // a combo's item index (stored plus `first`); no selection is a bad entry
     Date,     // a date picker, days since 1 January 2000 in 16 bits
     Text,     // a text field of `width` bytes, blank-padded (shown: `shown` bytes)
     MonthYear, // "mm/jjjj", months since January 2000 in 16 bits
@@ -133,6 +133,9 @@ struct Field {
     const char *prefix = nullptr;
     // Choice: the button an image value outside the choices shows (-1: none).
     int other = -1;
+    // Index: the byte of the combo's first item, the image holding it plus
+    // the item's index. A byte below it shows the first item.
+    int first = 0;
 };
 
 // The bytes a table reaches: the image, and the switch bits that rows with
@@ -157,6 +160,8 @@ constexpr bool CheckRow(const Field &f) {
         throw "only a whole number row has a divisor";
     if (f.decimals != 0 && f.conversion != Conversion::Whole && f.conversion != Conversion::FileOnly && !tenths)
         throw "only a whole number or tenths row has decimals";
+    if (f.first != 0 && f.conversion != Conversion::Index)
+        throw "only an index row has a first item's byte";
     switch (f.conversion) {
     case Conversion::Text:
     case Conversion::Name:
@@ -260,7 +265,10 @@ void WriteCfg(ConfigWriter &file, const QString &key, Table table, const Bytes &
 // characters after the key. Each field but the last ends at its ';'; a
 // missing one shows "Fehler im Aufbau der Konfigurationsdatei" and drops the
 // line (texts already set keep their new values, the image is unchanged).
-// After a complete line, StoreValues. True when the key matched.
+// After a complete line, StoreValues; there a row of whole units shown as
+// tenths (TimesTen, Shown::Tenths, keepUnchanged) takes a text of one
+// decimal within its range, as WriteCfg writes the device's 18,5, as those
+// tenths. True when the key matched.
 bool ReadCfgLine(const QString &line, const QString &key, Table table, SettingsView &image, FieldTexts &texts,
                  const Variant &v = {});
 // `shorter`: the field counts, ascending, of older lines that are complete

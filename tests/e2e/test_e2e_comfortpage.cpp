@@ -6,9 +6,13 @@
 #include "comfortrig.h"
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/anlageholzform.h"
+#include "dialogs/comfort/anlagekkform.h"
 #include "dialogs/comfort/anlagepelletform.h"
+#include "dialogs/comfort/anlagesbform.h"
 #include "dialogs/comfort/kesselform.h"
+#include "dialogs/comfort/kkform.h"
 #include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/sbform.h"
 #include "dialogs/comfort/zirkform.h"
 #include "e2e.h"
 #include "platform/pcclock.h"
@@ -18,7 +22,10 @@
 #include "support/testenv.h"
 #include "support/whenshown.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -45,6 +52,10 @@ class TestE2eComfortPage : public QObject, private ComfortOnPty {
     std::unique_ptr<TAnlagePelletForm> pelletPlant;
     std::unique_ptr<TPelletForm> pellet;
     std::unique_ptr<TAnlageHolzForm> holz;
+    std::unique_ptr<TAnlageKKForm> kkPlant;
+    std::unique_ptr<TKKForm> kk;
+    std::unique_ptr<TAnlageSBForm> sbPlant;
+    std::unique_ptr<TSBForm> sb;
 
     // A Comfort II 2.1.13 of installation A with every option, its page
     // and dialogs on one state, for `role`.
@@ -66,15 +77,22 @@ class TestE2eComfortPage : public QObject, private ComfortOnPty {
         pelletPlant = std::make_unique<TAnlagePelletForm>();
         pellet = std::make_unique<TPelletForm>(pelletPlant.get());
         holz = std::make_unique<TAnlageHolzForm>(bits);
+        kkPlant = std::make_unique<TAnlageKKForm>();
+        kk = std::make_unique<TKKForm>(kkPlant.get());
+        sbPlant = std::make_unique<TAnlageSBForm>();
+        sb = std::make_unique<TSBForm>(sbPlant.get());
         for (PlantDataDialog *d : std::initializer_list<PlantDataDialog *>{
-                 kessel.get(), anlage.get(), zirk.get(), pelletPlant.get(), pellet.get(), holz.get()})
+                 kessel.get(), anlage.get(), zirk.get(), pelletPlant.get(), pellet.get(), holz.get(), kkPlant.get(),
+                 kk.get(), sbPlant.get(), sb.get()})
             d->SetShared(rig->state);
         rig->page->setState(rig->state);
         rig->page->setDialogs({.plant = anlage.get(),
                                .kessel = kessel.get(),
                                .circulation = zirk.get(),
                                .pellet = pellet.get(),
-                               .woodBoiler = holz.get()});
+                               .woodBoiler = holz.get(),
+                               .cooling = kk.get(),
+                               .pool = sb.get()});
         env.messages.clear();
     }
     QStringList shownOptions() const {
@@ -104,6 +122,10 @@ private slots:
         platform::SetPcClock({});
         if (rig)
             rig->tab->hide();
+        sb.reset();
+        sbPlant.reset();
+        kk.reset();
+        kkPlant.reset();
         holz.reset();
         pellet.reset();
         pelletPlant.reset();
@@ -321,6 +343,101 @@ private slots:
         QVERIFY(!writeAll().isEmpty());
         QCOMPARE(env.messages.texts().join(" | "), QString());
         QCOMPARE(model->memory().mid(3644, 1), stored);
+    }
+
+    // The cooling and pool dialogs by their buttons on a controller whose
+    // blocks hold tenths that are not whole degrees and bytes outside their
+    // lists: a few values changed and a holiday edited on the page, every
+    // dialog and plant-data dialog closed with OK; "Alles Setzen" changes
+    // exactly those bytes, the rest as the controller had it.
+    void coolingAndPool() {
+        attach(AccessRole::Installer);
+        model->presetCoolingPoolFaults();
+        rig->tab->show();
+        rig->page->Btn_ComfortGetAllClick();
+        QVERIFY(rig->valid);
+        const QByteArray without = writeAll();
+        QVERIFY(!without.isEmpty());
+
+        const QDate end1(2026, 1, 10);
+        rig->page->DTP_CF_Ende1->setDate(end1);
+        const auto ok = [](PlantDataDialog *d) { d->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click(); };
+        whenShown(kk.get(), [&] {
+            QVERIFY(kk->GB_KK3->isVisible());
+            QCOMPARE(kk->DTP_CF_Ende1->date(), end1);
+            QCOMPARE(kk->CB_CF_BA2->currentIndex(), -1);
+            kk->CB_CF_BA1->setCurrentIndex(3);
+            kk->Ed_CF_KKSoll2->setText(QStringLiteral("24"));
+            for (int circuit = 1; circuit <= 3; ++circuit) {
+                whenShown(kkPlant.get(), [&, circuit] {
+                    if (circuit == 3)
+                        kkPlant->Edt_KK_Fuss->setText(QStringLiteral("20"));
+                    ok(kkPlant.get());
+                });
+                kk->findChild<QPushButton *>(QStringLiteral("Btn_Anlage%1").arg(circuit))->click();
+            }
+            ok(kk.get());
+        });
+        rig->page->Btn_KelvoKlima->click();
+        QCOMPARE(rig->page->DTP_CF_Ende1->date(), end1);
+        whenShown(sb.get(), [&] {
+            QCOMPARE(sb->CB_CF_BA_SB->currentIndex(), -1);
+            sb->Ed_CF_Komfort_SB->setText(QStringLiteral("27,8"));
+            whenShown(sbPlant.get(), [&] {
+                sbPlant->CB_WW_Vorrang->setChecked(true);
+                ok(sbPlant.get());
+            });
+            sb->Btn_Anlage3->click();
+            ok(sb.get());
+        });
+        rig->page->Btn_Schwimmbad->click();
+        QCOMPARE(env.messages.texts().join(" | "), QString());
+
+        const QByteArray with = writeAll();
+        QCOMPARE(env.messages.texts().join(" | "), QString());
+        const uint16_t days = ComfortDays(end1);
+        const Changes changes = {
+            {13, QByteArray(1, char(days >> 8)) + QByteArray(1, char(days & 0xFF))},
+            {1284, QByteArray(1, char(uint8_t(without[1284]) | 0x40))},
+            {1694, QByteArray::fromHex("0113")},
+            {2129, QByteArray::fromHex("15")},
+            {2505, QByteArray::fromHex("00f0")},
+            {2876, QByteArray::fromHex("00c8")},
+        };
+        QCOMPARE(UnexpectedBytes(with, without, changes), QString());
+        // The presets as the controller had them.
+        QCOMPARE(with.mid(2136, 2).toHex(), QByteArray("0019"));
+        QCOMPARE(with.mid(2494, 1).toHex(), QByteArray("21"));
+        QCOMPARE(with.mid(1690, 1).toHex(), QByteArray("06"));
+    }
+
+    // A file saved from one controller, loaded into a fresh run against
+    // another whose cooling blocks and 3224..3643 differ: "Alles Setzen"
+    // leaves those as the second controller has them (they are not in the
+    // file; the run reads them before their blocks go out).
+    void fileIntoFreshRun() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("comfort.cfg"));
+        attach(AccessRole::Installer);
+        rig->tab->show();
+        rig->page->Btn_ComfortGetAllClick();
+        QVERIFY(rig->valid);
+        rig->page->SaveComfortFile(file);
+        cleanup();
+
+        attach(AccessRole::Installer);
+        QByteArray pattern(plausible::kComfortImageBytes, '\0');
+        for (int i = 0; i < pattern.size(); ++i)
+            pattern[i] = char(sim::ControllerModel::patternByte(i, 3));
+        QByteArray other = plausible::ComfortImage(pattern);
+        other.replace(2129, 3644 - 2129, pattern.mid(2129, 3644 - 2129));
+        model->setMemory(other);
+        rig->tab->show();
+        rig->page->LoadComfortFile(file);
+        QVERIFY(rig->valid);
+        QVERIFY(!writeAll().isEmpty());
+        QCOMPARE(env.messages.texts().join(" | "), QString());
+        QCOMPARE(model->memory().mid(2129, 3644 - 2129).toHex(), other.mid(2129, 3644 - 2129).toHex());
     }
 };
 

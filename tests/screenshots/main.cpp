@@ -7,8 +7,12 @@
 // <folder>. Fails, without pictures, when the link does not open, a message
 // box comes up or the read does not complete.
 #include "dialogs/comfort/anlageholzform.h"
+#include "dialogs/comfort/anlagekkform.h"
 #include "dialogs/comfort/anlagepelletform.h"
+#include "dialogs/comfort/anlagesbform.h"
+#include "dialogs/comfort/kkform.h"
 #include "dialogs/comfort/pelletform.h"
+#include "dialogs/comfort/sbform.h"
 #include "dialogs/comfort/zirkform.h"
 #include "dialogs/monitors/monicompactform.h"
 #include "dialogs/monitors/monitorsolar.h"
@@ -178,6 +182,10 @@ int main(int argc, char **argv) {
         ok = saveDialog(PelletForm, true, folder.filePath(QStringLiteral("pellet-dialog.png"))) && ok;
         ok = saveDialog(AnlagePelletForm, false, folder.filePath(QStringLiteral("pellet-plant-dialog.png"))) && ok;
         ok = saveDialog(ZirkForm, false, folder.filePath(QStringLiteral("circulation-dialog.png"))) && ok;
+        ok = saveDialog(KKForm, true, folder.filePath(QStringLiteral("cooling-dialog.png"))) && ok;
+        ok = saveDialog(AnlageKKForm, false, folder.filePath(QStringLiteral("cooling-plant-dialog.png"))) && ok;
+        ok = saveDialog(SBForm, true, folder.filePath(QStringLiteral("pool-dialog.png"))) && ok;
+        ok = saveDialog(AnlageSBForm, false, folder.filePath(QStringLiteral("pool-plant-dialog.png"))) && ok;
         ok = saveMonitor(MonitorSolar,
                          QByteArray::fromHex("0b00028f00f601a401a4050103000025103015060007"),
                          folder.filePath(QStringLiteral("solar-monitor.png"))) &&

@@ -551,3 +551,22 @@ bool ComfortModel::holds(int offset) const {
 }
 
 } // namespace sim
+
+namespace sim {
+
+void ComfortModel::presetCoolingPoolFaults() {
+    // Cooling circuit 1: a proportional band of 2,5 K, a base point of
+    // 18,5 °C, a frost limit of -2,5 °C; circuit 2's mode past the list,
+    // circuit 3's TR byte past it.
+    poke(2136, QByteArray::fromHex("0019"));
+    poke(2146, QByteArray::fromHex("00b9"));
+    poke(2156, QByteArray::fromHex("ffe7"));
+    poke(2494, QByteArray::fromHex("21"));
+    poke(2865, QByteArray::fromHex("07"));
+    // Pool: maximum flow 72,5 °C, spread 12,5 K, a mode past the list.
+    poke(1696, QByteArray::fromHex("02d5"));
+    poke(1703, QByteArray::fromHex("007d"));
+    poke(1690, QByteArray::fromHex("06"));
+}
+
+} // namespace sim

@@ -226,6 +226,13 @@ private:
 
 class ComfortModel : public ControllerModel {
 public:
+    // Job 7's flags of the options, either revision of a module.
+    static constexpr uint32_t kPoolFlags = 0x40400;
+    static constexpr uint32_t kCoolingFlags = 0x200000;
+    // Presets of the cooling and pool blocks a dialog must keep as they
+    // are: tenths that are not whole degrees, modes and TR bytes outside
+    // their lists.
+    void presetCoolingPoolFaults();
     static constexpr int kMemorySize = 3722;
     static constexpr int kBitsSize = 16;
     // The block at 3644: a Comfort II's firmware has 1 byte of it above

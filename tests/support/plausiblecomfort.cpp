@@ -187,6 +187,39 @@ QByteArray ComfortImage(const QByteArray &underneath) {
     // Gas condensing boiler, heating.
     putU8(m, 2099, 1);
     putU8(m, 2125, 0);
+    // Pool: Auto2, 26 and 28 °C, flow at most 45 °C, 20 K, 30 min, boiler
+    // raise 5 K, spread 10 K, pump at least 60 %, mixer 3 min.
+    putU8(m, 1690, 1);
+    putU16(m, 1692, 260);
+    putU16(m, 1694, 280);
+    putU16(m, 1696, 450);
+    putU16(m, 1698, 200);
+    putU8(m, 1700, 30);
+    putU16(m, 1701, 50);
+    putU16(m, 1703, 100);
+    putU8(m, 1705, 60);
+    putU8(m, 1706, 3);
+    // Three cooling circuits, 365 bytes apart: Auto1, by room temperature,
+    // 1,0 K/K, 30 min, TR "extern Ökologie", 3 K, 120 min, 23, 25 and 21,5 °C,
+    // curve 18 °C and 0,6, minimum flow 12 °C, limits 20 and 26 °C, frost 5 °C.
+    for (int b : {2129, 2494, 2859}) {
+        putU8(m, b, 18);
+        putU8(m, b + 3, 1);
+        putU8(m, b + 4, 10);
+        putU8(m, b + 5, 30);
+        putU8(m, b + 6, 3);
+        putU16(m, b + 7, 30);
+        putU16(m, b + 9, 120);
+        putU16(m, b + 11, 230);
+        putU16(m, b + 13, 250);
+        putU16(m, b + 15, 215);
+        putU16(m, b + 17, 180);
+        putU16(m, b + 19, 6);
+        putU16(m, b + 21, 120);
+        putU16(m, b + 23, 200);
+        putU16(m, b + 25, 260);
+        putU16(m, b + 27, 50);
+    }
     return m;
 }
 

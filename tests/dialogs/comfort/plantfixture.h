@@ -78,6 +78,42 @@ inline void PlausiblePlantData(SettingsView v) {
     v.putU8(2049, 60);
     v.putU8(3659, 50);
     v.putU16(3660, 150);
+    // Cooling circuits 1 to 3, 365 bytes apart: Auto2, by room
+    // temperature, 1,0 K/K, 30 min, TR "extern Ökologie", 3 K, 120 min,
+    // 23 / 25 / 21,5 °C, curve 18 °C and 0,6, minimum flow 12 °C, limits
+    // 20 and 26 °C, frost 5 °C.
+    for (int b : {2129, 2494, 2859}) {
+        v.putU8(b, 19);
+        v.putU8(b + 3, 1);
+        v.putU8(b + 4, 10);
+        v.putU8(b + 5, 30);
+        v.putU8(b + 6, 3);
+        v.putU16(b + 7, 30);
+        v.putU16(b + 9, 120);
+        v.putU16(b + 11, 230);
+        v.putU16(b + 13, 250);
+        v.putU16(b + 15, 215);
+        v.putU16(b + 17, 180);
+        v.putU16(b + 19, 6);
+        v.putU16(b + 21, 120);
+        v.putU16(b + 23, 200);
+        v.putU16(b + 25, 260);
+        v.putU16(b + 27, 50);
+    }
+    // Heating circuit 3's holidays, 1 to 15 May 2024.
+    v.putU16(1307, 8887);
+    v.putU16(1309, 8901);
+    // Pool: Auto2, 26 / 28 °C, 45 °C, 20 K, 30 min, 5 K, 10 K, 60 %, 3 min.
+    v.putU8(1690, 1);
+    v.putU16(1692, 260);
+    v.putU16(1694, 280);
+    v.putU16(1696, 450);
+    v.putU16(1698, 200);
+    v.putU8(1700, 30);
+    v.putU16(1701, 50);
+    v.putU16(1703, 100);
+    v.putU8(1705, 60);
+    v.putU8(1706, 3);
     // The names, as the dialog stores them.
     for (auto [at, name] : {std::pair{2051, "HK1:Wohnen     "}, {2067, "HK2:Bad        "}, {2083, "HK3:Keller     "}})
         v.putText(at, 15, QString::fromLatin1(name));

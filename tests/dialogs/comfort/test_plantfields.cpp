@@ -5,7 +5,9 @@
 #include "dialogs/comfort/anlagefields.h"
 #include "dialogs/comfort/holzfields.h"
 #include "dialogs/comfort/kesselfields.h"
+#include "dialogs/comfort/kkfields.h"
 #include "dialogs/comfort/pelletfields.h"
+#include "dialogs/comfort/sbfields.h"
 #include "dialogs/comfort/zirkfields.h"
 #include "dialogs/comfort/zirkrecord.h"
 #include "dialogs/plantaccess.h"
@@ -58,7 +60,8 @@ private slots:
     void init() { env.messages.clear(); }
 
     // dialog: "Kessel", "HK1", "HK2", "HK3", "Compact", "Holz", "Pellet",
-    // "AnlPellet" (an installer's), "Zirk", "ZirkCompact". `before`: the
+    // "AnlPellet" (an installer's), "Zirk", "ZirkCompact", "KK" (the three
+    // cooling circuits), "AnlKK1".."AnlKK3", "SB", "AnlSB". `before`: the
     // field's bytes in the image (empty: the installation's); `text`: typed
     // (null: left as shown).
     void field_data() {
@@ -191,6 +194,77 @@ private slots:
             "0017");
         add("Compact circulation run-on 61", "ZirkCompact", "Ed_CF_ZirkNL", 531, "", "61", 0, false, "03",
             "Pumpennachlauf");
+
+        // Cooling circuits: set points in half degrees, each circuit's label.
+        add("cooling normal 23,7 in halves", "KK", "Ed_CF_KKSoll1", 2140, "", "23,7", 20113, true, "00eb");
+        add("cooling economy 28,5 above range", "KK", "Ed_CF_KKOekologie2", 2507, "", "28,5", 20113, true, "00f0",
+            "Raumtemperatur Ökologie KK2");
+        add("cooling comfort 19 below range", "KK", "Ed_CF_KKKomfort3", 2874, "", "19", 20113, true, "00c8",
+            "Raumtemperatur Komfort KK3");
+        // The mode: index + 18; a heating code shows Auto1, one past the list none.
+        add("cooling mode Deaktiviert", "KK", "CB_CF_BA2", 2494, "", "14", 20113, true, "20");
+        add("cooling mode 5 shows and stores Auto1", "KK", "CB_CF_BA1", 2129, "05", nullptr, 20113, true, "12");
+        add("cooling mode 33 selects none and is kept", "KK", "CB_CF_BA3", 2859, "21", nullptr, 20113, true, "21");
+        add("cooling holiday of circuit 3", "KK", "DTP_CF_Ende3", 1309, "", "2024-06-30", 20113, true, "22f3");
+        add("cooling holiday of circuit 2 is heating circuit 2's", "KK", "DTP_CF_Start2", 401, "", "2000-01-02",
+            20113, true, "0001");
+        // Plant data at 2129 + 365·n: rounded tenths, signed, whole degrees.
+        add("cooling slope 0,64", "AnlKK1", "Edt_KK_Steil", 2148, "", "0,64", 20113, true, "0006");
+        add("cooling slope 0,65", "AnlKK2", "Edt_KK_Steil", 2513, "", "0,65", 20113, true, "0007");
+        add("cooling slope 2,1 above range", "AnlKK3", "Edt_KK_Steil", 2878, "", "2,1", 20113, true, "0006",
+            "Steilheit");
+        add("cooling room influence 1,25 rounds", "AnlKK1", "Edt_KK_Raum", 2133, "", "1,25", 20113, true, "0d");
+        add("cooling frost -5", "AnlKK2", "Edt_CP_Frost", 2521, "", "-5", 20113, true, "ffce");
+        add("cooling frost -10 below range", "AnlKK1", "Edt_CP_Frost", 2156, "", "-10", 20113, true, "0014",
+            "Frostschutztemperatur");
+        add("cooling lead time 480", "AnlKK3", "Edt_CP_Vorhalte", 2868, "", "480", 20113, true, "01e0");
+        add("cooling band 51 above range", "AnlKK2", "Edt_KK_Prop", 2501, "", "51", 20113, true, "012c",
+            "Proportionalbereich");
+        add("cooling reset time 0 below range", "AnlKK1", "Edt_KK_Tn", 2134, "", "0", 20113, true, "1e",
+            "Nachstellzeit");
+        add("cooling limit economy 33 above range", "AnlKK3", "Edt_CP_KGO", 2884, "", "33", 20113, true, "00f0",
+            "Kühlgrenze Ökologie");
+        add("cooling minimum flow 4 below range", "AnlKK2", "Edt_KK_MinVL", 2515, "", "4", 20113, true, "0064",
+            "Minimale Vorlauftemperatur");
+        add("cooling base point typed", "AnlKK1", "Edt_KK_Fuss", 2146, "", "25", 20113, true, "00fa");
+        // Shown as tenths, checked whole: left alone, the device's tenths stay.
+        add("cooling band 2,5 left alone", "AnlKK1", "Edt_KK_Prop", 2136, "0019", nullptr, 20113, true, "0019");
+        add("cooling base point 18,5 left alone", "AnlKK2", "Edt_KK_Fuss", 2511, "00b9", nullptr, 20113, true,
+            "00b9");
+        add("cooling minimum flow 10,5 left alone", "AnlKK3", "Edt_KK_MinVL", 2880, "0069", nullptr, 20113, true,
+            "0069");
+        add("cooling limit 20,5 left alone", "AnlKK1", "Edt_CP_KG", 2152, "00cd", nullptr, 20113, true, "00cd");
+        add("cooling limit economy 24,5 left alone", "AnlKK2", "Edt_CP_KGO", 2519, "00f5", nullptr, 20113, true,
+            "00f5");
+        add("cooling frost -2,5 left alone", "AnlKK3", "Edt_CP_Frost", 2886, "ffe7", nullptr, 20113, true, "ffe7");
+        // CB_TR: index + 3; a byte past the list selects none and is kept.
+        add("cooling TR Kühlung extern Aus", "AnlKK1", "CB_TR", 2135, "04", nullptr, 20113, true, "04");
+        add("cooling TR 2 shows and stores extern Ökologie", "AnlKK2", "CB_TR", 2500, "02", nullptr, 20113, true,
+            "03");
+        add("cooling TR 7 is kept", "AnlKK3", "CB_TR", 2865, "07", nullptr, 20113, true, "07");
+        add("cooling control by room", "AnlKK2", "CB_Fuehrung", 2497, "", "0", 20113, true, "00");
+        add("cooling control 5 is kept", "AnlKK1", "CB_Fuehrung", 2132, "05", nullptr, 20113, true, "05");
+
+        // Pool circuit.
+        add("pool raised 27,8 in halves", "SB", "Ed_CF_Komfort_SB", 1694, "", "27,8", 20113, true, "0113");
+        add("pool normal 4 below range", "SB", "Ed_CF_Soll_SB", 1692, "", "4", 20113, true, "00fa",
+            "Normaltemperatur SB");
+        add("pool mode Gesperrt", "SB", "CB_CF_BA_SB", 1690, "", "5", 20113, true, "05");
+        add("pool mode 6 is kept", "SB", "CB_CF_BA_SB", 1690, "06", nullptr, 20113, true, "06");
+        add("pool pump speed 10 below range", "AnlSB", "Ed_Anlage_MinPumpe", 1705, "", "10", 20113, true, "64",
+            "Mindestdrehzahl");
+        add("pool mixer 9 above range", "AnlSB", "Ed_Anlage_Mischer", 1706, "", "9", 20113, true, "02",
+            "Laufzeit Mischer");
+        add("pool maximum flow 72,5 left alone", "AnlSB", "Edt_HK_MaxVL", 1696, "02d5", nullptr, 20113, true, "02d5");
+        add("pool boiler raise 7,5 left alone", "AnlSB", "Ed_Anlage_Ueber", 1701, "004b", nullptr, 20113, true,
+            "004b");
+        add("pool spread 12,5 left alone", "AnlSB", "Ed_Anlage_Spreiz", 1703, "007d", nullptr, 20113, true, "007d");
+        add("pool band 2,5 left alone", "AnlSB", "Edt_HK_Prop", 1698, "0019", nullptr, 20113, true, "0019");
+        add("pool spread 4 below range", "AnlSB", "Ed_Anlage_Spreiz", 1703, "", "4", 20113, true, "00c8",
+            "Spreizung");
+        add("pool hot-water priority set, the other bits kept", "AnlSB", "CB_WW_Vorrang", 1284, "09", "1", 20113,
+            true, "49");
+        add("pool hot-water priority cleared", "AnlSB", "CB_WW_Vorrang", 1284, "ff", "0", 20113, true, "bf");
     }
     void field() {
         QFETCH(QString, dialog);
@@ -216,6 +290,7 @@ private slots:
                                      image.size());
 
         std::vector<fields::Field> rows;
+        fields::Variant variant;
         // The circulation rows address their record.
         SettingsView target = image;
         const auto assign = [&](fields::Table t) { rows.assign(t.begin(), t.end()); };
@@ -227,6 +302,16 @@ private slots:
             assign(pellet::Fields());
         } else if (dialog == QLatin1String("AnlPellet")) {
             assign(pellet::PlantFields(pellet::ShowsPowerLimits(uint16_t(version), AccessRole::Installer)));
+        } else if (dialog == QLatin1String("KK")) {
+            assign(kk::Fields());
+        } else if (dialog.startsWith(QLatin1String("AnlKK"))) {
+            const int circuit = dialog.back().digitValue() - 1;
+            assign(kk::PlantFields(circuit));
+            variant = kk::PlantVariant(circuit);
+        } else if (dialog == QLatin1String("SB")) {
+            assign(sb::Fields());
+        } else if (dialog == QLatin1String("AnlSB")) {
+            assign(sb::PlantFields());
         } else if (dialog.startsWith(QLatin1String("Zirk"))) {
             assign(zirk::Fields());
             target = (isCompact ? ZirkRecord::Compact(image) : ZirkRecord::Comfort(image)).view();
@@ -239,11 +324,11 @@ private slots:
         }
         fields::Bytes bytes{target, SettingsView(std::span(bits, 16), ByteOrder::Big)};
         MapTexts texts;
-        fields::ShowValues(rows, bytes, texts);
+        fields::ShowValues(rows, bytes, texts, variant);
         QVERIFY(texts.texts.contains(control));
         if (!text.isNull())
             texts.setText(control, text);
-        QVERIFY(fields::StoreValues(rows, bytes, texts));
+        QVERIFY(fields::StoreValues(rows, bytes, texts, variant));
         QCOMPARE(env.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QByteArray expected = imageBefore;
         expected.replace(offset, stored.size(), stored);
@@ -448,6 +533,72 @@ private slots:
         QCOMPARE(anlage::ModeItems(anlage::Circuit::Compact, ii).size(), size_t(3));
         QCOMPARE(anlage::ModeItems(anlage::Circuit::HK3, ii).size(), size_t(2));
         QCOMPARE(anlage::ModeItems(anlage::Circuit::HK3, versionsOf(20000, false)).size(), size_t(1));
+    }
+
+    // A loaded line carries what the dialog showed: a one-decimal text of a
+    // row entered whole but shown as tenths is taken as those tenths when
+    // in range, on the pool's plant data and on a heating circuit's.
+    void loadedTenths_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("message");
+        const QString pool = QStringLiteral("AnlSB= %1;20;30;7,5;12,5;60;3;1");
+        QTest::newRow("pool maximum flow 72,5") << pool.arg("72,5") << 1696 << QByteArray::fromHex("02d5") << "";
+        QTest::newRow("pool boiler raise 7,5") << pool.arg("45") << 1701 << QByteArray::fromHex("004b") << "";
+        QTest::newRow("pool spread 12,5") << pool.arg("45") << 1703 << QByteArray::fromHex("007d") << "";
+        QTest::newRow("pool maximum flow 90,5 out of range")
+            << pool.arg("90,5") << 1696 << QByteArray::fromHex("02bc") << "Ungültiger Wert für Max.Vorlauf";
+        QTest::newRow("pool maximum flow 72,55 is no tenth")
+            << pool.arg("72,55") << 1696 << QByteArray::fromHex("02bc") << "Ungültiger Wert für Max.Vorlauf";
+        QTest::newRow("pool maximum flow 72,5 with a point")
+            << pool.arg("72.5") << 1696 << QByteArray::fromHex("02bc") << "Ungültiger Wert für Max.Vorlauf";
+        const QString hk1 = QStringLiteral("AnlHK1= 2;-0,5;120;%1;10;%2;1,3;65;2;5;30;5;20;60;5;2;1;1;1;2;Wohnen");
+        QTest::newRow("heating limit 18,5") << hk1.arg("18,5", "30") << 29 << QByteArray::fromHex("00b9") << "";
+        QTest::newRow("foot point 32,5") << hk1.arg("18", "32,5") << 16 << QByteArray::fromHex("0145") << "";
+        QTest::newRow("heating limit -1,5") << hk1.arg("-1,5", "30") << 29 << QByteArray::fromHex("fff1") << "";
+    }
+    void loadedTenths() {
+        QFETCH(QString, line);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, message);
+        ComfortSettings comfort;
+        PlausiblePlantData(comfort.view());
+        uint8_t bits[16] = {};
+        fields::Bytes bytes{comfort.view(), SettingsView(std::span(bits, 16), ByteOrder::Big)};
+        MapTexts texts;
+        const bool pool = line.startsWith(QLatin1String("AnlSB"));
+        const std::vector<fields::Field> hk1 = anlage::Fields(anlage::Circuit::HK1, versionsOf(20113, true));
+        const fields::Table rows = pool ? sb::PlantFields() : fields::Table(hk1);
+        QVERIFY(fields::ReadCfgLine(line, pool ? QStringLiteral("AnlSB") : QStringLiteral("AnlHK1"), rows, bytes,
+                                    texts, {}, pool ? std::span<const int>() : anlage::ShorterLines()));
+        QCOMPARE(env.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        const auto got = comfort.view().bytes(offset, int(stored.size()));
+        QCOMPARE(testbytes::ToHex(QByteArray(reinterpret_cast<const char *>(got.data()), qsizetype(got.size()))),
+                 testbytes::ToHex(stored));
+    }
+
+    // Cooling circuit 3 has no control mode, room influence, proportional
+    // band or reset time: whatever their controls hold, its plant data
+    // never reach those bytes.
+    void coolingCircuit3() {
+        ComfortSettings comfort;
+        PlausiblePlantData(comfort.view());
+        for (int at : {2862, 2863, 2864, 2866, 2867})
+            comfort.putU8(at, 0xA5);
+        const ComfortSettings before = comfort;
+        MapTexts texts;
+        fields::Bytes bytes{comfort.view()};
+        fields::ShowValues(kk::PlantFields(2), bytes, texts, kk::PlantVariant(2));
+        for (const char *control : {"CB_Fuehrung", "Edt_KK_Raum", "Edt_KK_Prop", "Edt_KK_Tn"}) {
+            QVERIFY(!texts.texts.contains(QLatin1String(control)));
+            texts.setText(QLatin1String(control), QStringLiteral("1"));
+        }
+        QVERIFY(fields::StoreValues(kk::PlantFields(2), bytes, texts, kk::PlantVariant(2)));
+        QCOMPARE(env.messages.texts(), QStringList());
+        const QString difference = testbytes::FirstDifference(comfort.data(), before.data(), comfort.size());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };
 
