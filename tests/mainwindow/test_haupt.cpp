@@ -103,6 +103,15 @@ QList<int> commands(const sim::Device &dev) {
     return out;
 }
 
+// Without the 8s the bus monitor sends to renew its mode on its own.
+QList<int> commandsButModeRenewals(const sim::Device &dev) {
+    QList<int> out;
+    for (int c : commands(dev))
+        if (c != 8)
+            out << c;
+    return out;
+}
+
 } // namespace
 
 class TestHaupt : public QObject {
@@ -502,9 +511,7 @@ private slots:
         QCOMPARE(haupt->state().VersionPollCountdown, 0);
         com->RequestInterfaceVersion();
         QVERIFY(waitUntil([&] { return commands(dev).count(18) == 2; }));
-        QList<int> seen = commands(dev);
-        seen.removeAll(8); // the bus monitor renews its mode on its own
-        QCOMPARE(seen, stops ? QList<int>({18, 9, 18}) : QList<int>({18, 18}));
+        QCOMPARE(commandsButModeRenewals(dev), stops ? QList<int>({18, 9, 18}) : QList<int>({18, 18}));
     }
 
     // The update page inside the window: its tab shown switches version
@@ -534,8 +541,7 @@ private slots:
         RegisterForm(QStringLiteral("DownForm"), &downForm);
         const auto settledCommands = [&](const QList<int> &expected) {
             return waitUntil([&] {
-                QList<int> seen = commands(dev);
-                seen.removeAll(8); // the bus monitor renews its mode on its own
+                const QList<int> seen = commandsButModeRenewals(dev);
                 return dev.waitUntilSent(0) && seen == expected;
             });
         };
