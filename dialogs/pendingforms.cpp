@@ -10,5 +10,3 @@ TSBForm *SBForm = nullptr;
 TAnlageSBForm *AnlageSBForm = nullptr;
 TAnlSol2Form *AnlSol2Form = nullptr;
 TMonitorSolar2 *MonitorSolar2 = nullptr;
-TAnlageSiKasForm *AnlageSiKasForm = nullptr;
-THK3Form *HK3Form = nullptr;

@@ -14,8 +14,6 @@ class TSBForm;
 class TAnlageSBForm;
 class TAnlSol2Form;
 class TMonitorSolar2;
-class TAnlageSiKasForm;
-class THK3Form;
 
 extern TMoniFWRForm *MoniFWRForm;
 extern TForm_Historie *Form_Historie;
@@ -27,8 +25,6 @@ extern TSBForm *SBForm;
 extern TAnlageSBForm *AnlageSBForm;
 extern TAnlSol2Form *AnlSol2Form;
 extern TMonitorSolar2 *MonitorSolar2;
-extern TAnlageSiKasForm *AnlageSiKasForm;
-extern THK3Form *HK3Form;
 
 MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
 MV_PENDING_FORM(TForm_Historie, Form_Historie)
@@ -40,5 +36,3 @@ MV_PENDING_FORM(TSBForm, SBForm)
 MV_PENDING_FORM(TAnlageSBForm, AnlageSBForm)
 MV_PENDING_FORM(TAnlSol2Form, AnlSol2Form)
 MV_PENDING_FORM(TMonitorSolar2, MonitorSolar2)
-MV_PENDING_FORM(TAnlageSiKasForm, AnlageSiKasForm)
-MV_PENDING_FORM(THK3Form, HK3Form)

@@ -12,6 +12,8 @@
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/anlageholzform.h"
 #include "dialogs/comfort/anlagepelletform.h"
+#include "dialogs/comfort/anlagesikasform.h"
+#include "dialogs/comfort/hk3form.h"
 #include "dialogs/comfort/comfortdialoglines.h"
 #include "dialogs/comfort/compactdialoglines.h"
 #include "dialogs/comfort/kesselform.h"
@@ -76,7 +78,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         m_compactTransfer.get());
     // The plant-data dialogs work on the shared images, versions and role.
     for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{
-             KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm, SolarForm})
+             KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm, SolarForm, HK3Form,
+             AnlageSiKasForm})
         if (dialog)
             dialog->SetShared(m_state);
     // The monitors that show by the controller's version or variant.
@@ -316,6 +319,8 @@ void THaupt::RefillModeCombos() {
     m_comfortPage->FillModeCombos(ComfortTables());
     if (PelletForm)
         PelletForm->FillModes(ComfortTables().PelletPlantModeTexts);
+    if (HK3Form)
+        HK3Form->FillModes(std::span(ComfortTables().ComfortModeTexts).first(18));
 }
 
 void THaupt::RefreshLanguageTexts() {

@@ -4,6 +4,8 @@
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/anlageholzform.h"
 #include "dialogs/comfort/anlagepelletform.h"
+#include "dialogs/comfort/anlagesikasform.h"
+#include "dialogs/comfort/hk3form.h"
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/zirkform.h"
@@ -97,7 +99,7 @@ ProgramForms::ProgramForms() {
         make<TEthernet_config>("Ethernet_config", *options, *com->UDP);
         make<TMonitorSolar2>("MonitorSolar2");
         make<TAnlageSiKasForm>("AnlageSiKasForm");
-        make<THK3Form>("HK3Form");
+        make<THK3Form>("HK3Form", std::span<uint8_t>(comfortTransfer->BitsBlock));
         make<TAnlageForm>("AnlageForm", std::span<uint8_t>(comfortTransfer->BitsBlock),
                           std::span<uint8_t>(compactTransfer->BitsBlock).first(TKommCompactForm::kBitsSize));
         make<THaupt>("Haupt", *options, *com, *monitor);

@@ -8,6 +8,8 @@
 
 class TAnlageForm;
 class TAnlageHolzForm;
+class TAnlageSiKasForm;
+class THK3Form;
 class TAnlagePelletForm;
 class TKesselForm;
 class TPelletForm;
@@ -21,6 +23,8 @@ struct ComfortDialogs {
     TPelletForm *pellet = nullptr;
     TAnlagePelletForm *plantPellet = nullptr;
     TAnlageHolzForm *wood = nullptr;
+    THK3Form *hk3 = nullptr;
+    TAnlageSiKasForm *cascade = nullptr;
 };
 
 class ComfortDialogLines : public ComfortConfigLines {

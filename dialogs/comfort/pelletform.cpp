@@ -3,7 +3,7 @@
 #include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/monitors/comforttexts.h"
 
-#include <QSignalBlocker>
+#include "mainwindow/config/pagecommands.h"
 
 TPelletForm *PelletForm = nullptr;
 
@@ -25,14 +25,7 @@ TPelletForm::~TPelletForm() {
         PelletForm = nullptr;
 }
 
-void TPelletForm::FillModes(std::span<const QString> texts) {
-    const int index = CB_BA_Pel->currentIndex();
-    const QSignalBlocker quiet(CB_BA_Pel);
-    CB_BA_Pel->clear();
-    for (const QString &t : texts)
-        CB_BA_Pel->addItem(t);
-    CB_BA_Pel->setCurrentIndex(index);
-}
+void TPelletForm::FillModes(std::span<const QString> texts) { RefillCombo(CB_BA_Pel, texts); }
 
 void TPelletForm::Btn_AnlagePelletClick() {
     if (TAnlagePelletForm *d = m_plantData ? m_plantData : AnlagePelletForm)

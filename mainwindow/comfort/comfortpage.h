@@ -33,6 +33,8 @@ class TKesselForm;
 class TZirkForm;
 class TPelletForm;
 class TAnlageHolzForm;
+class THK3Form;
+class TAnlageSiKasForm;
 
 // The shared state of the main window the page works on.
 using ComfortShared = PageShared<ComfortSettings>;
@@ -45,6 +47,8 @@ struct ComfortPageDialogs {
     TZirkForm *circulation = nullptr;
     TPelletForm *pellet = nullptr;
     TAnlageHolzForm *woodBoiler = nullptr;
+    THK3Form *hk3 = nullptr;
+    TAnlageSiKasForm *cascade = nullptr;
 };
 
 // The controls are the layout's own members (Ui::ComfortPage), set up in the
@@ -88,6 +92,8 @@ public:
     void Btn_SetZirkClick();    // circulation, the record at 1026
     void Btn_PelletClick();     // "Pelletsofen"
     void Btn_HolzkesselClick(); // "Holzkessel"
+    void Btn_HK3Click();        // "Heizkreis 3"
+    void Btn_Si_KasClick();     // "KAS + SI": the variant of the expansion flags, then the dialog
     void Button99Click();       // "Set" of "Seriennummer"
     // Job 6, then job 7 where the firmware has it, and the option buttons.
     void Tab_ComfortShow();
@@ -125,6 +131,7 @@ private:
     void applySurplusHeatVisibility();
     void editProgram(int button);
     void applyOptions();
+    TAnlageSiKasForm *cascadeDialog() const;
     // A job the page starts itself: none while a run or the page's show is on.
     ControllerTransfer *idleTransfer() const { return m_run.busy() || m_showing ? nullptr : m_transfer; }
     void writeFile(ConfigWriter &file) const;
