@@ -39,8 +39,9 @@ int TAnlageSiKasForm::Edit() {
 
 void TAnlageSiKasForm::StoreValues() {
     PlantDataDialog::StoreValues();
-    state().ComfortImage.view().putU8(sikas::BaseLoad,
-                                      sikas::BaseLoadByte(CB_Grundlastkessel->currentIndex(), types()));
+    // The types as just stored: a list without selection kept its byte.
+    SettingsView image = state().ComfortImage.view();
+    image.putU8(sikas::BaseLoad, sikas::BaseLoadByte(CB_Grundlastkessel->currentIndex(), sikas::TypesOf(image)));
 }
 
 bool TAnlageSiKasForm::ReadCfgLine(const QString &line) {
