@@ -83,17 +83,6 @@ class TestHk3KasDialogs : public QObject {
     std::unique_ptr<TAnlageSiKasForm> cascade;
 
     ComfortDialogs dialogs() const { return {.anlage = anlage.get(), .hk3 = hk3.get(), .cascade = cascade.get()}; }
-    static void compareImage(const ComfortSettings &image, const ComfortSettings &before, const Changes &changes) {
-        ComfortSettings expected = before;
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            std::memcpy(expected.data() + it.key(), it.value().constData(), size_t(it.value().size()));
-        for (int i = 0; i < image.size(); ++i)
-            if (image.data()[i] != expected.data()[i])
-                QFAIL(qPrintable(QStringLiteral("byte %1: %2, expected %3")
-                                     .arg(i)
-                                     .arg(image.data()[i], 2, 16, QLatin1Char('0'))
-                                     .arg(expected.data()[i], 2, 16, QLatin1Char('0'))));
-    }
     QList<QByteArray> written(Slot slot) {
         ComfortDialogLines lines(dialogs());
         ConfigWriter file(QStringLiteral("KelvoComfort"));
@@ -194,7 +183,7 @@ private slots:
         const ComfortSettings before = state.ComfortImage;
         lines.ReadLine(Slot(slot), line, versions);
         QCOMPARE(env.messages.texts(), messages);
-        compareImage(state.ComfortImage, before, changes);
+        CompareImage(state.ComfortImage, before, changes);
         QCOMPARE(int(bits[10]), bits10);
     }
 
@@ -276,7 +265,7 @@ private slots:
             hk3->Btn_Ok->click();
         });
         QCOMPARE(hk3->exec(), 1);
-        compareImage(state.ComfortImage, before, {});
+        CompareImage(state.ComfortImage, before, {});
         QCOMPARE(env.messages.texts(), QStringList());
     }
 
@@ -325,7 +314,7 @@ private slots:
         Changes changes{{1307, QByteArray::fromHex("1c811c8e")}};
         if (plantData)
             changes[1334] = QByteArray::fromHex("0078");
-        compareImage(state.ComfortImage, before, changes);
+        CompareImage(state.ComfortImage, before, changes);
         QCOMPARE(int(bits[10]), 0);
     }
 
