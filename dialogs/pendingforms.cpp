@@ -6,5 +6,3 @@ TFWR_Anl_Form *FWR_Anl_Form = nullptr;
 TParaFWRForm *ParaFWRForm = nullptr;
 TAnlSol2Form *AnlSol2Form = nullptr;
 TMonitorSolar2 *MonitorSolar2 = nullptr;
-TAnlageSiKasForm *AnlageSiKasForm = nullptr;
-THK3Form *HK3Form = nullptr;

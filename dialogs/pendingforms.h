@@ -10,8 +10,6 @@ class TFWR_Anl_Form;
 class TParaFWRForm;
 class TAnlSol2Form;
 class TMonitorSolar2;
-class TAnlageSiKasForm;
-class THK3Form;
 
 extern TMoniFWRForm *MoniFWRForm;
 extern TForm_Historie *Form_Historie;
@@ -19,8 +17,6 @@ extern TFWR_Anl_Form *FWR_Anl_Form;
 extern TParaFWRForm *ParaFWRForm;
 extern TAnlSol2Form *AnlSol2Form;
 extern TMonitorSolar2 *MonitorSolar2;
-extern TAnlageSiKasForm *AnlageSiKasForm;
-extern THK3Form *HK3Form;
 
 MV_PENDING_FORM(TMoniFWRForm, MoniFWRForm)
 MV_PENDING_FORM(TForm_Historie, Form_Historie)
@@ -28,5 +24,3 @@ MV_PENDING_FORM(TFWR_Anl_Form, FWR_Anl_Form)
 MV_PENDING_FORM(TParaFWRForm, ParaFWRForm)
 MV_PENDING_FORM(TAnlSol2Form, AnlSol2Form)
 MV_PENDING_FORM(TMonitorSolar2, MonitorSolar2)
-MV_PENDING_FORM(TAnlageSiKasForm, AnlageSiKasForm)
-MV_PENDING_FORM(THK3Form, HK3Form)

@@ -36,19 +36,20 @@ void PlantDataDialog::ShowValues() {
     AdaptToFirmware();
     FieldBinder texts(this);
     fields::ShowValues(m_rows, bytes(), texts, m_variant);
+    ValuesShown();
 }
 
 void PlantDataDialog::StoreValues() {
     FieldBinder texts(this);
     fields::Bytes target = bytes();
-    fields::StoreValues(m_rows, target, texts, m_variant);
+    fields::StoreValues(m_rows, target, texts, m_variant, m_loading ? fields::Store::Load : fields::Store::Entry);
 }
 
 void PlantDataDialog::WriteCfg(ConfigWriter &file) {
-    AdaptToFirmware();
-    FieldBinder texts(this);
     // Shows the values before it takes the line from the controls.
-    fields::WriteCfg(file, key(), m_rows, bytes(), texts, m_variant);
+    ShowValues();
+    FieldBinder texts(this);
+    fields::WriteShownCfg(file, key(), m_rows, texts, m_variant);
 }
 
 bool PlantDataDialog::ReadCfgLine(const QString &line) {
@@ -59,8 +60,13 @@ bool PlantDataDialog::ReadCfgLine(const QString &line) {
         return false;
     AdaptToFirmware();
     FieldBinder texts(this);
-    fields::Bytes target = bytes();
-    return fields::ReadCfgLine(line, k, m_rows, target, texts, m_variant, m_shorter, m_unseparated);
+    if (fields::ReadCfgFields(line, k, m_rows, texts, m_variant, m_shorter, m_unseparated) ==
+        fields::LineFields::Complete) {
+        LineRead();
+        const QScopedValueRollback load(m_loading, true);
+        StoreValues();
+    }
+    return true;
 }
 
 void PlantDataDialog::WriteCfgAs(ConfigWriter &file, const ControllerVersions &versions) {

@@ -76,6 +76,13 @@ protected:
     // ranges (and what the image and the role decide with them). Runs
     // before the rows meet the controls, with the versions known then.
     virtual void AdaptToFirmware() {}
+    // After the rows met the controls, shown or written to a file: what the
+    // form derives from the values shown.
+    virtual void ValuesShown() {}
+    // Between a file line's fields in the controls and their store.
+    virtual void LineRead() {}
+    // The store is a file line's: rows it does not carry keep their bytes.
+    bool loading() const { return m_loading; }
     // The layout's texts anew; what the firmware step sets comes back with
     // the next show.
     virtual void Retranslate() = 0;
@@ -109,4 +116,5 @@ private:
     SharedState *m_state = &m_unset;
     const ControllerVersions *m_fileVersions = nullptr;
     int m_record = 0;
+    bool m_loading = false;
 };

@@ -14,6 +14,8 @@
 #include "dialogs/comfort/anlagekkform.h"
 #include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/anlagesbform.h"
+#include "dialogs/comfort/anlagesikasform.h"
+#include "dialogs/comfort/hk3form.h"
 #include "dialogs/comfort/comfortdialoglines.h"
 #include "dialogs/comfort/compactdialoglines.h"
 #include "dialogs/comfort/kesselform.h"
@@ -85,7 +87,7 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     // The plant-data dialogs work on the shared images, versions and role.
     for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{
              KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm, SolarForm, KKForm,
-             AnlageKKForm, SBForm, AnlageSBForm})
+             AnlageKKForm, SBForm, AnlageSBForm, HK3Form, AnlageSiKasForm})
         if (dialog)
             dialog->SetShared(m_state);
     // The monitors that show by the controller's version or variant.
@@ -343,6 +345,8 @@ void THaupt::RefillModeCombos() {
         KKForm->FillModes(std::span(ComfortTables().ComfortModeTexts).subspan(kk::kFirstMode));
     if (SBForm)
         SBForm->FillModes(ComfortTables().PoolModeTexts);
+    if (HK3Form)
+        HK3Form->FillModes(std::span(ComfortTables().ComfortModeTexts).first(18));
 }
 
 void THaupt::RefreshLanguageTexts() {

@@ -6,6 +6,8 @@
 #include "dialogs/comfort/anlagekkform.h"
 #include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/anlagesbform.h"
+#include "dialogs/comfort/anlagesikasform.h"
+#include "dialogs/comfort/hk3form.h"
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/comfort/kkform.h"
 #include "dialogs/comfort/pelletform.h"
@@ -103,7 +105,7 @@ ProgramForms::ProgramForms() {
         make<TEthernet_config>("Ethernet_config", *options, *com->UDP);
         make<TMonitorSolar2>("MonitorSolar2");
         make<TAnlageSiKasForm>("AnlageSiKasForm");
-        make<THK3Form>("HK3Form");
+        make<THK3Form>("HK3Form", std::span<uint8_t>(comfortTransfer->BitsBlock));
         make<TAnlageForm>("AnlageForm", std::span<uint8_t>(comfortTransfer->BitsBlock),
                           std::span<uint8_t>(compactTransfer->BitsBlock).first(TKommCompactForm::kBitsSize));
         make<THaupt>("Haupt", *options, *com, *monitor);

@@ -4343,6 +4343,136 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SVLDampfsperre</comment>
         <translation>Flow steam barrier</translation>
     </message>
+    <message>
+        <source>Raumtemperatur HK3</source>
+        <comment>_SRaumtemperaturHK3</comment>
+        <translation>Room temperature HC3</translation>
+    </message>
+    <message>
+        <source>Komforttemperatur HK3</source>
+        <comment>_SKomforttemperaturHK3</comment>
+        <translation>Comfort temperature HC3</translation>
+    </message>
+    <message>
+        <source>Absenktemperatur HK3</source>
+        <comment>_SAbsenktemperaturHK3</comment>
+        <translation>Setback temperature HC3</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 1 HK3</source>
+        <comment>_SHeizzeitprogramm1HK3</comment>
+        <translation>Heating time program 1 HC3</translation>
+    </message>
+    <message>
+        <source>Heizzeitprogramm 2 HK3</source>
+        <comment>_SHeizzeitprogramm2HK3</comment>
+        <translation>Heating time program 2 HC3</translation>
+    </message>
+    <message>
+        <source>Heizprogramm 3 HK3</source>
+        <comment>_SHeizprogramm3HK3</comment>
+        <translation>Heating program 3 HC3</translation>
+    </message>
+    <message>
+        <source>Min. Drehzahl Pumpe PSL :</source>
+        <comment>_SMinDrehzahlPumpePSL</comment>
+        <translation>Min. speed pump PSL :</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung Kaskade :</source>
+        <comment>_SEinschaltverzogerungKaskade</comment>
+        <translation>Switch-on delay cascade :</translation>
+    </message>
+    <message>
+        <source>Proportionalbereich :</source>
+        <comment>_SProportionalbereichKas</comment>
+        <translation>Proportional band :</translation>
+    </message>
+    <message>
+        <source>Nachstellzeit :</source>
+        <comment>_SNachstellzeitKas</comment>
+        <translation>Reset time :</translation>
+    </message>
+    <message>
+        <source>Zeit bis zur Folgeumkehr :</source>
+        <comment>_SZeitBisZurFolgeumkehr</comment>
+        <translation>Time until sequence reversal :</translation>
+    </message>
+    <message>
+        <source>Zeit bis zur Folgeumkehr Spitzenlastgruppe :</source>
+        <comment>_SFolgeumkehrSpitzenlast</comment>
+        <translation>Time until sequence reversal peak-load group :</translation>
+    </message>
+    <message>
+        <source>Zeit bis zur Folgeumkehr Grundlastgruppe :</source>
+        <comment>_SFolgeumkehrGrundlast</comment>
+        <translation>Time until sequence reversal base-load group :</translation>
+    </message>
+    <message>
+        <source>Grundlastkessel Sperren über AT :</source>
+        <comment>_SSperrenUeberAT</comment>
+        <translation>Lock base-load boiler above OT :</translation>
+    </message>
+    <message>
+        <source>Grundlastkessel Sperren unter AT :</source>
+        <comment>_SSperrenUnterAT</comment>
+        <translation>Lock base-load boiler below OT :</translation>
+    </message>
+    <message>
+        <source>Maximale Leistung :</source>
+        <comment>_SMaximaleLeistungKas</comment>
+        <translation>Maximum power :</translation>
+    </message>
+    <message>
+        <source>Mindestlaufzeit :</source>
+        <comment>_SMindestlaufzeitKas</comment>
+        <translation>Minimum run time :</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung :</source>
+        <comment>_SEinschaltverzogerungKas</comment>
+        <translation>Switch-on delay :</translation>
+    </message>
+    <message>
+        <source>Abschalt TA 2. Stufe :</source>
+        <comment>_SAbschaltTA2Stufe</comment>
+        <translation>Cut-off OT 2nd stage :</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung 2. Stufe :</source>
+        <comment>_SEinschaltverzogerung2Stufe</comment>
+        <translation>Switch-on delay 2nd stage :</translation>
+    </message>
+    <message>
+        <source>Einstufig</source>
+        <comment>_SEinstufig</comment>
+        <translation>Single-stage</translation>
+    </message>
+    <message>
+        <source>Gasbrennwert</source>
+        <comment>_SGasbrennwert</comment>
+        <translation>Gas condensing</translation>
+    </message>
+    <message>
+        <source>Pelletskessel</source>
+        <comment>_SPelletskessel</comment>
+        <translation>Pellet boiler</translation>
+    </message>
+    <message>
+        <source>Kaskade aus 2 Kesseln</source>
+        <comment>_SKaskadeAus2Kesseln</comment>
+        <translation>Cascade of 2 boilers</translation>
+    </message>
+    <message>
+        <source>Kaskade aus 3 Kesseln</source>
+        <comment>_SKaskadeAus3Kesseln</comment>
+        <translation>Cascade of 3 boilers</translation>
+    </message>
+    <message>
+        <source>Kaskade aus 4 Kesseln</source>
+        <comment>_SKaskadeAus4Kesseln</comment>
+        <translation>Cascade of 4 boilers</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>

@@ -8,6 +8,8 @@
 
 class TAnlageForm;
 class TAnlageHolzForm;
+class TAnlageSiKasForm;
+class THK3Form;
 class TAnlagePelletForm;
 class TAnlageSBForm;
 class TKesselForm;
@@ -25,6 +27,8 @@ struct ComfortDialogs {
     TAnlageHolzForm *wood = nullptr;
     TSBForm *pool = nullptr;
     TAnlageSBForm *plantPool = nullptr;
+    THK3Form *hk3 = nullptr;
+    TAnlageSiKasForm *cascade = nullptr;
 };
 
 class ComfortDialogLines : public ComfortConfigLines {

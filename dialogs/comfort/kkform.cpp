@@ -2,7 +2,7 @@
 
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/comfort/anlagekkform.h"
-#include "dialogs/comfort/modeitems.h"
+#include "mainwindow/config/pagecommands.h"
 #include "dialogs/monitors/comforttexts.h"
 #include "mainwindow/comfort/comfortsettings.h"
 #include "mainwindow/config/pagecommands.h"
@@ -40,7 +40,7 @@ TKKForm::~TKKForm() {
 
 void TKKForm::FillModes(std::span<const QString> texts) {
     for (QComboBox *combo : {CB_CF_BA1, CB_CF_BA2, CB_CF_BA3})
-        RefillModeItems(combo, texts);
+        RefillCombo(combo, texts);
 }
 
 void TKKForm::AdaptToFirmware() {

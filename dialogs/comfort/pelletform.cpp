@@ -1,8 +1,9 @@
 #include "dialogs/comfort/pelletform.h"
 
 #include "dialogs/comfort/anlagepelletform.h"
-#include "dialogs/comfort/modeitems.h"
 #include "dialogs/monitors/comforttexts.h"
+
+#include "mainwindow/config/pagecommands.h"
 
 TPelletForm *PelletForm = nullptr;
 
@@ -24,7 +25,7 @@ TPelletForm::~TPelletForm() {
         PelletForm = nullptr;
 }
 
-void TPelletForm::FillModes(std::span<const QString> texts) { RefillModeItems(CB_BA_Pel, texts); }
+void TPelletForm::FillModes(std::span<const QString> texts) { RefillCombo(CB_BA_Pel, texts); }
 
 void TPelletForm::Btn_AnlagePelletClick() {
     if (TAnlagePelletForm *d = m_plantData ? m_plantData : AnlagePelletForm)

@@ -2,7 +2,7 @@
 
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/comfort/anlagesbform.h"
-#include "dialogs/comfort/modeitems.h"
+#include "mainwindow/config/pagecommands.h"
 #include "dialogs/monitors/comforttexts.h"
 #include "mainwindow/config/configfile.h"
 #include "mainwindow/config/pagecommands.h"
@@ -28,7 +28,7 @@ TSBForm::~TSBForm() {
         SBForm = nullptr;
 }
 
-void TSBForm::FillModes(std::span<const QString> texts) { RefillModeItems(CB_CF_BA_SB, texts); }
+void TSBForm::FillModes(std::span<const QString> texts) { RefillCombo(CB_CF_BA_SB, texts); }
 
 void TSBForm::WriteCfg(ConfigWriter &file) {
     PlantDataDialog::WriteCfg(file);

@@ -3,6 +3,8 @@
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/comfort/anlageform.h"
 #include "dialogs/comfort/anlageholzform.h"
+#include "dialogs/comfort/anlagesikasform.h"
+#include "dialogs/comfort/hk3form.h"
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/comfort/kkform.h"
 #include "dialogs/comfort/pelletform.h"
@@ -74,6 +76,8 @@ ComfortPage::ComfortPage(QWidget *tab, ComfortShared shared, ControllerTransfer 
     connect(Btn_Holzkessel, &QPushButton::clicked, this, &ComfortPage::Btn_HolzkesselClick);
     connect(Btn_Schwimmbad, &QPushButton::clicked, this, &ComfortPage::Btn_SchwimmbadClick);
     connect(Btn_KelvoKlima, &QPushButton::clicked, this, &ComfortPage::Btn_KelvoKlimaClick);
+    connect(Btn_HK3, &QPushButton::clicked, this, &ComfortPage::Btn_HK3Click);
+    connect(Btn_Si_Kas, &QPushButton::clicked, this, &ComfortPage::Btn_Si_KasClick);
     connect(Button99, &QPushButton::clicked, this, &ComfortPage::Button99Click);
     ConnectProgramButtons(tab, ComfortProgramButtons(), this, [this](int i) { editProgram(i); });
     // Until the first show: no expansion stage known.
@@ -89,6 +93,8 @@ void ComfortPage::retranslate() {
     // The caption of the option the last show found, in the new language.
     m_options = ComfortOptionsFor(m_flags, m_state->ComfortVersionAtShow, m_shownII, m_state->Role);
     Btn_Si_Kas->setText(m_options.siKasCaption);
+    if (TAnlageSiKasForm *d = cascadeDialog())
+        d->SetGroups(m_options.stratifiedStoreGroup, m_options.cascadeGroup, m_options.siKasCaption);
 }
 
 bool ComfortPage::eventFilter(QObject *watched, QEvent *event) {
@@ -134,7 +140,11 @@ void ComfortPage::applyOptions() {
     Btn_Si_Kas->setVisible(o.siKas);
     Btn_KelvoKlima->setVisible(o.cooling);
     Btn_Si_Kas->setText(o.siKasCaption);
+    if (TAnlageSiKasForm *d = cascadeDialog())
+        d->SetGroups(o.stratifiedStoreGroup, o.cascadeGroup, o.siKasCaption);
 }
+
+TAnlageSiKasForm *ComfortPage::cascadeDialog() const { return m_dialogs.cascade ? m_dialogs.cascade : AnlageSiKasForm; }
 
 void ComfortPage::Btn_SetUhrComfortClick() {
     SetControllerClock(idleTransfer(), Ed_CF_Date->text(), Ed_CF_Uhr->text());
@@ -213,6 +223,19 @@ void ComfortPage::Btn_KelvoKlimaClick() {
         picker->setDate(ComfortDate(image.u16(at)));
 }
 
+void ComfortPage::Btn_HK3Click() {
+    if (THK3Form *d = m_dialogs.hk3 ? m_dialogs.hk3 : HK3Form)
+        d->exec();
+}
+
+void ComfortPage::Btn_Si_KasClick() {
+    TAnlageSiKasForm *d = cascadeDialog();
+    if (!d)
+        return;
+    d->SetVariant(m_transfer ? m_transfer->ExpansionFlags() : 0);
+    d->Edit();
+}
+
 void ComfortPage::Btn_MoniComfortClick() {
     TMoniComfortForm *monitor = m_monitor ? m_monitor : MoniComfortForm;
     if (!monitor)
@@ -224,14 +247,8 @@ void ComfortPage::Btn_MoniComfortClick() {
 
 void ComfortPage::FillModeCombos(const ComfortTextTables &tables) {
     constexpr int kHeatingModes = 18;
-    for (QComboBox *combo : {CB_CF_BA1, CB_CF_BA2}) {
-        const int index = combo->currentIndex();
-        const QSignalBlocker quiet(combo);
-        combo->clear();
-        for (int i = 0; i < kHeatingModes; ++i)
-            combo->addItem(tables.ComfortModeTexts[size_t(i)]);
-        combo->setCurrentIndex(index);
-    }
+    for (QComboBox *combo : {CB_CF_BA1, CB_CF_BA2})
+        RefillCombo(combo, std::span(tables.ComfortModeTexts).first(kHeatingModes));
 }
 
 uint8_t *ComfortPage::bits() { return m_transfer ? m_transfer->BitsBlock() : m_ownBits; }

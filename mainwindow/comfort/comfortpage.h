@@ -35,6 +35,8 @@ class TPelletForm;
 class TAnlageHolzForm;
 class TKKForm;
 class TSBForm;
+class THK3Form;
+class TAnlageSiKasForm;
 
 // The shared state of the main window the page works on.
 using ComfortShared = PageShared<ComfortSettings>;
@@ -49,6 +51,8 @@ struct ComfortPageDialogs {
     TAnlageHolzForm *woodBoiler = nullptr;
     TKKForm *cooling = nullptr;
     TSBForm *pool = nullptr;
+    THK3Form *hk3 = nullptr;
+    TAnlageSiKasForm *cascade = nullptr;
 };
 
 // The controls are the layout's own members (Ui::ComfortPage), set up in the
@@ -97,6 +101,8 @@ public:
     // the image first, where the dialog shows and stores them, and come
     // back from there, also after "Abbrechen".
     void Btn_KelvoKlimaClick();
+    void Btn_HK3Click();        // "Heizkreis 3"
+    void Btn_Si_KasClick();     // "KAS + SI": the variant of the expansion flags, then the dialog
     void Button99Click();       // "Set" of "Seriennummer"
     // Job 6, then job 7 where the firmware has it, and the option buttons.
     void Tab_ComfortShow();
@@ -134,6 +140,7 @@ private:
     void applySurplusHeatVisibility();
     void editProgram(int button);
     void applyOptions();
+    TAnlageSiKasForm *cascadeDialog() const;
     // A job the page starts itself: none while a run or the page's show is on.
     ControllerTransfer *idleTransfer() const { return m_run.busy() || m_showing ? nullptr : m_transfer; }
     void writeFile(ConfigWriter &file) const;

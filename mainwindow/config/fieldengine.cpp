@@ -362,6 +362,43 @@ bool storeName(const Field &f, const QString &text, SettingsView &view, int at, 
     return true;
 }
 
+// Index: the item a byte shows, and the byte an item stores.
+int itemOfByte(const Field &f, int64_t byte) {
+    for (const Item &i : f.items)
+        if (i.byte == byte)
+            return i.index;
+    return f.other;
+}
+QString showIndex(const Field &f, const SettingsView &image, int at) {
+    const int64_t value = raw(f, image, at);
+    return f.items.empty() ? indexText(f, value) : QString::number(itemOfByte(f, value));
+}
+bool storeIndex(const Field &f, const QString &text, SettingsView &image, int at, const Variant &v) {
+    if (f.items.empty())
+        return storeNumber<typedWhole, storedIndex>(f, text, image, at, v);
+    const auto byteOf = [&f](int32_t index) -> std::optional<int> {
+        for (const Item &i : f.items)
+            if (i.index == index)
+                return i.byte;
+        return std::nullopt;
+    };
+    int32_t index = -1;
+    if (!platform::ParseInt(text, &index))
+        index = -1;
+    std::optional<int> byte = byteOf(index);
+    if (!byte) {
+        if (f.onBad == OnBad::Refuse)
+            return refuse(f, v);
+        reportBadEntry(f, v);
+        if (f.onBad == OnBad::Keep)
+            return true;
+        byte = byteOf(int32_t(f.fallback));
+    }
+    if (byte)
+        putRaw(f, image, at, *byte);
+    return true;
+}
+
 QString showNothing(const Field &, const SettingsView &, int) { return {}; }
 bool storeNothing(const Field &, const QString &, SettingsView &, int, const Variant &) { return true; }
 
@@ -385,7 +422,7 @@ constexpr Converter kConverters[] = {
     {Conversion::TimesTen, showNumber<timesTenText>, storeNumber<typedWhole, storedTimesTen>, enteredTenths},
     {Conversion::Halves, showNumber<tenthsText>, storeNumber<checkedReal<float>, storedHalves>, enteredTenths},
     {Conversion::Fives, showNumber<plainText>, storeNumber<typedWhole, storedFives>, enteredPlain},
-    {Conversion::Index, showNumber<indexText>, storeNumber<typedWhole, storedIndex>, enteredIndex},
+    {Conversion::Index, showIndex, storeIndex, enteredIndex},
     {Conversion::Date, showDate, storeDate, enteredPlain},
     {Conversion::Text, showText, storeText, enteredPlain},
     {Conversion::MonthYear, showNumber<monthYearText>, storeNumber<typedForm<parseMonthYear>, storedPlain>,
@@ -451,6 +488,8 @@ void setFileText(const Field &f, FieldTexts &texts, const QString &text, const V
         texts.setText(controlName(f, v), QString::fromLatin1(f.absent));
         return;
     }
+    if (f.fileStrict && !text.startsWith(QLatin1Char('1')) && !text.startsWith(QLatin1Char('0')))
+        return;
     if (f.conversion != Conversion::Choice) {
         texts.setText(controlName(f, v), text);
         return;
@@ -530,16 +569,6 @@ bool storeText(const Field &f, const QString &text, Bytes &bytes, const Variant 
     return converterOf(f.conversion).store(f, text, p.view, p.at, v);
 }
 
-bool storeValues(Table table, Bytes &bytes, const FieldTexts &texts, const Variant &v, bool fromFile) {
-    for (const Field &f : table) {
-        const QString text = f.conversion == Conversion::Choice ? QString::number(CheckedChoice(f, texts, v))
-                                                                : texts.text(controlName(f, v));
-        if (!storeText(f, text, bytes, v, fromFile))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool StoreText(const Field &f, const QString &text, Bytes &bytes, const Variant &v) {
@@ -570,7 +599,19 @@ void ShowValues(Table table, const Bytes &bytes, FieldTexts &texts, const Varian
 }
 
 bool StoreValues(Table table, Bytes &bytes, const FieldTexts &texts, const Variant &v) {
-    return storeValues(table, bytes, texts, v, false);
+    return StoreValues(table, bytes, texts, v, Store::Entry);
+}
+
+bool StoreValues(Table table, Bytes &bytes, const FieldTexts &texts, const Variant &v, Store store) {
+    for (const Field &f : table) {
+        if (store == Store::Load && f.keepOnLoad)
+            continue;
+        const QString text = f.conversion == Conversion::Choice ? QString::number(CheckedChoice(f, texts, v))
+                                                                : texts.text(controlName(f, v));
+        if (!storeText(f, text, bytes, v, store == Store::Load))
+            return false;
+    }
+    return true;
 }
 
 namespace {
@@ -592,6 +633,10 @@ void WriteCfg(ConfigWriter &file, const QString &key, Table table, const Setting
 void WriteCfg(ConfigWriter &file, const QString &key, Table table, const Bytes &bytes, FieldTexts &texts,
               const Variant &v) {
     ShowValues(table, bytes, texts, v);
+    WriteShownCfg(file, key, table, texts, v);
+}
+
+void WriteShownCfg(ConfigWriter &file, const QString &key, Table table, const FieldTexts &texts, const Variant &v) {
     QStringList values;
     for (const Field *f : fileOrder(table))
         values << (f->conversion == Conversion::Choice ? fileTextOfChoice(*f, CheckedChoice(*f, texts, v))
@@ -607,11 +652,19 @@ bool ReadCfgLine(const QString &line, const QString &key, Table table, SettingsV
 
 bool ReadCfgLine(const QString &line, const QString &key, Table table, Bytes &bytes, FieldTexts &texts,
                  const Variant &v, std::span<const int> shorter, Unseparated unseparated) {
+    const LineFields read = ReadCfgFields(line, key, table, texts, v, shorter, unseparated);
+    if (read == LineFields::Complete)
+        StoreValues(table, bytes, texts, v, Store::Load);
+    return read != LineFields::NotMine;
+}
+
+LineFields ReadCfgFields(const QString &line, const QString &key, Table table, FieldTexts &texts, const Variant &v,
+                         std::span<const int> shorter, Unseparated unseparated) {
     if (!KeyMatches(line, key))
-        return false;
+        return LineFields::NotMine;
     const QString value = CfgValue(line, key);
     if (unseparated == Unseparated::Ignored && !value.contains(QLatin1Char(';')))
-        return true;
+        return LineFields::Dropped;
     const std::vector<const Field *> rows = fileOrder(table);
     const int full = int(rows.size());
     const int fewest = shorter.empty() ? full : std::min(full, shorter.front());
@@ -624,7 +677,7 @@ bool ReadCfgLine(const QString &line, const QString &key, Table table, Bytes &by
         if (end < 0) {
             if (i + 1 < fewest) {
                 platform::ShowMessage(LoadText("_SFehlerImAufbauDer"));
-                return true;
+                return LineFields::Dropped;
             }
             end = value.size();
             present = i + 1;
@@ -646,8 +699,7 @@ bool ReadCfgLine(const QString &line, const QString &key, Table table, Bytes &by
         const Field &f = *rows[size_t(i)];
         setFileText(f, texts, QString::fromLatin1(f.absent ? f.absent : ""), v);
     }
-    storeValues(table, bytes, texts, v, true);
-    return true;
+    return LineFields::Complete;
 }
 
 } // namespace fields

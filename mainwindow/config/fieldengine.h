@@ -68,6 +68,12 @@ enum class Shown : uint8_t { ByConversion, Tenths, InRange };
 // Keep: the message, and the image keeps its bytes.
 enum class OnBad : uint8_t { Fallback, Refuse, Keep };
 
+// An Index row's item and the byte it stands for.
+struct Item {
+    int byte;
+    int index; // -1: no selection
+};
+
 // The label of a row's message; a record variant picks its own (variant
 // index 0, 1, 2).
 struct Label {
@@ -131,11 +137,20 @@ struct Field {
     const char *absent = nullptr;
     // Name: written in front of the name ("HK1:").
     const char *prefix = nullptr;
-    // Choice: the button an image value outside the choices shows (-1: none).
+    // Choice: the button an image value outside the choices shows (-1: none);
+    // Index with `items`: the item such a byte shows.
     int other = -1;
     // Index: the byte of the combo's first item, the image holding it plus
     // the item's index. A byte below it shows the first item.
     int first = 0;
+    // Index: the byte each item stands for, where it is not its index; a
+    // byte shows the first pair's item, an item stores the first pair's
+    // byte (an item without a pair, no selection among them, is a bad entry).
+    std::span<const Item> items = {};
+    // Bit: a file text other than "1…" or "0…" leaves the box as it is.
+    bool fileStrict = false;
+    // Not in the file line: a load leaves the row's bytes as they are.
+    bool keepOnLoad = false;
 };
 
 // The bytes a table reaches: the image, and the switch bits that rows with
@@ -162,6 +177,8 @@ constexpr bool CheckRow(const Field &f) {
         throw "only a whole number or tenths row has decimals";
     if (f.first != 0 && f.conversion != Conversion::Index)
         throw "only an index row has a first item's byte";
+    if (f.first != 0 && !f.items.empty())
+        throw "an index row maps its items by `first` or by `items`, not both";
     switch (f.conversion) {
     case Conversion::Text:
     case Conversion::Name:
@@ -254,6 +271,10 @@ void ShowValues(Table table, const SettingsView &image, FieldTexts &texts, const
 bool StoreValues(Table table, SettingsView &image, const FieldTexts &texts, const Variant &v = {});
 void ShowValues(Table table, const Bytes &bytes, FieldTexts &texts, const Variant &v = {});
 bool StoreValues(Table table, Bytes &bytes, const FieldTexts &texts, const Variant &v = {});
+// What a store is: the entries of the controls, or a file line's fields,
+// which leave the rows the line does not carry (`keepOnLoad`).
+enum class Store : uint8_t { Entry, Load };
+bool StoreValues(Table table, Bytes &bytes, const FieldTexts &texts, const Variant &v, Store store);
 
 // A dialog's file line: ShowValues, then `key` + "= " + the file fields
 // joined by ';'.
@@ -261,6 +282,9 @@ void WriteCfg(ConfigWriter &file, const QString &key, Table table, const Setting
               const Variant &v = {});
 void WriteCfg(ConfigWriter &file, const QString &key, Table table, const Bytes &bytes, FieldTexts &texts,
               const Variant &v = {});
+// The line of the controls as they stand, without showing first.
+void WriteShownCfg(ConfigWriter &file, const QString &key, Table table, const FieldTexts &texts,
+                   const Variant &v = {});
 // Acts only on a line that begins with `key` + '='; the value begins two
 // characters after the key. Each field but the last ends at its ';'; a
 // missing one shows "Fehler im Aufbau der Konfigurationsdatei" and drops the
@@ -282,6 +306,11 @@ enum class Unseparated : uint8_t { Malformed, Ignored };
 bool ReadCfgLine(const QString &line, const QString &key, Table table, Bytes &bytes, FieldTexts &texts,
                  const Variant &v = {}, std::span<const int> shorter = {},
                  Unseparated unseparated = Unseparated::Malformed);
+// ReadCfgLine's first half: the fields into the controls, nothing stored.
+enum class LineFields : uint8_t { NotMine, Dropped, Complete };
+LineFields ReadCfgFields(const QString &line, const QString &key, Table table, FieldTexts &texts,
+                         const Variant &v = {}, std::span<const int> shorter = {},
+                         Unseparated unseparated = Unseparated::Malformed);
 
 // The radio button of a Choice row that is checked (the last one when the
 // texts have more), -1 for none.

@@ -45,13 +45,7 @@ void readLine(const FileSection &s, const QString &line, SettingsView &image, Se
         const QString value = CfgValue(line, keyOf(l));
         switch (l.kind) {
         case Kind::Control: texts.setText(QString::fromLatin1(l.control), value); break;
-        case Kind::Program:
-            // A malformed line keeps the pairs before its gap: they are the file's.
-            if (uint8_t *p = programAt(image, l.at)) {
-                ReadCfgClockProgram(line, keyOf(l), p);
-                image.record(l.at, kClockProgramBytes);
-            }
-            break;
+        case Kind::Program: ReadProgramLine(line, keyOf(l), image, l.at); break;
         case Kind::BitsByte: bits.putU8(l.at, uint8_t(DecimalPrefix(value))); break;
         case Kind::ImageByte: image.putU8(l.at, uint8_t(DecimalPrefix(value))); break;
         case Kind::LowFirstWord: {
@@ -69,6 +63,22 @@ void readLine(const FileSection &s, const QString &line, SettingsView &image, Se
 
 } // namespace
 
+void WriteProgramLine(ConfigWriter &file, const QString &key, const SettingsView &image, int offset) {
+    if (const uint8_t *p = programAt(image, offset))
+        file.WriteCfgClockProgram(key, p);
+}
+
+bool ReadProgramLine(const QString &line, const QString &key, SettingsView &image, int offset) {
+    if (!KeyMatches(line, key))
+        return false;
+    // A malformed line keeps the pairs before its gap: they are the file's.
+    if (uint8_t *p = programAt(image, offset)) {
+        ReadCfgClockProgram(line, key, p);
+        image.record(offset, kClockProgramBytes);
+    }
+    return true;
+}
+
 void WriteFileLines(const FileSection &s, ConfigWriter &file, const SettingsView &image, const uint8_t *bits,
                     const ControllerVersions &versions, const fields::FieldTexts &texts, FileSlots *slotLines) {
     for (const FileLine &l : s.lines) {
@@ -76,10 +86,7 @@ void WriteFileLines(const FileSection &s, ConfigWriter &file, const SettingsView
             continue;
         switch (l.kind) {
         case Kind::Control: file.WriteCfgLine(keyOf(l), texts.text(QString::fromLatin1(l.control))); break;
-        case Kind::Program:
-            if (const uint8_t *p = programAt(image, l.at))
-                file.WriteCfgClockProgram(keyOf(l), p);
-            break;
+        case Kind::Program: WriteProgramLine(file, keyOf(l), image, l.at); break;
         case Kind::BitsByte: file.WriteCfgByte(keyOf(l), bits[l.at]); break;
         case Kind::ImageByte: file.WriteCfgByte(keyOf(l), image.u8(l.at)); break;
         case Kind::LowFirstWord:

@@ -77,6 +77,12 @@ struct FileSection {
     bool ControllerVersions::*secondGeneration;
 };
 
+// The clock program at `offset` as the line of `key`, when it lies wholly
+// in the image; and such a line read into it (its bytes recorded), true
+// when the line is the key's.
+void WriteProgramLine(ConfigWriter &file, const QString &key, const SettingsView &image, int offset);
+bool ReadProgramLine(const QString &line, const QString &key, SettingsView &image, int offset);
+
 // A line of the section carries the text of `control`.
 bool FileCarries(const FileSection &section, const QString &control);
 

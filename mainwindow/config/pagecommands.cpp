@@ -8,8 +8,10 @@
 #include "platform/numbers.h"
 #include "platform/pcclock.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 bool SetControllerClock(ControllerTransfer *transfer, const QString &date, const QString &time) {
     platform::SetShortDateFormat(QStringLiteral("dd.mm.yy"));
@@ -41,4 +43,13 @@ void EditProgram(TSchaltForm &editor, SettingsView image, const ProgramButton &p
     if (editor.Edit(LoadText(p.caption), program.data(), kDefaultClockPrograms[p.defaults].program.data(), p.kind) ==
         TSchaltForm::kOk)
         image.record(p.offset, kClockProgramBytes);
+}
+
+void RefillCombo(QComboBox *combo, std::span<const QString> items) {
+    const int index = combo->currentIndex();
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    for (const QString &t : items)
+        combo->addItem(t);
+    combo->setCurrentIndex(index);
 }

@@ -9,6 +9,7 @@
 #include <span>
 
 class ControllerTransfer;
+class QComboBox;
 class QLineEdit;
 class QObject;
 class QWidget;
@@ -28,3 +29,7 @@ void ConnectProgramButtons(QWidget *tab, std::span<const ProgramButton> buttons,
 // The editor on the button's program in `image`; the program counts as
 // known to this run once OK wrote it back.
 void EditProgram(TSchaltForm &editor, SettingsView image, const ProgramButton &button);
+
+// The combo's items anew (a language switch), keeping its selected index,
+// without a change signal.
+void RefillCombo(QComboBox *combo, std::span<const QString> items);

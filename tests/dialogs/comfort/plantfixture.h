@@ -2,7 +2,12 @@
 // The plant data of a plausible Comfort installation in the fields of the
 // boiler and circuit dialogs, written byte by byte, so that every field
 // shown passes its own check.
+#include "mainwindow/comfort/comfortsettings.h"
 #include "mainwindow/config/settingsimage.h"
+
+#include <QMap>
+#include <QtTest>
+#include <cstring>
 
 #include <QString>
 #include <utility>
@@ -119,3 +124,17 @@ inline void PlausiblePlantData(SettingsView v) {
         v.putText(at, 15, QString::fromLatin1(name));
 }
 
+
+// The image differs from `before` in exactly `changes` (offset, bytes).
+inline void CompareImage(const ComfortSettings &image, const ComfortSettings &before,
+                         const QMap<int, QByteArray> &changes) {
+    ComfortSettings expected = before;
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        std::memcpy(expected.data() + it.key(), it.value().constData(), size_t(it.value().size()));
+    for (int i = 0; i < image.size(); ++i)
+        if (image.data()[i] != expected.data()[i])
+            QFAIL(qPrintable(QStringLiteral("byte %1: %2, expected %3")
+                                 .arg(i)
+                                 .arg(image.data()[i], 2, 16, QLatin1Char('0'))
+                                 .arg(expected.data()[i], 2, 16, QLatin1Char('0'))));
+}

@@ -55,18 +55,6 @@ class TestPlantDialogs : public QObject {
     ComfortDialogs dialogs() const {
         return {kessel.get(), anlage.get(), zirk.get(), pellet.get(), plantPellet.get(), wood.get()};
     }
-    // The image differs from `before` in exactly `changes`.
-    static void compareImage(const ComfortSettings &image, const ComfortSettings &before, const Changes &changes) {
-        ComfortSettings expected = before;
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            std::memcpy(expected.data() + it.key(), it.value().constData(), size_t(it.value().size()));
-        for (int i = 0; i < image.size(); ++i)
-            if (image.data()[i] != expected.data()[i])
-                QFAIL(qPrintable(QStringLiteral("byte %1: %2, expected %3")
-                                     .arg(i)
-                                     .arg(image.data()[i], 2, 16, QLatin1Char('0'))
-                                     .arg(expected.data()[i], 2, 16, QLatin1Char('0'))));
-    }
 
 private slots:
     void initTestCase() { platform::SetDecimalSeparator(QLatin1Char(',')); }
@@ -267,7 +255,7 @@ private slots:
         const ComfortSettings installation = image;
         lines.ReadLine(Slot(slot), line, versions);
         QCOMPARE(env.messages.texts(), messages);
-        compareImage(image, installation, changes);
+        CompareImage(image, installation, changes);
         QCOMPARE(bytesAt(comfortBits, 0, 2).toHex(), bits.toHex());
     }
 
@@ -454,7 +442,7 @@ private slots:
         MapTexts page;
         ReadComfortSection(file, state.ComfortImage, comfortBits, known, page, &lines);
         QCOMPARE(int(known.ComfortVersion), 13320);
-        compareImage(state.ComfortImage, before, {{2043, QByteArray::fromHex("0319")}});
+        CompareImage(state.ComfortImage, before, {{2043, QByteArray::fromHex("0319")}});
         QCOMPARE(bytesAt(comfortBits, 0, 2).toHex(), QByteArray("4004"));
         QVERIFY(env.messages.entries().isEmpty());
     }
@@ -495,7 +483,7 @@ private slots:
         });
         QCOMPARE(wood->Edit(), ok ? 1 : 2);
         QCOMPARE(env.messages.texts(), QStringList());
-        compareImage(image, before,
+        CompareImage(image, before,
                      ok ? Changes{{1284, QByteArray::fromHex("11")}, {3644, QByteArray::fromHex("00")}} : Changes{});
         QCOMPARE(bytesAt(comfortBits, 1, 1).toHex(), ok ? QByteArray("ff") : QByteArray("ef"));
     }
@@ -537,7 +525,7 @@ private slots:
         Changes changes{{2044, QByteArray::fromHex("1e")}};
         if (plantData)
             changes[2049] = QByteArray::fromHex("5a");
-        compareImage(image, before, changes);
+        CompareImage(image, before, changes);
 
         pellet->CB_BA_Pel->setCurrentIndex(2);
         const std::array<QString, 4> texts{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
@@ -580,10 +568,10 @@ private slots:
             QCOMPARE(env.messages.texts(),
                      (QStringList{QString::fromUtf8("Ungültiger Wert für Minimale Leistung Pelletsofen"),
                                   QString::fromUtf8("Ungültiger Wert für Maximale Leistung Pelletsofen")}));
-            compareImage(image, before, {{3659, QByteArray::fromHex("14fffa")}});
+            CompareImage(image, before, {{3659, QByteArray::fromHex("14fffa")}});
         } else {
             QCOMPARE(env.messages.texts(), QStringList());
-            compareImage(image, before, {});
+            CompareImage(image, before, {});
         }
     }
 
@@ -613,7 +601,7 @@ private slots:
         });
         QCOMPARE(zirk->Edit(ZirkRecord::Compact(compact)), 1);
         QCOMPARE(env.messages.texts(), QStringList());
-        compareImage(comfort, comfortBefore, {{1028, QByteArray::fromHex("0017")}});
+        CompareImage(comfort, comfortBefore, {{1028, QByteArray::fromHex("0017")}});
         std::vector<uint8_t> compactExpected = compactBefore;
         compactExpected[ZirkRecord::kCompactOffset + 1] = 0;
         QVERIFY(bytes == compactExpected);
@@ -626,7 +614,7 @@ private slots:
         zirk->SetRecord(TZirkForm::CompactRecord);
         QVERIFY(zirk->ReadCfgLine(QStringLiteral("AnlZirk= 7;1;4,5")));
         QCOMPARE(int(compact.u32(ZirkRecord::kCompactOffset)), 0x0701002d);
-        compareImage(comfort, comfortBefore, {{1028, QByteArray::fromHex("0017")}});
+        CompareImage(comfort, comfortBefore, {{1028, QByteArray::fromHex("0017")}});
         // A record that does not lie wholly in its image reads zeros and stores nothing.
         std::vector<uint8_t> small(ZirkRecord::kCompactOffset + 3, 0x11);
         const ZirkRecord cut = ZirkRecord::Compact(SettingsView(small, ByteOrder::Big));
