@@ -513,31 +513,6 @@ QList<Reply> ControllerBus::onTelegram(const Received &t) {
     return out;
 }
 
-Bus::Bus(QList<std::shared_ptr<ControllerModel>> controllers) : m_controllers(std::move(controllers)) {}
-
-QList<Reply> Bus::onTelegram(const Received &t) {
-    if (m_controllers.isEmpty())
-        return {};
-    const QByteArray payload = t.payload();
-    const bool request = t.code() == 10 && payload.size() >= 3 &&
-                         (uint8_t(payload[0]) == ControllerModel::kRead || uint8_t(payload[0]) == ControllerModel::kWrite);
-    if (request) {
-        for (const auto &c : m_controllers)
-            if (c->device() == uint8_t(payload[1]))
-                return c->onTelegram(t);
-        return {};
-    }
-    ControllerModel &first = *m_controllers.first();
-    QList<Reply> out = first.onTelegram(t);
-    if (t.code() == 10 && payload.size() == 1 && uint8_t(payload[0]) == 22) {
-        const auto delay = first.ackDelayMs.find(22);
-        const double ackAt = delay == first.ackDelayMs.end() ? 0 : std::max(0.0, delay->second);
-        for (int i = 1; i < m_controllers.size(); ++i)
-            out << Reply::raw(m_controllers[i]->versionTelegram()).after(ackAt + first.pollSpacingMs * (i + 1));
-    }
-    return out;
-}
-
 int ComfortModel::LastBlockLength(int generation, int version) {
     if (generation < 2)
         return 0;

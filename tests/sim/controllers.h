@@ -252,19 +252,6 @@ public:
     CompactModel() : ControllerModel(13, kMemorySize, kBitsSize) {}
 };
 
-// Controllers on one bus behind one interface device: a request goes to the
-// controller it names; the first controller's interface answers everything
-// else (acknowledgements, live values), and after version polling the
-// others' version answers follow its own.
-class Bus : public Personality {
-public:
-    explicit Bus(QList<std::shared_ptr<ControllerModel>> controllers);
-    QList<Reply> onTelegram(const Received &t) override;
-
-private:
-    QList<std::shared_ptr<ControllerModel>> m_controllers;
-};
-
 // The Solar (device 11): its settings answer of a chosen length n (n - 2
 // bytes of its block from T4), the frost variables, its error-memory
 // entries by index (answered as device 17), the block written by job 11
