@@ -1,7 +1,7 @@
 #pragma once
 // Forms still without their content: the monitor windows and the controller
-// dialogs (the Comfort, Compact and Solar monitors have their own files in
-// dialogs/monitors).
+// dialogs (the Comfort, Compact, Solar and Solar II monitors have their own files
+// in dialogs/monitors, the Solar II plant data in dialogs/solar).
 #include "platform/pendingform.h"
 
 class TMoniFWRForm;
@@ -12,8 +12,6 @@ class TKKForm;
 class TAnlageKKForm;
 class TSBForm;
 class TAnlageSBForm;
-class TAnlSol2Form;
-class TMonitorSolar2;
 class TAnlageSiKasForm;
 class THK3Form;
 
@@ -25,8 +23,6 @@ extern TKKForm *KKForm;
 extern TAnlageKKForm *AnlageKKForm;
 extern TSBForm *SBForm;
 extern TAnlageSBForm *AnlageSBForm;
-extern TAnlSol2Form *AnlSol2Form;
-extern TMonitorSolar2 *MonitorSolar2;
 extern TAnlageSiKasForm *AnlageSiKasForm;
 extern THK3Form *HK3Form;
 
@@ -38,7 +34,5 @@ MV_PENDING_FORM(TKKForm, KKForm)
 MV_PENDING_FORM(TAnlageKKForm, AnlageKKForm)
 MV_PENDING_FORM(TSBForm, SBForm)
 MV_PENDING_FORM(TAnlageSBForm, AnlageSBForm)
-MV_PENDING_FORM(TAnlSol2Form, AnlSol2Form)
-MV_PENDING_FORM(TMonitorSolar2, MonitorSolar2)
 MV_PENDING_FORM(TAnlageSiKasForm, AnlageSiKasForm)
 MV_PENDING_FORM(THK3Form, HK3Form)

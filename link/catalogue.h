@@ -834,6 +834,19 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Umschaltung Solar VL", "_SUmschaltungSolarVL"), 65316},
     {QT_TRANSLATE_NOOP3("Catalogue", "T2 = Speicher oben", "_ST2SpeicherOben"), 65321},
     {QT_TRANSLATE_NOOP3("Catalogue", "VL Dampfsperre", "_SVLDampfsperre"), 65339},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Setze Startdatum", "_SSetzeStartdatum"), 65517},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Setze manuellen Eintrag", "_SSetzeManuellenEintrag"), 65518},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Setze Serienummer und Hardware", "_SSetzeSerienummerUndHardware"), 65519},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Index ungültig!", "_SIndexUngultig"), 65520},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Wert ungültig!", "_SWertUngultig"), 65521},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Keine gültige Konfiguration im Speicher", "_SKeineGultigeKonfiguration"), 65522},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Summe Stagnation", "_SSummeStagnation"), 65523},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Maximaltemperatur Speicher 1", "_SMaximaltemperaturSpeicher1"), 65524},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Maximaltemperatur Speicher 2", "_SMaximaltemperaturSpeicher2"), 65525},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Maximale Vorlauftemp. der Heizkreise :", "_SMaximaleVorlauftempHeizkreise"), 65526},
+    {QT_TRANSLATE_NOOP3("Catalogue", "FLOW", "_SFLOW"), 65527},
+    {QT_TRANSLATE_NOOP3("Catalogue", "KelvoSolar II Werte", "_SKelvoSolarIIWerte"), 65528},
+    {QT_TRANSLATE_NOOP3("Catalogue", "'%1' ist kein gültiger Integerwert", "_SKeinGultigerIntegerwert"), 65529},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);

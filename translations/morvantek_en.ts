@@ -2259,6 +2259,71 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>Solar controller values</translation>
     </message>
     <message>
+        <source>Setze Startdatum</source>
+        <comment>_SSetzeStartdatum</comment>
+        <translation>Setting the start date</translation>
+    </message>
+    <message>
+        <source>Setze manuellen Eintrag</source>
+        <comment>_SSetzeManuellenEintrag</comment>
+        <translation>Setting a manual entry</translation>
+    </message>
+    <message>
+        <source>Setze Serienummer und Hardware</source>
+        <comment>_SSetzeSerienummerUndHardware</comment>
+        <translation>Setting serial number and hardware</translation>
+    </message>
+    <message>
+        <source>Index ungültig!</source>
+        <comment>_SIndexUngultig</comment>
+        <translation>Invalid index!</translation>
+    </message>
+    <message>
+        <source>Wert ungültig!</source>
+        <comment>_SWertUngultig</comment>
+        <translation>Invalid value!</translation>
+    </message>
+    <message>
+        <source>Keine gültige Konfiguration im Speicher</source>
+        <comment>_SKeineGultigeKonfiguration</comment>
+        <translation>No valid configuration in memory</translation>
+    </message>
+    <message>
+        <source>Summe Stagnation</source>
+        <comment>_SSummeStagnation</comment>
+        <translation>Total stagnation</translation>
+    </message>
+    <message>
+        <source>Maximaltemperatur Speicher 1</source>
+        <comment>_SMaximaltemperaturSpeicher1</comment>
+        <translation>Maximum temperature store 1</translation>
+    </message>
+    <message>
+        <source>Maximaltemperatur Speicher 2</source>
+        <comment>_SMaximaltemperaturSpeicher2</comment>
+        <translation>Maximum temperature store 2</translation>
+    </message>
+    <message>
+        <source>Maximale Vorlauftemp. der Heizkreise :</source>
+        <comment>_SMaximaleVorlauftempHeizkreise</comment>
+        <translation>Maximum flow temp. of the heating circuits :</translation>
+    </message>
+    <message>
+        <source>FLOW</source>
+        <comment>_SFLOW</comment>
+        <translation>FLOW</translation>
+    </message>
+    <message>
+        <source>KelvoSolar II Werte</source>
+        <comment>_SKelvoSolarIIWerte</comment>
+        <translation>KelvoSolar II values</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <comment>_SKeinGultigerIntegerwert</comment>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
         <source>PKK3</source>
         <comment>_SPKK31</comment>
         <translation>PKK3</translation>
