@@ -172,6 +172,7 @@ private slots:
         QTest::newRow("read duplicated") << false << "duplicated" << QStringList() << true;
         QTest::newRow("read short") << false << "short data" << noData << false;
         QTest::newRow("read other device") << false << "other device" << noData << false;
+        QTest::newRow("read bad checksum") << false << "bad checksum" << noData << false;
         QTest::newRow("read code 250") << false << "250" << noData << false;
         QTest::newRow("read line lost") << false << "unplugged" << noData << false;
         QTest::newRow("read second controller") << false << "second controller" << QStringList() << true;
@@ -180,6 +181,7 @@ private slots:
         QTest::newRow("write duplicated") << true << "duplicated" << QStringList() << true;
         QTest::newRow("write short") << true << "short data" << QStringList() << true;
         QTest::newRow("write other device") << true << "other device" << QStringList() << true;
+        QTest::newRow("write ack bad checksum") << true << "bad checksum" << unwritten << false;
         QTest::newRow("write line lost") << true << "unplugged" << unwritten << false;
         QTest::newRow("write second controller") << true << "second controller" << QStringList() << true;
     }
@@ -216,6 +218,8 @@ private slots:
             plan.fault = Fault::ShortData;
         else if (fault == QLatin1String("other device"))
             plan.fault = Fault::OtherDevice;
+        else if (fault == QLatin1String("bad checksum"))
+            plan.fault = Fault::BadChecksum;
         else if (fault == QLatin1String("250"))
             model->setAnswerCode(250);
         else if (fault == QLatin1String("unplugged")) {
@@ -243,6 +247,21 @@ private slots:
         QCOMPARE(env.messages.texts(), messages);
         if (!write)
             QCOMPARE(imageBytes(state).toHex(), (done ? changed : before).toHex());
+        if (fault == QLatin1String("unplugged"))
+            return;
+        // The same run without the fault.
+        model->setFault({});
+        model->setAnswerCode(253);
+        env.messages.clear();
+        if (write)
+            page->BitBtn11Click();
+        else
+            page->BitBtn9Click();
+        QCOMPARE(env.messages.texts(), QStringList());
+        if (write)
+            QCOMPARE(model->memory().left(92).toHex(), plausible::Solar2Image().left(92).toHex());
+        else
+            QCOMPARE(imageBytes(state).toHex(), changed.toHex());
     }
 };
 
