@@ -4,5 +4,3 @@ TMoniFWRForm *MoniFWRForm = nullptr;
 TForm_Historie *Form_Historie = nullptr;
 TFWR_Anl_Form *FWR_Anl_Form = nullptr;
 TParaFWRForm *ParaFWRForm = nullptr;
-TAnlSol2Form *AnlSol2Form = nullptr;
-TMonitorSolar2 *MonitorSolar2 = nullptr;

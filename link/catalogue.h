@@ -889,6 +889,19 @@ inline constexpr Row kRows[] = {
     {QT_TRANSLATE_NOOP3("Catalogue", "Kaskade aus 2 Kesseln", "_SKaskadeAus2Kesseln"), 65448},
     {QT_TRANSLATE_NOOP3("Catalogue", "Kaskade aus 3 Kesseln", "_SKaskadeAus3Kesseln"), 65449},
     {QT_TRANSLATE_NOOP3("Catalogue", "Kaskade aus 4 Kesseln", "_SKaskadeAus4Kesseln"), 65450},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Setze Startdatum", "_SSetzeStartdatum"), 65517},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Setze manuellen Eintrag", "_SSetzeManuellenEintrag"), 65518},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Setze Serienummer und Hardware", "_SSetzeSerienummerUndHardware"), 65519},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Index ungültig!", "_SIndexUngultig"), 65520},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Wert ungültig!", "_SWertUngultig"), 65521},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Keine gültige Konfiguration im Speicher", "_SKeineGultigeKonfiguration"), 65522},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Summe Stagnation", "_SSummeStagnation"), 65523},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Maximaltemperatur Speicher 1", "_SMaximaltemperaturSpeicher1"), 65524},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Maximaltemperatur Speicher 2", "_SMaximaltemperaturSpeicher2"), 65525},
+    {QT_TRANSLATE_NOOP3("Catalogue", "Maximale Vorlauftemp. der Heizkreise :", "_SMaximaleVorlauftempHeizkreise"), 65526},
+    {QT_TRANSLATE_NOOP3("Catalogue", "FLOW", "_SFLOW"), 65527},
+    {QT_TRANSLATE_NOOP3("Catalogue", "KelvoSolar II Werte", "_SKelvoSolarIIWerte"), 65528},
+    {QT_TRANSLATE_NOOP3("Catalogue", "'%1' ist kein gültiger Integerwert", "_SKeinGultigerIntegerwert"), 65529},
 };
 
 inline constexpr std::size_t kCount = sizeof(kRows) / sizeof(kRows[0]);

@@ -23,7 +23,10 @@
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/sbform.h"
 #include "dialogs/comfort/zirkform.h"
+#include "dialogs/solar/anlsol2form.h"
 #include "dialogs/solar/solarform.h"
+#include "dialogs/monitors/monitorsolar2.h"
+#include "link/exchange/kommsolar2form.h"
 #include "link/exchange/kommfrischform.h"
 #include "link/exchange/kommsolarform.h"
 #include "link/lan/ethernet_config.h"
@@ -37,6 +40,8 @@
 #include "mainwindow/logger/simpinsetting.h"
 #include "mainwindow/solar/kommsolartransfer.h"
 #include "mainwindow/solar/solarpage.h"
+#include "mainwindow/solar2/kommsolar2transfer.h"
+#include "mainwindow/solar2/solar2page.h"
 #include "mainwindow/update/updatepage.h"
 #include "mainwindow/userlevelcontrols.h"
 #include "platform/clock.h"
@@ -70,6 +75,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     m_updatePage = std::make_unique<UpdatePage>(Tab_Update, m_state);
     m_solarTransfer = std::make_unique<KommSolarTransfer>();
     m_solarPage = std::make_unique<SolarPage>(Tab_Solar, Tab_Frost, m_state, m_solarTransfer.get());
+    m_solar2Transfer = std::make_unique<KommSolar2Transfer>();
+    m_solar2Page = std::make_unique<Solar2Page>(TabSheet1, m_state, m_solar2Transfer.get());
     m_datalogPage = std::make_unique<DatalogPage>(Tab_Datalog, m_state);
     m_datalogPage->setCom(m_com);
     m_alarmPage = std::make_unique<AlarmPage>(Tab_Alarm, *m_datalogPage);
@@ -87,7 +94,7 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     // The plant-data dialogs work on the shared images, versions and role.
     for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{
              KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm, SolarForm, KKForm,
-             AnlageKKForm, SBForm, AnlageSBForm, HK3Form, AnlageSiKasForm})
+             AnlageKKForm, SBForm, AnlageSBForm, HK3Form, AnlageSiKasForm, AnlSol2Form})
         if (dialog)
             dialog->SetShared(m_state);
     // The monitors that show by the controller's version or variant.
@@ -108,6 +115,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     }
     if (KommFrischForm)
         KommFrischForm->SetErrorEntrySink(this);
+    if (KommSolar2Form)
+        KommSolar2Form->SetImage(m_state.Solar2Image.data(), m_state.Solar2Image.size());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -370,6 +379,7 @@ void THaupt::retranslate() {
     retranslateUi(this);
     m_updatePage->retranslate();
     m_solarPage->retranslate();
+    m_solar2Page->retranslate();
     m_datalogPage->retranslate();
     m_alarmPage->retranslate();
     m_compactPage->retranslate();

@@ -39,6 +39,8 @@ class AlarmPage;
 class KommComfortTransfer;
 class SolarPage;
 class KommSolarTransfer;
+class KommSolar2Transfer;
+class Solar2Page;
 class UpdatePage;
 
 // The frame's controls (PageControl and its pages Tab_Update ... Tab_Alarm,
@@ -65,6 +67,8 @@ public:
     SharedState &state() { return m_state; }
     UpdatePage *updatePage() const { return m_updatePage.get(); }
     SolarPage *solarPage() const { return m_solarPage.get(); }
+    // TabSheet1: the Solar II page.
+    Solar2Page *solar2Page() const { return m_solar2Page.get(); }
     DatalogPage *datalogPage() const { return m_datalogPage.get(); }
     AlarmPage *alarmPage() const { return m_alarmPage.get(); }
     // Tab_Comfort: its fields and handlers.
@@ -157,6 +161,8 @@ private:
     std::unique_ptr<UpdatePage> m_updatePage;
     std::unique_ptr<KommSolarTransfer> m_solarTransfer;
     std::unique_ptr<SolarPage> m_solarPage;
+    std::unique_ptr<KommSolar2Transfer> m_solar2Transfer;
+    std::unique_ptr<Solar2Page> m_solar2Page;
     std::unique_ptr<DatalogPage> m_datalogPage;
     std::unique_ptr<AlarmPage> m_alarmPage;
     std::unique_ptr<KommComfortTransfer> m_comfortTransfer;

@@ -16,8 +16,10 @@
 #include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/monitors/monicompactform.h"
 #include "dialogs/monitors/monitorsolar.h"
+#include "dialogs/monitors/monitorsolar2.h"
 #include "dialogs/pendingforms.h"
 #include "dialogs/sms/smsform.h"
+#include "dialogs/solar/anlsol2form.h"
 #include "dialogs/solar/solarform.h"
 #include "firmware/downform.h"
 #include "link/com.h"
@@ -103,7 +105,7 @@ ProgramForms::ProgramForms() {
         make<TAnlSol2Form>("AnlSol2Form");
         make<TEthernetForm>("EthernetForm", *options, *com->UDP);
         make<TEthernet_config>("Ethernet_config", *options, *com->UDP);
-        make<TMonitorSolar2>("MonitorSolar2");
+        make<TMonitorSolar2>("MonitorSolar2", com);
         make<TAnlageSiKasForm>("AnlageSiKasForm");
         make<THK3Form>("HK3Form", std::span<uint8_t>(comfortTransfer->BitsBlock));
         make<TAnlageForm>("AnlageForm", std::span<uint8_t>(comfortTransfer->BitsBlock),

@@ -12,6 +12,7 @@
 #include <array>
 #include "mainwindow/solar/solarerrorreport.h"
 #include "mainwindow/solar/solarsettings.h"
+#include "mainwindow/solar2/solar2settings.h"
 
 #include <cstdint>
 
@@ -54,6 +55,8 @@ struct SharedState {
     // The Solar's last error-memory entry answered (the short form in its
     // first 40 bytes).
     SolarEntryBytes SolarErrorRecord{};
+    // The Solar II controller's settings image (little-endian).
+    Solar2Settings Solar2Image;
 
     // Seconds until the interface device is switched back to normal after a
     // version query; counted down by the main window's one-second timer.

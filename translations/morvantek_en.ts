@@ -2259,6 +2259,71 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>Solar controller values</translation>
     </message>
     <message>
+        <source>Setze Startdatum</source>
+        <comment>_SSetzeStartdatum</comment>
+        <translation>Setting the start date</translation>
+    </message>
+    <message>
+        <source>Setze manuellen Eintrag</source>
+        <comment>_SSetzeManuellenEintrag</comment>
+        <translation>Setting a manual entry</translation>
+    </message>
+    <message>
+        <source>Setze Serienummer und Hardware</source>
+        <comment>_SSetzeSerienummerUndHardware</comment>
+        <translation>Setting serial number and hardware</translation>
+    </message>
+    <message>
+        <source>Index ungültig!</source>
+        <comment>_SIndexUngultig</comment>
+        <translation>Invalid index!</translation>
+    </message>
+    <message>
+        <source>Wert ungültig!</source>
+        <comment>_SWertUngultig</comment>
+        <translation>Invalid value!</translation>
+    </message>
+    <message>
+        <source>Keine gültige Konfiguration im Speicher</source>
+        <comment>_SKeineGultigeKonfiguration</comment>
+        <translation>No valid configuration in memory</translation>
+    </message>
+    <message>
+        <source>Summe Stagnation</source>
+        <comment>_SSummeStagnation</comment>
+        <translation>Total stagnation</translation>
+    </message>
+    <message>
+        <source>Maximaltemperatur Speicher 1</source>
+        <comment>_SMaximaltemperaturSpeicher1</comment>
+        <translation>Maximum temperature store 1</translation>
+    </message>
+    <message>
+        <source>Maximaltemperatur Speicher 2</source>
+        <comment>_SMaximaltemperaturSpeicher2</comment>
+        <translation>Maximum temperature store 2</translation>
+    </message>
+    <message>
+        <source>Maximale Vorlauftemp. der Heizkreise :</source>
+        <comment>_SMaximaleVorlauftempHeizkreise</comment>
+        <translation>Maximum flow temp. of the heating circuits :</translation>
+    </message>
+    <message>
+        <source>FLOW</source>
+        <comment>_SFLOW</comment>
+        <translation>FLOW</translation>
+    </message>
+    <message>
+        <source>KelvoSolar II Werte</source>
+        <comment>_SKelvoSolarIIWerte</comment>
+        <translation>KelvoSolar II values</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <comment>_SKeinGultigerIntegerwert</comment>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
         <source>PKK3</source>
         <comment>_SPKK31</comment>
         <translation>PKK3</translation>
@@ -7030,6 +7095,291 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Solar2Page</name>
+    <message>
+        <source>Betriebsart</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Beladestrategie</source>
+        <translation>Loading strategy</translation>
+    </message>
+    <message>
+        <source>Vorrang Speicher 1</source>
+        <translation>Priority store 1</translation>
+    </message>
+    <message>
+        <source>Max.Speicher 1</source>
+        <translation>Max. store 1</translation>
+    </message>
+    <message>
+        <source>Vorrang Speicher 2</source>
+        <translation>Priority store 2</translation>
+    </message>
+    <message>
+        <source>Max.Speicher 2</source>
+        <translation>Max. store 2</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>WW-Soll :</source>
+        <translation>DHW set :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Störung :</source>
+        <translation>Fault :</translation>
+    </message>
+    <message>
+        <source>Tagesenergie :</source>
+        <translation>Daily energy :</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>Gesamtenergie :</source>
+        <translation>Total energy :</translation>
+    </message>
+    <message>
+        <source>Laufzeit Pumpe :</source>
+        <translation>Pump run time :</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Summe Stagnation :</source>
+        <translation>Total stagnation :</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Data set</translation>
+    </message>
+    <message>
+        <source>Alles Auslesen</source>
+        <translation>Read all</translation>
+    </message>
+    <message>
+        <source>Alles Setzen</source>
+        <translation>Set all</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>S&amp;ave</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Anlagendaten</source>
+        <translation>Plant data</translation>
+    </message>
+    <message>
+        <source>Uhrzeit und Datum</source>
+        <translation>Time and date</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>01.01.00</source>
+        <translation>01.01.00</translation>
+    </message>
+    <message>
+        <source>Stellen</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>von PC</source>
+        <translation>from PC</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>120</source>
+        <translation>120</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Sondereinträge setzen</source>
+        <translation>Set special entries</translation>
+    </message>
+    <message>
+        <source>Datum des Eintrags :</source>
+        <translation>Date of the entry :</translation>
+    </message>
+    <message>
+        <source>Index des Eintrags :</source>
+        <translation>Index of the entry :</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Wert des Eintrags :</source>
+        <translation>Value of the entry :</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>TAnlSol2Form</name>
+    <message>
+        <source>Anlagendaten KelvoSolar II</source>
+        <translation>Plant data KelvoSolar II</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktion</source>
+        <translation>Extra function</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Zweispeicher</source>
+        <translation>Two stores</translation>
+    </message>
+    <message>
+        <source>Heizungsunterstützung mit Tuning-Set</source>
+        <translation>Heating support with tuning set</translation>
+    </message>
+    <message>
+        <source>Speicher Maximal Temp.:</source>
+        <translation>Storage maximum temp.:</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Speicher 2 Maximal Temp.:</source>
+        <translation>Storage 2 maximum temp.:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TMonitorSolar2</name>
+    <message>
+        <source>KelvoSolar II Werte</source>
+        <translation>KelvoSolar II values</translation>
+    </message>
+    <message>
+        <source>Datum/Zeit</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>TSA</source>
+        <translation>TSA</translation>
+    </message>
+    <message>
+        <source>TW</source>
+        <translation>TW</translation>
+    </message>
+    <message>
+        <source>TSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>TAM</source>
+        <translation>TAM</translation>
+    </message>
+    <message>
+        <source>TW2</source>
+        <translation>TW2</translation>
+    </message>
+    <message>
+        <source>TSE</source>
+        <translation>TSE</translation>
+    </message>
+    <message>
+        <source>FLOW</source>
+        <translation>FLOW</translation>
+    </message>
+    <message>
+        <source>PSO</source>
+        <translation>PSO</translation>
+    </message>
+    <message>
+        <source>ULV</source>
+        <translation>ULV</translation>
+    </message>
+    <message>
+        <source>Status Solar</source>
+        <translation>Solar status</translation>
+    </message>
+    <message>
+        <source>Störcode</source>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>Ctr</source>
+        <translation>Ctr</translation>
+    </message>
+    <message>
+        <source>Zähler Schwerkraftzirk.</source>
+        <translation>Gravity circ. counter</translation>
+    </message>
+    <message>
+        <source>Tagesenergie</source>
+        <translation>Daily energy</translation>
+    </message>
+    <message>
+        <source>Gesamtenergie</source>
+        <translation>Total energy</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 </TS>

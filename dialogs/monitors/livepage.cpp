@@ -48,16 +48,33 @@ void LivePage::date(const char *control, int day, int month, int hour, int minut
         controls.setText(control, QString::asprintf("%02x.%02x. %02x:%02x", *d, *m, *h, *mi));
 }
 
+void LivePage::binaryDate(const char *control, int at) const {
+    const auto h = telegram.u8(at), mi = telegram.u8(at + 1), d = telegram.u8(at + 2), m = telegram.u8(at + 3),
+               y = telegram.u8(at + 4);
+    if (h && mi && d && m && y)
+        controls.setText(control, QString::asprintf("%02u.%02u.%04u %02u:%02u", unsigned(*d), unsigned(*m),
+                                                    unsigned(*y) + 2000u, unsigned(*h), unsigned(*mi)));
+}
+
 void LivePage::rows(std::span<const LiveRow> rows, bool large) const {
     for (const LiveRow &r : rows) {
         if (r.format == LiveRow::Date) {
             date(r.control, r.at + r.order.day, r.at + r.order.month, r.at + r.order.hour, r.at + r.order.minute);
             continue;
         }
+        if (r.format == LiveRow::BinaryDate) {
+            binaryDate(r.control, r.at);
+            continue;
+        }
         const auto byte = telegram.u8(r.at);
-        const bool word = r.format == LiveRow::Temperature || r.format == LiveRow::Signed;
-        const auto signedWord = telegram.s16(r.at);
-        if (word ? !signedWord : !byte)
+        const bool word = r.format == LiveRow::Temperature || r.format == LiveRow::Signed ||
+                          r.format == LiveRow::TenthsWord;
+        const auto signedWord = r.littleEndian ? telegram.s16le(r.at) : telegram.s16(r.at);
+        const auto wide = telegram.u32(r.at);
+        const auto count = r.littleEndian ? telegram.s32le(r.at)
+                           : wide         ? std::optional<int32_t>(int32_t(*wide))
+                                          : std::nullopt;
+        if (r.format == LiveRow::Count32 ? !count : word ? !signedWord : !byte)
             continue;
         if (r.format == LiveRow::Bit) {
             controls.setChecked(r.control, (*byte & r.mask) != 0);
@@ -78,6 +95,10 @@ void LivePage::rows(std::span<const LiveRow> rows, bool large) const {
                                                       : LabeledText(label, r.style, QString::number(*byte)));
             continue;
         case LiveRow::Tenths: value = platform::FormatFixedPoint(*byte * 0.1, 1); break;
+        case LiveRow::TenthsWord:
+            value = platform::FormatFixedPoint(*signedWord * 0.1, 1) + QString::fromUtf8(r.unit ? r.unit : "");
+            break;
+        case LiveRow::Count32: value = QString::number(*count) + QString::fromUtf8(r.unit ? r.unit : ""); break;
         case LiveRow::Number: value = QString::number(*byte); break;
         case LiveRow::Signed: value = QString::number(*signedWord); break;
         case LiveRow::Percent: value = platform::PrintfNumber("% 3d", int64_t(*byte)) + QStringLiteral(" %"); break;

@@ -45,6 +45,9 @@ struct LiveRow {
         Bit,         // the check box on when `mask` is set in the byte
         Boiler,      // a byte: 0xFF none, 0 no OpenTherm bus, else its number
         Date,        // four BCD bytes in `order`, shown "dd.mm. hh:mm"
+        TenthsWord,  // s16 tenths with one decimal and `unit`
+        Count32,     // a signed 32-bit count and `unit`
+        BinaryDate,  // hour, minute, day, month, year - 2000 as plain bytes, "dd.mm.yyyy hh:mm"
     };
     // Where day, month, hour and minute lie, counted from `at`.
     struct DateOrder {
@@ -63,6 +66,9 @@ struct LiveRow {
     uint8_t mask = 0;
     DateOrder order{};
     std::optional<catalogue::Name> largeLabel = std::nullopt;
+    // Words low byte first.
+    bool littleEndian = false;
+    const char *unit = nullptr; // " l/min", with its blank
 
     static constexpr LiveRow Value(int at, Format format, const char *control, catalogue::Name label,
                                    LabelStyle style = LabelStyle::OwnEquals) {
@@ -80,6 +86,21 @@ struct LiveRow {
     }
     static constexpr LiveRow DateTime(int at, const char *control, DateOrder order) {
         return {at, Date, control, std::nullopt, LabelStyle::OwnEquals, nullptr, nullptr, 0, order};
+    }
+    static constexpr LiveRow Word(int at, Format format, const char *control, catalogue::Name label,
+                                  LabelStyle style, const char *unit) {
+        LiveRow r{at, format, control, label, style};
+        r.unit = unit;
+        return r;
+    }
+    static constexpr LiveRow BinaryDateTime(int at, const char *control) {
+        return {at, BinaryDate, control, std::nullopt};
+    }
+    // The same row reading its words low byte first.
+    constexpr LiveRow lowFirst() const {
+        LiveRow r = *this;
+        r.littleEndian = true;
+        return r;
     }
     // The same row with the label of the Solar's large plant.
     constexpr LiveRow large(catalogue::Name label) const {
@@ -101,6 +122,8 @@ public:
     void rows(std::span<const LiveRow> rows, bool large = false) const;
     // "dd.mm. hh:mm" of four BCD bytes, shown as two hexadecimal digits each.
     void date(const char *control, int day, int month, int hour, int minute) const;
+    // "dd.mm.yyyy hh:mm" of hour, minute, day, month and year - 2000 as plain bytes from `at`.
+    void binaryDate(const char *control, int at) const;
 
     // The table's entry, or the text `unknown` beyond entry `bound`; without
     // a style the entry stands alone.

@@ -34,6 +34,26 @@ std::optional<uint32_t> LiveTelegram::u32(int k) const {
     return uint32_t(m_bytes[k]) << 24 | uint32_t(m_bytes[k + 1]) << 16 | uint32_t(m_bytes[k + 2]) << 8 | m_bytes[k + 3];
 }
 
+std::optional<uint16_t> LiveTelegram::u16le(int k) const {
+    if (!has(k, 2))
+        return std::nullopt;
+    return uint16_t(m_bytes[k + 1] << 8 | m_bytes[k]);
+}
+
+std::optional<int16_t> LiveTelegram::s16le(int k) const {
+    const auto v = u16le(k);
+    if (!v)
+        return std::nullopt;
+    return int16_t(*v);
+}
+
+std::optional<int32_t> LiveTelegram::s32le(int k) const {
+    if (!has(k, 4))
+        return std::nullopt;
+    return int32_t(uint32_t(m_bytes[k + 3]) << 24 | uint32_t(m_bytes[k + 2]) << 16 | uint32_t(m_bytes[k + 1]) << 8 |
+                   m_bytes[k]);
+}
+
 QString LabeledText(const QString &label, LabelStyle style, const QString &value) {
     return label + (style == LabelStyle::AddEquals ? QStringLiteral(" = ") : QStringLiteral(" ")) + value;
 }

@@ -35,6 +35,10 @@ public:
     std::optional<uint16_t> u16(int k) const; // big-endian
     std::optional<int16_t> s16(int k) const;
     std::optional<uint32_t> u32(int k) const;
+    // Low byte first (the Solar II's values).
+    std::optional<uint16_t> u16le(int k) const;
+    std::optional<int16_t> s16le(int k) const;
+    std::optional<int32_t> s32le(int k) const;
 
 private:
     const uint8_t *m_bytes;

@@ -109,7 +109,7 @@ bool KeyMatches(const QString &line, const QString &key) {
 
 QString CfgValue(const QString &line, const QString &key) { return line.mid(key.size() + 2); }
 
-int32_t DecimalPrefix(const QString &text) {
+int64_t WideDecimalPrefix(const QString &text) {
     int i = 0;
     const int n = int(text.size());
     while (i < n && text.at(i).isSpace())
@@ -117,16 +117,17 @@ int32_t DecimalPrefix(const QString &text) {
     bool negative = false;
     if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
         negative = text.at(i++) == QLatin1Char('-');
+    constexpr int64_t kLimit = int64_t(1) << 40;
     int64_t value = 0;
-    for (; i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
-        value = value * 10 + (text.at(i).unicode() - '0');
-        // Beyond the 32-bit range the value stays at its limit.
-        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1)
-            value = int64_t(std::numeric_limits<int32_t>::max()) + 1;
-    }
-    if (negative)
-        value = -value;
-    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    for (; i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i)
+        value = std::min(kLimit, value * 10 + (text.at(i).unicode() - '0'));
+    return negative ? -value : value;
+}
+
+int32_t DecimalPrefix(const QString &text) {
+    // Beyond the 32-bit range the value stays at its limit.
+    return int32_t(std::clamp<int64_t>(WideDecimalPrefix(text), std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()));
 }
 
 bool ReadCfgText(const QString &line, const QString &key, QString *text) {

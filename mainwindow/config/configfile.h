@@ -72,6 +72,8 @@ QString CfgValue(const QString &line, const QString &key);
 // Leading white space, an optional sign, then digits up to the first other
 // character; no digits give 0.
 int32_t DecimalPrefix(const QString &text);
+// The same beyond 32 bits (a count from 2^31 on), up to 2^40.
+int64_t WideDecimalPrefix(const QString &text);
 
 bool ReadCfgText(const QString &line, const QString &key, QString *text);
 bool ReadCfgByte(const QString &line, const QString &key, uint8_t *value);

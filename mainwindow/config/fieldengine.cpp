@@ -528,6 +528,8 @@ QString ShownText(const Field &f, const Bytes &bytes, const Variant &v) {
     const Place p = placeOf(f, bytes, v);
     if (f.shown == Shown::Tenths)
         return tenthsText(f, raw(f, p.view, p.at));
+    if (f.shown == Shown::Rounded)
+        return platform::FormatFixed(double(raw(f, p.view, p.at)) / f.divisor, f.decimals);
     if (f.shown == Shown::InRange) {
         const double value = converterOf(f.conversion).entered(f, raw(f, p.view, p.at));
         if (value < f.minimum || value > f.maximum)

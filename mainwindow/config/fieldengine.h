@@ -59,8 +59,10 @@ enum class Conversion : uint8_t {
 // How a row shows its value when not as its conversion does: a whole number
 // stored times ten that is shown as tenths ("32,5"), so that a device's
 // value is seen as it is; a value outside the range shown as the fallback
-// (a combo's first item for a byte the device never set).
-enum class Shown : uint8_t { ByConversion, Tenths, InRange };
+// (a combo's first item for a byte the device never set); a whole number
+// shown divided by its divisor in fixed notation, `decimals` places, rounded
+// as FormatFixed rounds (a set point of 50,5 °C is "51"), typed whole.
+enum class Shown : uint8_t { ByConversion, Tenths, InRange, Rounded };
 
 // What a bad entry does: store the row's fallback (the other rows are stored
 // as entered), or refuse the whole store at this row (rows before it stay

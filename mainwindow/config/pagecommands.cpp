@@ -29,6 +29,14 @@ void PutPcClock(QLineEdit *date, QLineEdit *time) {
     time->setText(ClockTimeText(now.time().hour(), now.time().minute()));
 }
 
+void PutPcClockInFormats(QLineEdit *time, QLineEdit *date) {
+    platform::SetLongTimeFormat(QStringLiteral("hh:mm"));
+    platform::SetShortDateFormat(QStringLiteral("dd.mm.yy"));
+    const QDateTime now = platform::PcDateTime();
+    time->setText(platform::FormatTime(now.time()));
+    date->setText(platform::FormatDate(now.date()));
+}
+
 void ConnectProgramButtons(QWidget *tab, std::span<const ProgramButton> buttons, QObject *context,
                            const std::function<void(int)> &edit) {
     for (size_t i = 0; i < buttons.size(); ++i)

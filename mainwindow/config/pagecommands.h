@@ -22,6 +22,10 @@ class TSchaltForm;
 bool SetControllerClock(ControllerTransfer *transfer, const QString &date, const QString &time);
 // "von PC": the PC's date and time into the two edits.
 void PutPcClock(QLineEdit *date, QLineEdit *time);
+// "von PC" of the Solar pages: the long time format "hh:mm" and the short
+// date format "dd.mm.yy" for the rest of the run, the PC's time and date in
+// them into the two edits.
+void PutPcClockInFormats(QLineEdit *time, QLineEdit *date);
 
 // Each button of `buttons` found in `tab` calls `edit` with its index.
 void ConnectProgramButtons(QWidget *tab, std::span<const ProgramButton> buttons, QObject *context,

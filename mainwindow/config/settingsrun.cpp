@@ -59,6 +59,21 @@ void keepKnown(std::span<uint8_t> bytes, const QByteArray &kept, std::span<const
 
 } // namespace
 
+bool LoadUnknownBytes(std::span<uint8_t> image, ByteRecord record, int offset, int count,
+                      const std::function<bool(int from, int count)> &read) {
+    const auto [from, to] = record.unknownSpan(offset, count);
+    if (from == to)
+        return true;
+    const QByteArray kept = copyOf(image);
+    if (!read(from, to - from)) {
+        putBack(image, kept);
+        return false;
+    }
+    keepKnown(image.first(std::min(image.size(), record.masks().size())), kept, record.masks());
+    record.record(from, to - from);
+    return true;
+}
+
 bool SettingsRun::findController(ControllerTransfer &t) {
     if (!t.FindController())
         return false;
@@ -178,20 +193,8 @@ bool SettingsRun::writeSteps(ControllerTransfer &t, std::span<const SettingsBloc
 // One read of the span from the first to the last byte not known; the
 // known bytes within it keep their values.
 bool SettingsRun::loadUnknownBytes(ControllerTransfer &t, int offset, int count) {
-    ByteRecord &record = m_subject.imageRecord;
-    const auto [from, to] = record.unknownSpan(offset, count);
-    if (from == to)
-        return true;
-    const auto bytes = m_subject.image.subspan(size_t(from), size_t(to - from));
-    const auto known = record.masks().subspan(size_t(from), size_t(to - from));
-    const QByteArray kept = copyOf(bytes);
-    if (!t.ReadBlock(from, to - from)) {
-        putBack(bytes, kept);
-        return false;
-    }
-    keepKnown(bytes, kept, known);
-    record.record(from, to - from);
-    return true;
+    return LoadUnknownBytes(m_subject.image, m_subject.imageRecord, offset, count,
+                            [&t](int from, int n) { return t.ReadBlock(from, n); });
 }
 
 bool SettingsRun::loadUnknownBits(ControllerTransfer &t) {

@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -102,6 +103,14 @@ void ShowBlockFields(std::span<const BlockFields> groups, int block, const Setti
 // a holiday date nobody read or set is not 1 January 2000.
 bool StoreBlockFields(std::span<const BlockFields> groups, int block, SettingsView &image,
                       const fields::FieldTexts &texts, const FileSection &section);
+
+// The bytes of [offset, offset + count) of `image` that `record` does not
+// wholly know, read by `read` (the first of them and their count; it may
+// fill more of the image) under what the run knows: every known bit stays
+// as it was, the range counts as known afterwards. A failed read leaves the
+// image as it was. True when nothing was unknown or the read succeeded.
+bool LoadUnknownBytes(std::span<uint8_t> image, ByteRecord record, int offset, int count,
+                      const std::function<bool(int from, int count)> &read);
 
 // What a page does at the steps of a run.
 class SettingsRunSteps {

@@ -7,6 +7,8 @@
 #include "mainwindow/config/configcontrols.h"
 #include "mainwindow/config/configfile.h"
 #include "mainwindow/config/fieldbinder.h"
+#include "mainwindow/config/pagecommands.h"
+#include "mainwindow/config/settingsrun.h"
 #include "mainwindow/solar/solarpagerules.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
@@ -209,20 +211,8 @@ void SolarPage::Btn_SetSolarAllClick() {
 // the block first and keep what this run knows over it.
 bool SolarPage::loadUnknownBytes() {
     SolarSettings &image = m_state.SolarImage;
-    const auto [from, to] = image.record().unknownSpan(0, kSolarImageSize);
-    if (from == to)
-        return true;
-    SolarSettings kept = image;
-    if (!run("_SAuslesenEinstellungenSolarregler", solarjob::ReadSettings)) {
-        image = kept;
-        return false;
-    }
-    for (int i = 0; i < kSolarImageSize; ++i) {
-        const uint8_t known = kept.known(i);
-        image.data()[i] = uint8_t((kept.data()[i] & known) | (image.data()[i] & ~known));
-    }
-    image.record().record(0, kSolarImageSize);
-    return true;
+    return LoadUnknownBytes(std::span<uint8_t>(image.data(), kSolarImageSize), image.record(), 0, kSolarImageSize,
+                            [this](int, int) { return run("_SAuslesenEinstellungenSolarregler", solarjob::ReadSettings); });
 }
 
 // ---- the other jobs ---------------------------------------------------------------------
@@ -298,11 +288,7 @@ void SolarPage::Button15Click() {
 }
 
 void SolarPage::Button19Click() {
-    platform::SetLongTimeFormat(QStringLiteral("hh:mm"));
-    platform::SetShortDateFormat(QStringLiteral("dd.mm.yy"));
-    const QDateTime now = platform::PcDateTime();
-    Edt_SetUhr->setText(platform::FormatTime(now.time()));
-    Edt_SetDate->setText(platform::FormatDate(now.date()));
+    PutPcClockInFormats(Edt_SetUhr, Edt_SetDate);
     Button15Click();
 }
 

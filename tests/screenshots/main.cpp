@@ -16,6 +16,8 @@
 #include "dialogs/comfort/zirkform.h"
 #include "dialogs/monitors/monicompactform.h"
 #include "dialogs/monitors/monitorsolar.h"
+#include "dialogs/monitors/monitorsolar2.h"
+#include "dialogs/solar/anlsol2form.h"
 #include "dialogs/solar/solarform.h"
 #include "link/com.h"
 #include "mainwindow/comfort/comfortpage.h"
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include "mainwindow/solar/solarpage.h"
+#include "mainwindow/solar2/solar2page.h"
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -133,6 +136,22 @@ bool solarPages(const QDir &folder) {
     return save(Haupt->Tab_Frost, folder.filePath(QStringLiteral("frost-page.png"))) && ok;
 }
 
+// The Solar II page after "Alles Auslesen" from the simulator's Solar II,
+// its plant data and its monitor with a telegram of a sunny noon.
+bool solar2Pictures(const QDir &folder) {
+    Haupt->PageControl->setCurrentWidget(Haupt->TabSheet1);
+    Haupt->solar2Page()->BitBtn9->click();
+    if (!Haupt->state().Solar2DataValid)
+        fail(QStringLiteral("the Solar II's read all did not complete"));
+    bool ok = save(Haupt, folder.filePath(QStringLiteral("solar2-page.png")));
+    ok = saveDialog(AnlSol2Form, false, folder.filePath(QStringLiteral("solar2-plant-data.png"))) && ok;
+    return saveMonitor(MonitorSolar2,
+                       QByteArray::fromHex("24008f02ba01a4012c01f4ffa80119009001010400000c000c1e0f0618"
+                                           "00030c000000a0860100"),
+                       folder.filePath(QStringLiteral("solar2-monitor.png"))) &&
+           ok;
+}
+
 int main(int argc, char **argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: mv-screenshots <folder> <access code>\n");
@@ -198,6 +217,7 @@ int main(int argc, char **argv) {
              ok;
         ok = solarPlantData(folder.filePath(QStringLiteral("solar-plant-data.png"))) && ok;
         ok = solarPages(folder) && ok;
+        ok = solar2Pictures(folder) && ok;
         Haupt->close();
     });
     QTimer start;

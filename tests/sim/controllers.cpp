@@ -452,15 +452,55 @@ QList<Reply> SolarModel::answer(const QByteArray &payload, const Request &r, Fau
     return ControllerModel::answer(payload, r, fault);
 }
 
+Solar2Model::Writes Solar2Model::writes() const {
+    std::lock_guard lock(m_mutex);
+    return m_writes;
+}
+
 QList<Reply> Solar2Model::answer(const QByteArray &payload, const Request &r, Fault fault) {
-    if (!r.write && r.function == 2)
-        return {Reply::raw(dataAnswer(device(), 2, memoryRef(), fault)).after(answerDelay())};
-    if (r.write && r.function == 17) {
-        if (payload.mid(3, 3) == "SET")
-            memoryRef().replace(0, kWrittenBytes, payload.mid(6, kWrittenBytes));
-        return {acknowledgement(r, fault)};
+    if (!r.write && r.function == Settings)
+        return {Reply::raw(dataAnswer(device(), Settings, memoryRef(), fault)).after(answerDelay())};
+    if (!r.write)
+        return ControllerModel::answer(payload, r, fault);
+    const QByteArray data = payload.mid(6);
+    const auto le = [&data](int at, int width) {
+        uint32_t v = 0;
+        for (int i = width - 1; i >= 0; --i)
+            v = v << 8 | (at + i < data.size() ? uint8_t(data[at + i]) : 0u);
+        return v;
+    };
+    const bool set = hasMarker(payload, "SET");
+    switch (r.function) {
+    case WriteSettings:
+        if (set) {
+            m_writes.settings << data;
+            memoryRef().replace(0, kWrittenBytes, data.left(kWrittenBytes));
+        }
+        break;
+    case ClockBytes:
+        if (hasMarker(payload, "UHR"))
+            m_writes.clock = data;
+        break;
+    case StartDate:
+        if (set)
+            m_writes.date = data;
+        break;
+    case Entry:
+        if (set && data.size() >= 6) {
+            m_writes.entryIndex = uint16_t(le(0, 2));
+            m_writes.entryValue = int32_t(le(2, 4));
+        }
+        break;
+    case SerialText:
+        if (set && data.size() >= 13) {
+            const QByteArray text = data.left(11);
+            m_writes.serial = text.left(text.indexOf('\0') < 0 ? 11 : text.indexOf('\0'));
+            m_writes.hardware = uint16_t(le(11, 2));
+        }
+        break;
+    default: return ControllerModel::answer(payload, r, fault);
     }
-    return ControllerModel::answer(payload, r, fault);
+    return {acknowledgement(r, fault)};
 }
 
 void FreshWaterModel::setEntry(int index, const QByteArray &data) {

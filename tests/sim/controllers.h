@@ -283,15 +283,33 @@ private:
     QList<QByteArray> m_written;
 };
 
-// The Solar II (device 36, little-endian): its 104-byte settings answer,
-// the first 92 bytes written back by job 11.
+// The Solar II (device 36, little-endian): its 104-byte settings answer
+// (job 2), the first 92 bytes written back by job 11 stored, and what the
+// clock (9), start-date (5), entry (6) and serial (4) writes carried. The
+// fault plans of ControllerModel apply to them by function (2 the read, 17
+// the write); live values as every controller's.
 class Solar2Model : public ControllerModel {
 public:
     static constexpr int kMemorySize = 104, kWrittenBytes = 92;
+    enum Function : uint8_t { Settings = 2, SerialText = 4, StartDate = 5, Entry = 6, ClockBytes = 9, WriteSettings = 17 };
     Solar2Model() : ControllerModel(36, kMemorySize, 0) {}
+
+    struct Writes {
+        QByteArray clock;  // hour, minute, day, month, year
+        QByteArray date;   // day, month, year
+        std::optional<uint16_t> entryIndex;
+        int32_t entryValue = 0;
+        QByteArray serial; // the text without its NUL padding
+        uint16_t hardware = 0;
+        QList<QByteArray> settings; // every block of job 11, as it arrived
+    };
+    Writes writes() const;
 
 protected:
     QList<Reply> answer(const QByteArray &payload, const Request &r, Fault fault) override;
+
+private:
+    Writes m_writes;
 };
 
 // The fresh-water station (device 20): blocks of its memory (data from T4,

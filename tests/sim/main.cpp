@@ -18,6 +18,7 @@
 #include "sim/udpdevice.h"
 #include "support/plausiblecomfort.h"
 #include "support/plausiblecompact.h"
+#include "support/plausiblesolar2.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -181,7 +182,7 @@ int main(int argc, char **argv) {
         comfort->setMemory(image);
     }
 
-    // A Solar beside the Comfort, behind the same interface device.
+    // A Solar and a Solar II beside the Comfort, behind the same interface device.
     QList<std::shared_ptr<sim::ControllerModel>> controllers;
     if (comfort)
         controllers << comfort;
@@ -191,6 +192,9 @@ int main(int argc, char **argv) {
         auto solar = std::make_shared<sim::SolarModel>();
         solar->setMemory(plausibleSolarBlock());
         controllers << solar;
+        auto solar2 = std::make_shared<sim::Solar2Model>();
+        solar2->setMemory(plausible::Solar2Image());
+        controllers << solar2;
     }
     std::shared_ptr<sim::Personality> bus;
     if (controllers.size() == 1)

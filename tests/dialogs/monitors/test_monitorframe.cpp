@@ -5,6 +5,7 @@
 #include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/monitors/monicompactform.h"
 #include "dialogs/monitors/monitorsolar.h"
+#include "dialogs/monitors/monitorsolar2.h"
 #include "platform/clock.h"
 #include "support/recordedcommands.h"
 #include "support/testenv.h"
@@ -28,6 +29,7 @@ const WindowRow kWindows[] = {
     {"Comfort", [] { return std::make_unique<TMoniComfortForm>(); }, "Btn_Abbruch"},
     {"Compact", [] { return std::make_unique<TMoniCompactForm>(); }, "BitBtn1"},
     {"Solar", [] { return std::make_unique<TMonitorSolar>(); }, "BitBtn1"},
+    {"Solar II", [] { return std::make_unique<TMonitorSolar2>(); }, "BitBtn1"},
 };
 
 // The stop command's wait lets a second Esc through, once.
