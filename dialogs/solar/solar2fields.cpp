@@ -11,10 +11,12 @@ using fields::Label;
 
 constexpr const char *kAuxRadios[] = {"RB_S2_NoAux", "RB_S2_2Sp", "RB_S2_Heiz"};
 
-// Whole degrees, shown cut (655 is 65).
+// Whole degrees, shown cut (655 is 65): a text left as shown keeps the
+// controller's tenths, or OK alone would turn 65,5 °C into 65 °C.
 constexpr Field maximum(const char *control, int offset, catalogue::Name label) {
     return {.control = control, .offset = offset, .conversion = Conversion::Whole, .width = 2, .isSigned = true,
-            .minimum = 30, .maximum = 90, .fallback = 60, .label = Label{label}, .divisor = 10};
+            .minimum = 30, .maximum = 90, .fallback = 60, .label = Label{label}, .divisor = 10,
+            .keepUnchanged = true};
 }
 
 constexpr Field kRows[] = {

@@ -538,6 +538,26 @@ private slots:
         QCOMPARE(env.messages.texts(), QStringList());
     }
 
+    // The plant data's maxima show whole degrees: left as shown they keep
+    // the controller's tenths (65,5 °C), a typed value goes in whole degrees.
+    void plantDataKeepsTenths() {
+        Page p;
+        p.page.BitBtn9Click();
+        const auto maximum1 = [&p] {
+            return lowFirst(QByteArray(reinterpret_cast<const char *>(p.state.Solar2Image.data()), kSolar2ImageSize),
+                            10, 2);
+        };
+        QCOMPARE(maximum1(), 655u);
+        p.form.ShowValues();
+        QCOMPARE(p.form.Edt_S2_Max1->text(), QStringLiteral("65"));
+        p.form.StoreValues();
+        QCOMPARE(maximum1(), 655u);
+        p.form.Edt_S2_Max1->setText(QStringLiteral("70"));
+        p.form.StoreValues();
+        QCOMPARE(maximum1(), 700u);
+        QCOMPARE(env.messages.texts(), QStringList());
+    }
+
     // Lines that are not the file's own keys leave their bytes: "Serial",
     // a key only beginning like one, the later "Stoerung" winning.
     void loadLines() {
@@ -559,8 +579,7 @@ private slots:
         expected[77] = 99;
         expected[78] = 12;
         expected[79] = 31;
-        // The plant data stored back as shown: whole degrees.
-        plausible::PutLowFirst(expected, 10, 650, 2);
+        // The plant data, stored back as shown, keeps its tenths (65,5 °C).
         QCOMPARE(image.toHex(), expected.toHex());
         // The merged line of an old file checks neither.
         QCOMPARE(p.mode(), QStringLiteral("RB_S2_Aus"));
