@@ -3,6 +3,7 @@
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monifwrform.h"
 #include "dialogs/monitors/monitorsolar.h"
 #include "link/catalogue.h"
 #include "link/exchange/kommcomfortform.h"
@@ -17,6 +18,9 @@
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/zirkform.h"
+#include "dialogs/fresh/formhistorie.h"
+#include "dialogs/fresh/fwranlform.h"
+#include "dialogs/fresh/parafwrform.h"
 #include "dialogs/solar/solarform.h"
 #include "link/exchange/kommfrischform.h"
 #include "link/exchange/kommsolarform.h"
@@ -80,11 +84,12 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         m_compactTransfer.get());
     // The plant-data dialogs work on the shared images, versions and role.
     for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{
-             KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm, SolarForm})
+             KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm, SolarForm, FWR_Anl_Form,
+             ParaFWRForm})
         if (dialog)
             dialog->SetShared(m_state);
     // The monitors that show by the controller's version or variant.
-    for (MonitorWindow *monitor : std::initializer_list<MonitorWindow *>{MonitorSolar, MoniCompactForm})
+    for (MonitorWindow *monitor : std::initializer_list<MonitorWindow *>{MonitorSolar, MoniCompactForm, MoniFWRForm})
         if (monitor)
             monitor->SetShared(m_state);
     m_comfortLines = std::make_unique<ComfortDialogLines>();
@@ -93,6 +98,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         AnlageForm->SetCompactImage(m_state.CompactImage.view());
     if (ZirkForm)
         ZirkForm->SetCompactImage(m_state.CompactImage.view());
+    if (Form_Historie)
+        Form_Historie->SetShared(m_state);
     m_compactLines = std::make_unique<CompactDialogLines>();
     m_compactPage->setConfigLines(m_compactLines.get());
     if (KommSolarForm) {

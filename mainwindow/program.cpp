@@ -7,8 +7,12 @@
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/zirkform.h"
+#include "dialogs/fresh/formhistorie.h"
+#include "dialogs/fresh/fwranlform.h"
+#include "dialogs/fresh/parafwrform.h"
 #include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monifwrform.h"
 #include "dialogs/monitors/monitorsolar.h"
 #include "dialogs/pendingforms.h"
 #include "dialogs/sms/smsform.h"
@@ -81,7 +85,7 @@ ProgramForms::ProgramForms() {
         make<TKesselForm>("KesselForm");
         make<TSolarForm>("SolarForm");
         make<TKommFrischForm>("KommFrischForm", *com);
-        make<TMoniFWRForm>("MoniFWRForm");
+        make<TMoniFWRForm>("MoniFWRForm", com);
         make<TModemCallForm>("ModemCallForm", *com, *options);
         make<TSMS_Form>("SMS_Form");
         make<TFrageForm>("FrageForm");

@@ -54,8 +54,15 @@ void LivePage::rows(std::span<const LiveRow> rows, bool large) const {
             date(r.control, r.at + r.order.day, r.at + r.order.month, r.at + r.order.hour, r.at + r.order.minute);
             continue;
         }
+        if (r.format == LiveRow::DaysMinutes) {
+            const auto minutes = telegram.u16(r.at), days = telegram.u16(r.at + 2);
+            if (minutes && days)
+                controls.setText(r.control, DaysMinutesText(*days, *minutes));
+            continue;
+        }
         const auto byte = telegram.u8(r.at);
-        const bool word = r.format == LiveRow::Temperature || r.format == LiveRow::Signed;
+        const bool word = r.format == LiveRow::Temperature || r.format == LiveRow::Signed ||
+                          r.format == LiveRow::Hundredths || r.format == LiveRow::Unsigned;
         const auto signedWord = telegram.s16(r.at);
         if (word ? !signedWord : !byte)
             continue;
@@ -67,6 +74,12 @@ void LivePage::rows(std::span<const LiveRow> rows, bool large) const {
         QString value;
         switch (r.format) {
         case LiveRow::Temperature:
+            if (r.unit) {
+                const bool missing = r.placeholder && ShowsPlaceholder(*signedWord, m_placeholder);
+                value = missing ? QString::fromLatin1(r.placeholder) : platform::FormatFixedPoint(*signedWord * 0.1, 1);
+                controls.setText(r.control, LabeledText(label, r.style, value + QLatin1Char(' ') + QString::fromUtf8(r.unit)));
+                continue;
+            }
             controls.setText(r.control,
                              TemperatureText(label, *signedWord, r.style,
                                              r.placeholder ? std::optional<int>(m_placeholder) : std::nullopt,
@@ -78,7 +91,12 @@ void LivePage::rows(std::span<const LiveRow> rows, bool large) const {
                                                       : LabeledText(label, r.style, QString::number(*byte)));
             continue;
         case LiveRow::Tenths: value = platform::FormatFixedPoint(*byte * 0.1, 1); break;
-        case LiveRow::Number: value = QString::number(*byte); break;
+        case LiveRow::Number: value = QString::number(*byte) + QString::fromUtf8(r.unit ? r.unit : ""); break;
+        case LiveRow::Hundredths:
+            value = platform::FormatFixedPoint(*signedWord * 0.01, 2) + QLatin1Char(' ') + QString::fromUtf8(r.unit);
+            break;
+        case LiveRow::Fiftieths: value = platform::FormatFixed(*byte * 0.02, 2); break;
+        case LiveRow::Unsigned: value = QString::number(uint16_t(*signedWord)); break;
         case LiveRow::Signed: value = QString::number(*signedWord); break;
         case LiveRow::Percent: value = platform::PrintfNumber("% 3d", int64_t(*byte)) + QStringLiteral(" %"); break;
         case LiveRow::Flag: value = QString::number(*byte != 0 ? 1 : 0); break;

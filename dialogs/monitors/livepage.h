@@ -35,7 +35,8 @@ struct OutputBit {
 struct LiveRow {
     using Table = std::span<const QString> (*)();
     enum Format : uint8_t {
-        Temperature, // s16 tenths; with a placeholder text the page's rule for a missing sensor
+        Temperature, // s16 tenths; with a placeholder text the page's rule for a missing sensor; a blank
+                     // and `unit` in place of " °C" when it has one
         Tenths,      // a byte in tenths, "3.7"
         Number,      // a byte
         Signed,      // s16
@@ -45,6 +46,10 @@ struct LiveRow {
         Bit,         // the check box on when `mask` is set in the byte
         Boiler,      // a byte: 0xFF none, 0 no OpenTherm bus, else its number
         Date,        // four BCD bytes in `order`, shown "dd.mm. hh:mm"
+        Hundredths,  // s16 hundredths, "0.25", a blank and `unit`
+        Fiftieths,   // a byte in fiftieths, "0,24" with the decimal comma
+        Unsigned,    // u16
+        DaysMinutes, // u16 minutes since midnight at `at`, u16 days since 2000 behind them: "dd.mm.yy hh:mm"
     };
     // Where day, month, hour and minute lie, counted from `at`.
     struct DateOrder {
@@ -63,6 +68,8 @@ struct LiveRow {
     uint8_t mask = 0;
     DateOrder order{};
     std::optional<catalogue::Name> largeLabel = std::nullopt;
+    // Temperature and Hundredths: behind a blank; Number: directly behind.
+    const char *unit = nullptr;
 
     static constexpr LiveRow Value(int at, Format format, const char *control, catalogue::Name label,
                                    LabelStyle style = LabelStyle::OwnEquals) {
@@ -80,6 +87,12 @@ struct LiveRow {
     }
     static constexpr LiveRow DateTime(int at, const char *control, DateOrder order) {
         return {at, Date, control, std::nullopt, LabelStyle::OwnEquals, nullptr, nullptr, 0, order};
+    }
+    // The same row in `unit` (UTF-8).
+    constexpr LiveRow in(const char *unitText) const {
+        LiveRow r = *this;
+        r.unit = unitText;
+        return r;
     }
     // The same row with the label of the Solar's large plant.
     constexpr LiveRow large(catalogue::Name label) const {
