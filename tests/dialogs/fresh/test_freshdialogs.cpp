@@ -115,19 +115,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("changes");
         QTest::addColumn<QString>("message");
-        const auto plant = [](const char *name, const char *control, const char *text, QStringList changes,
-                              const char *label = nullptr) {
-            QTest::newRow(name) << false << control << QString::fromUtf8(text) << changes
+        const auto row = [](bool parameterDialog, const char *name, const char *control, const char *text,
+                            QStringList changes, const char *label) {
+            QTest::newRow(name) << parameterDialog << control << QString::fromUtf8(text) << changes
                                 << (label ? kBad + QString::fromUtf8(label) : QString());
         };
-        const QString even = QStringLiteral("8:5>6");
+        const auto plant = [&](const char *name, const char *control, const char *text, QStringList changes,
+                               const char *label = nullptr) { row(false, name, control, text, changes, label); };
+        // A refused row ends the store: t min was stored (and raised) when
+        // it stands before the refused row.
         const auto para = [&](const char *name, const char *control, const char *text, QStringList changes,
-                              const char *label = nullptr) {
-            // A refused row ends the store: t min behind it was stored already
-            // only when it stands before the refused row.
-            QTest::newRow(name) << true << control << QString::fromUtf8(text) << changes
-                                << (label ? kBad + QString::fromUtf8(label) : QString());
-        };
+                              const char *label = nullptr) { row(true, name, control, text, changes, label); };
+        const QString even = QStringLiteral("8:5>6");
         plant("Diff 12 K", "Ed_Diff", "12", {"29:25>120"});
         plant("Diff 0", "Ed_Diff", "0", {"29:25>0"});
         plant("Diff 30", "Ed_Diff", "30", {"28:0>1", "29:25>44"});
