@@ -12,12 +12,24 @@ TMoniFWRForm::TMoniFWRForm(TCom *com, QWidget *parent)
     SetUpFrame(BitBtn1);
 }
 
-void TMoniFWRForm::FormShow() {
+void TMoniFWRForm::adaptLayout() {
     const FreshLayout layout = FreshMonitorLayout(shared().Role);
     for (const char *control : kFreshFactoryControls)
         m_controls.setHidden(control, !layout.factory);
     // Qt scales the layout for the screen itself.
-    setFixedSize(width(), layout.clientHeight);
+    if (height() != layout.clientHeight || minimumHeight() != maximumHeight())
+        setFixedSize(width(), layout.clientHeight);
+}
+
+// Sized before it appears; FormShow, inside the show, finds it so.
+void TMoniFWRForm::setVisible(bool visible) {
+    if (visible && !isVisible())
+        adaptLayout();
+    MonitorWindow::setVisible(visible);
+}
+
+void TMoniFWRForm::FormShow() {
+    adaptLayout();
     MonitorWindow::FormShow();
 }
 

@@ -18,10 +18,13 @@ public:
     void FormShow() override;
     void OnLiveValues(const uint8_t *bytes, int length) override;
 
+    void setVisible(bool visible) override;
+
 protected:
     void Retranslate() override { retranslateUi(this); }
 
 private:
+    void adaptLayout();
     WidgetLiveControls m_controls{this};
 };
 

@@ -4,6 +4,7 @@
 // command's wait, and check boxes that only indicate.
 #include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monifwrform.h"
 #include "dialogs/monitors/monitorsolar.h"
 #include "platform/clock.h"
 #include "support/recordedcommands.h"
@@ -28,6 +29,7 @@ const WindowRow kWindows[] = {
     {"Comfort", [] { return std::make_unique<TMoniComfortForm>(); }, "Btn_Abbruch"},
     {"Compact", [] { return std::make_unique<TMoniCompactForm>(); }, "BitBtn1"},
     {"Solar", [] { return std::make_unique<TMonitorSolar>(); }, "BitBtn1"},
+    {"Fresh water", [] { return std::make_unique<TMoniFWRForm>(); }, "BitBtn1"},
 };
 
 // The stop command's wait lets a second Esc through, once.
