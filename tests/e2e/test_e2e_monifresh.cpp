@@ -53,12 +53,7 @@ private slots:
 
     // Shown by a factory code: the whole telegram in every label; the
     // request renewed after 60 s; each way out sends 21 and nothing after.
-    void liveValuesFlow_data() {
-        QTest::addColumn<int>("way");
-        QTest::newRow("button") << 0;
-        QTest::newRow("Esc") << 1;
-        QTest::newRow("close box") << 2;
-    }
+    void liveValuesFlow_data() { AddWayOutRows(); }
     void liveValuesFlow() {
         QFETCH(int, way);
         attachFresh({{sim::FreshWaterModel::livePayload(Live::Full)}});
