@@ -36,10 +36,16 @@ void TForm_Historie::FormShow() {
     const bool valid = m_state && m_state->FwrDataValid;
     if ((!valid || fresh::HistoryUnread(m_image)) && !readHistory())
         return;
+    showTexts();
+}
+
+std::array<QLabel *, 7> TForm_Historie::labels() const { return {Label1, Label2, Label3, Label4, Label5, Label6, Label7}; }
+
+void TForm_Historie::showTexts() {
+    m_filled = true;
     const std::array<QString, 7> texts = fresh::HistoryTexts(m_image);
-    QLabel *labels[] = {Label1, Label2, Label3, Label4, Label5, Label6, Label7};
     for (size_t i = 0; i < texts.size(); ++i)
-        labels[i]->setText(texts[i]);
+        labels()[i]->setText(texts[i]);
 }
 
 void TForm_Historie::showEvent(QShowEvent *event) {
@@ -49,7 +55,15 @@ void TForm_Historie::showEvent(QShowEvent *event) {
 }
 
 void TForm_Historie::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The layout's texts would stand in for the values shown.
+        std::array<QString, 7> texts;
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i] = labels()[i]->text();
         retranslateUi(this);
+        if (m_filled)
+            for (size_t i = 0; i < texts.size(); ++i)
+                labels()[i]->setText(texts[i]);
+    }
     QDialog::changeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "ui_formhistorie.h"
 
 #include <QDialog>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -34,10 +35,13 @@ protected:
 
 private:
     bool readHistory();
+    void showTexts();
+    std::array<QLabel *, 7> labels() const;
 
     const SharedState *m_state = nullptr;
     SettingsView m_image{std::span<uint8_t>(), ByteOrder::Big};
     BlockRead m_read;
+    bool m_filled = false;
 };
 
 extern TForm_Historie *Form_Historie;

@@ -486,6 +486,11 @@ private slots:
         QCOMPARE((QStringList{form.Label1->text(), form.Label2->text(), form.Label3->text(), form.Label4->text(),
                               form.Label5->text(), form.Label6->text(), form.Label7->text()}),
                  expected);
+        // A language switch keeps the values shown.
+        QEvent switched(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&form, &switched);
+        QCOMPARE(form.Label1->text(), refreshed ? expected[0] : QStringLiteral("Vsp max"));
+        QCOMPARE(form.Label2->text(), expected[1]);
         form.close();
         // Read once: the next showing asks only without a complete image.
         requests.clear();
