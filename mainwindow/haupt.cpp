@@ -3,6 +3,7 @@
 #include "dialogs/clock/schaltform.h"
 #include "dialogs/monitors/comforttexts.h"
 #include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monifwrform.h"
 #include "dialogs/monitors/monitorsolar.h"
 #include "link/catalogue.h"
 #include "link/exchange/kommcomfortform.h"
@@ -24,6 +25,9 @@
 #include "dialogs/comfort/sbform.h"
 #include "dialogs/comfort/zirkform.h"
 #include "dialogs/solar/anlsol2form.h"
+#include "dialogs/fresh/formhistorie.h"
+#include "dialogs/fresh/fwranlform.h"
+#include "dialogs/fresh/parafwrform.h"
 #include "dialogs/solar/solarform.h"
 #include "dialogs/monitors/monitorsolar2.h"
 #include "link/exchange/kommsolar2form.h"
@@ -94,11 +98,11 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
     // The plant-data dialogs work on the shared images, versions and role.
     for (PlantDataDialog *dialog : std::initializer_list<PlantDataDialog *>{
              KesselForm, AnlageForm, AnlageHolzForm, PelletForm, AnlagePelletForm, ZirkForm, SolarForm, KKForm,
-             AnlageKKForm, SBForm, AnlageSBForm, HK3Form, AnlageSiKasForm, AnlSol2Form})
+             AnlageKKForm, SBForm, AnlageSBForm, HK3Form, AnlageSiKasForm, AnlSol2Form, FWR_Anl_Form, ParaFWRForm})
         if (dialog)
             dialog->SetShared(m_state);
     // The monitors that show by the controller's version or variant.
-    for (MonitorWindow *monitor : std::initializer_list<MonitorWindow *>{MonitorSolar, MoniCompactForm})
+    for (MonitorWindow *monitor : std::initializer_list<MonitorWindow *>{MonitorSolar, MoniCompactForm, MoniFWRForm})
         if (monitor)
             monitor->SetShared(m_state);
     m_comfortLines = std::make_unique<ComfortDialogLines>();
@@ -107,6 +111,8 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         AnlageForm->SetCompactImage(m_state.CompactImage.view());
     if (ZirkForm)
         ZirkForm->SetCompactImage(m_state.CompactImage.view());
+    if (Form_Historie)
+        Form_Historie->SetShared(m_state);
     m_compactLines = std::make_unique<CompactDialogLines>();
     m_compactPage->setConfigLines(m_compactLines.get());
     if (KommSolarForm) {

@@ -13,11 +13,14 @@
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/sbform.h"
 #include "dialogs/comfort/zirkform.h"
+#include "dialogs/fresh/formhistorie.h"
+#include "dialogs/fresh/fwranlform.h"
+#include "dialogs/fresh/parafwrform.h"
 #include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monifwrform.h"
 #include "dialogs/monitors/monitorsolar.h"
 #include "dialogs/monitors/monitorsolar2.h"
-#include "dialogs/pendingforms.h"
 #include "dialogs/sms/smsform.h"
 #include "dialogs/solar/anlsol2form.h"
 #include "dialogs/solar/solarform.h"
@@ -89,7 +92,7 @@ ProgramForms::ProgramForms() {
         make<TKesselForm>("KesselForm");
         make<TSolarForm>("SolarForm");
         make<TKommFrischForm>("KommFrischForm", *com);
-        make<TMoniFWRForm>("MoniFWRForm");
+        make<TMoniFWRForm>("MoniFWRForm", com);
         make<TModemCallForm>("ModemCallForm", *com, *options);
         make<TSMS_Form>("SMS_Form");
         make<TFrageForm>("FrageForm");

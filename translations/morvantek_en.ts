@@ -1144,6 +1144,131 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>Circulation difference</translation>
     </message>
     <message>
+        <source>&lt;Tkw&gt; =</source>
+        <comment>_STkw1</comment>
+        <translation>&lt;Tkw&gt; =</translation>
+    </message>
+    <message>
+        <source>Tww =</source>
+        <comment>_STww1</comment>
+        <translation>Tww =</translation>
+    </message>
+    <message>
+        <source>Tkw =</source>
+        <comment>_STkw2</comment>
+        <translation>Tkw =</translation>
+    </message>
+    <message>
+        <source>Vkw =</source>
+        <comment>_SVkw1</comment>
+        <translation>Vkw =</translation>
+    </message>
+    <message>
+        <source>Tsp =</source>
+        <comment>_STsp1</comment>
+        <translation>Tsp =</translation>
+    </message>
+    <message>
+        <source>Vsp =</source>
+        <comment>_SVsp</comment>
+        <translation>Vsp =</translation>
+    </message>
+    <message>
+        <source>Tww_soll =</source>
+        <comment>_STwwSoll</comment>
+        <translation>Tww_set =</translation>
+    </message>
+    <message>
+        <source>Vsp_soll =</source>
+        <comment>_SVspSoll1</comment>
+        <translation>Vsp_set =</translation>
+    </message>
+    <message>
+        <source>Vsp_korr =</source>
+        <comment>_SVspKorr1</comment>
+        <translation>Vsp_corr =</translation>
+    </message>
+    <message>
+        <source>Tsp_soll =</source>
+        <comment>_STspSoll</comment>
+        <translation>Tsp_set =</translation>
+    </message>
+    <message>
+        <source>Vsp_max =</source>
+        <comment>_SVspMax</comment>
+        <translation>Vsp_max =</translation>
+    </message>
+    <message>
+        <source>dVkwdt =</source>
+        <comment>_SDVkwdt1</comment>
+        <translation>dVkwdt =</translation>
+    </message>
+    <message>
+        <source>Delta = </source>
+        <comment>_SDelta</comment>
+        <translation>Delta = </translation>
+    </message>
+    <message>
+        <source>Korr St =</source>
+        <comment>_SKorrSt</comment>
+        <translation>Corr st =</translation>
+    </message>
+    <message>
+        <source>Twwdt =</source>
+        <comment>_STwwdt</comment>
+        <translation>Twwdt =</translation>
+    </message>
+    <message>
+        <source>T aus = </source>
+        <comment>_STAus</comment>
+        <translation>T off = </translation>
+    </message>
+    <message>
+        <source>Tein = </source>
+        <comment>_STein1</comment>
+        <translation>T on = </translation>
+    </message>
+    <message>
+        <source>Tkw_min = </source>
+        <comment>_STkwMin</comment>
+        <translation>Tkw_min = </translation>
+    </message>
+    <message>
+        <source>Tkw_max = </source>
+        <comment>_STkwMax</comment>
+        <translation>Tkw_max = </translation>
+    </message>
+    <message>
+        <source>Vsp_sp = </source>
+        <comment>_SVspSp</comment>
+        <translation>Vsp_sp = </translation>
+    </message>
+    <message>
+        <source>Vzapf_max =</source>
+        <comment>_SVzapfMax</comment>
+        <translation>Vtap_max =</translation>
+    </message>
+    <message>
+        <source>Vkorr_min = </source>
+        <comment>_SVkorrMin</comment>
+        <translation>Vcorr_min = </translation>
+    </message>
+    <message>
+        <source>Störcode = </source>
+        <comment>_SStorcode2</comment>
+        <translation>Fault code = </translation>
+    </message>
+    <message>
+        <source>Zirkulationspumpe = </source>
+        <comment>_SZirkulationspumpe</comment>
+        <translation>Circulation pump = </translation>
+    </message>
+    <message>
+        <source>Speicherpumpe = </source>
+        <comment>_SSpeicherpumpe</comment>
+        <translation>Storage pump = </translation>
+    </message>
+    <message>
         <source>Sp1 Max</source>
         <comment>_SSp1Max</comment>
         <translation>Storage 1 max</translation>
@@ -5590,6 +5715,108 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     </message>
 </context>
 <context>
+    <name>TFWR_Anl_Form</name>
+    <message>
+        <source>Anlagedaten Kelvo Frescado</source>
+        <translation>Plant data Kelvo Frescado</translation>
+    </message>
+    <message>
+        <source>Zirkulation</source>
+        <translation>Circulation</translation>
+    </message>
+    <message>
+        <source>Zirkulation vorhanden</source>
+        <translation>Circulation present</translation>
+    </message>
+    <message>
+        <source>Schaltdifferenz PZI :</source>
+        <translation>Switching difference PZI :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Nachlaufzeit PZI :</source>
+        <translation>Run-on time PZI :</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Sperrzeit PZI :</source>
+        <translation>Lock time PZI :</translation>
+    </message>
+    <message>
+        <source>Akkust. Alarm einschalten</source>
+        <translation>Acoustic alarm on</translation>
+    </message>
+    <message>
+        <source>Wärmemengen löschen</source>
+        <translation>Clear heat quantities</translation>
+    </message>
+    <message>
+        <source>Vsp Inb :</source>
+        <translation>Vsp comm. :</translation>
+    </message>
+    <message>
+        <source>Vkw_min :</source>
+        <translation>Vkw_min :</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_Historie</name>
+    <message>
+        <source>KelvoFrescado Historie</source>
+        <translation>KelvoFrescado history</translation>
+    </message>
+    <message>
+        <source>Vsp max</source>
+        <translation>Vsp max</translation>
+    </message>
+    <message>
+        <source>Vzi max</source>
+        <translation>Vzi max</translation>
+    </message>
+    <message>
+        <source>Hist Tkw min</source>
+        <translation>Hist Tkw min</translation>
+    </message>
+    <message>
+        <source>Hist Tkw max</source>
+        <translation>Hist Tkw max</translation>
+    </message>
+    <message>
+        <source>Hist Vkorr min</source>
+        <translation>Hist Vcorr min</translation>
+    </message>
+    <message>
+        <source>Hist Vkorr max</source>
+        <translation>Hist Vcorr max</translation>
+    </message>
+    <message>
+        <source>Hist Vspsp</source>
+        <translation>Hist Vspsp</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFrageForm</name>
     <message>
         <source>Ja</source>
@@ -5681,6 +5908,272 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
     <message>
         <source>&amp;Trennen</source>
         <translation>&amp;Disconnect</translation>
+    </message>
+</context>
+<context>
+    <name>TMoniFWRForm</name>
+    <message>
+        <source>Monitoring Frischwasserregler</source>
+        <translation>Monitoring fresh-water controller</translation>
+    </message>
+    <message>
+        <source>Datum/Zeit</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Measured values</translation>
+    </message>
+    <message>
+        <source>Tsp =</source>
+        <translation>Tsp =</translation>
+    </message>
+    <message>
+        <source>Tkw =</source>
+        <translation>Tkw =</translation>
+    </message>
+    <message>
+        <source>&lt;Tkw&gt; =</source>
+        <translation>&lt;Tkw&gt; =</translation>
+    </message>
+    <message>
+        <source>Tww =</source>
+        <translation>Tww =</translation>
+    </message>
+    <message>
+        <source>Vkw =</source>
+        <translation>Vkw =</translation>
+    </message>
+    <message>
+        <source>Vsp =</source>
+        <translation>Vsp =</translation>
+    </message>
+    <message>
+        <source>Vsp_max =</source>
+        <translation>Vsp_max =</translation>
+    </message>
+    <message>
+        <source>Vzapf_max =</source>
+        <translation>Vtap_max =</translation>
+    </message>
+    <message>
+        <source>Twwdt =</source>
+        <translation>Twwdt =</translation>
+    </message>
+    <message>
+        <source>dVkwdt =</source>
+        <translation>dVkwdt =</translation>
+    </message>
+    <message>
+        <source>Speicherpumpe =</source>
+        <translation>Storage pump =</translation>
+    </message>
+    <message>
+        <source>Zirkulationspumpe =</source>
+        <translation>Circulation pump =</translation>
+    </message>
+    <message>
+        <source>Störcode =</source>
+        <translation>Fault code =</translation>
+    </message>
+    <message>
+        <source>Rechenwerte</source>
+        <translation>Computed values</translation>
+    </message>
+    <message>
+        <source>Tww_soll =</source>
+        <translation>Tww_set =</translation>
+    </message>
+    <message>
+        <source>Vsp_soll =</source>
+        <translation>Vsp_set =</translation>
+    </message>
+    <message>
+        <source>Tsp_soll =</source>
+        <translation>Tsp_set =</translation>
+    </message>
+    <message>
+        <source>Vsp_korr =</source>
+        <translation>Vsp_corr =</translation>
+    </message>
+    <message>
+        <source>Delta =</source>
+        <translation>Delta =</translation>
+    </message>
+    <message>
+        <source>Korr St =</source>
+        <translation>Corr st =</translation>
+    </message>
+    <message>
+        <source>Tein =</source>
+        <translation>T on =</translation>
+    </message>
+    <message>
+        <source>T aus =</source>
+        <translation>T off =</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Tkw_min =</source>
+        <translation>Tkw_min =</translation>
+    </message>
+    <message>
+        <source>Tkw_max =</source>
+        <translation>Tkw_max =</translation>
+    </message>
+    <message>
+        <source>Vkorr_min =</source>
+        <translation>Vcorr_min =</translation>
+    </message>
+    <message>
+        <source>Vsp_sp =</source>
+        <translation>Vsp_sp =</translation>
+    </message>
+</context>
+<context>
+    <name>TParaFWRForm</name>
+    <message>
+        <source>Parameter Frischwasserregler</source>
+        <translation>Parameters fresh-water controller</translation>
+    </message>
+    <message>
+        <source>N :</source>
+        <translation>N :</translation>
+    </message>
+    <message>
+        <source>A :</source>
+        <translation>A :</translation>
+    </message>
+    <message>
+        <source>B :</source>
+        <translation>B :</translation>
+    </message>
+    <message>
+        <source>C :</source>
+        <translation>C :</translation>
+    </message>
+    <message>
+        <source>E :</source>
+        <translation>E :</translation>
+    </message>
+    <message>
+        <source>F :</source>
+        <translation>F :</translation>
+    </message>
+    <message>
+        <source>t min :</source>
+        <translation>t min :</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Vsp% :</source>
+        <translation>Vsp% :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>dVsp max :</source>
+        <translation>dVsp max :</translation>
+    </message>
+    <message>
+        <source>Epsilon :</source>
+        <translation>Epsilon :</translation>
+    </message>
+    <message>
+        <source>Tau1 :</source>
+        <translation>Tau1 :</translation>
+    </message>
+    <message>
+        <source>Tau2 :</source>
+        <translation>Tau2 :</translation>
+    </message>
+    <message>
+        <source>Ttot :</source>
+        <translation>Ttot :</translation>
+    </message>
+    <message>
+        <source>wTau1 :</source>
+        <translation>wTau1 :</translation>
+    </message>
+    <message>
+        <source>Vz max start :</source>
+        <translation>Vz max start :</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Vz max inc :</source>
+        <translation>Vz max inc :</translation>
+    </message>
+    <message>
+        <source>Tref :</source>
+        <translation>Tref :</translation>
+    </message>
+    <message>
+        <source>F1 :</source>
+        <translation>F1 :</translation>
+    </message>
+    <message>
+        <source>F2 :</source>
+        <translation>F2 :</translation>
+    </message>
+    <message>
+        <source>KorrStufe :</source>
+        <translation>Corr. level :</translation>
+    </message>
+    <message>
+        <source>T kühl :</source>
+        <translation>T cool :</translation>
+    </message>
+    <message>
+        <source>ZirkErw</source>
+        <translation>CircExt</translation>
+    </message>
+    <message>
+        <source>Vkw Bereich :</source>
+        <translation>Vkw range :</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>Vsp Bereich :</source>
+        <translation>Vsp range :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

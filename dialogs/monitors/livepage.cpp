@@ -66,9 +66,16 @@ void LivePage::rows(std::span<const LiveRow> rows, bool large) const {
             binaryDate(r.control, r.at);
             continue;
         }
+        if (r.format == LiveRow::DaysMinutes) {
+            const auto minutes = telegram.u16(r.at), days = telegram.u16(r.at + 2);
+            if (minutes && days)
+                controls.setText(r.control, DaysMinutesText(*days, *minutes));
+            continue;
+        }
         const auto byte = telegram.u8(r.at);
         const bool word = r.format == LiveRow::Temperature || r.format == LiveRow::Signed ||
-                          r.format == LiveRow::TenthsWord;
+                          r.format == LiveRow::TenthsWord || r.format == LiveRow::Hundredths ||
+                          r.format == LiveRow::Unsigned;
         const auto signedWord = r.littleEndian ? telegram.s16le(r.at) : telegram.s16(r.at);
         const auto wide = telegram.u32(r.at);
         const auto count = r.littleEndian ? telegram.s32le(r.at)
@@ -84,6 +91,12 @@ void LivePage::rows(std::span<const LiveRow> rows, bool large) const {
         QString value;
         switch (r.format) {
         case LiveRow::Temperature:
+            if (r.unit) {
+                const bool missing = r.placeholder && ShowsPlaceholder(*signedWord, m_placeholder);
+                value = missing ? QString::fromLatin1(r.placeholder) : platform::FormatFixedPoint(*signedWord * 0.1, 1);
+                controls.setText(r.control, LabeledText(label, r.style, value + QLatin1Char(' ') + QString::fromUtf8(r.unit)));
+                continue;
+            }
             controls.setText(r.control,
                              TemperatureText(label, *signedWord, r.style,
                                              r.placeholder ? std::optional<int>(m_placeholder) : std::nullopt,
@@ -99,7 +112,12 @@ void LivePage::rows(std::span<const LiveRow> rows, bool large) const {
             value = platform::FormatFixedPoint(*signedWord * 0.1, 1) + QString::fromUtf8(r.unit ? r.unit : "");
             break;
         case LiveRow::Count32: value = QString::number(*count) + QString::fromUtf8(r.unit ? r.unit : ""); break;
-        case LiveRow::Number: value = QString::number(*byte); break;
+        case LiveRow::Number: value = QString::number(*byte) + QString::fromUtf8(r.unit ? r.unit : ""); break;
+        case LiveRow::Hundredths:
+            value = platform::FormatFixedPoint(*signedWord * 0.01, 2) + QLatin1Char(' ') + QString::fromUtf8(r.unit);
+            break;
+        case LiveRow::Fiftieths: value = platform::FormatFixed(*byte * 0.02, 2); break;
+        case LiveRow::Unsigned: value = QString::number(uint16_t(*signedWord)); break;
         case LiveRow::Signed: value = QString::number(*signedWord); break;
         case LiveRow::Percent: value = platform::PrintfNumber("% 3d", int64_t(*byte)) + QStringLiteral(" %"); break;
         case LiveRow::Flag: value = QString::number(*byte != 0 ? 1 : 0); break;

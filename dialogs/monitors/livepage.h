@@ -35,7 +35,8 @@ struct OutputBit {
 struct LiveRow {
     using Table = std::span<const QString> (*)();
     enum Format : uint8_t {
-        Temperature, // s16 tenths; with a placeholder text the page's rule for a missing sensor
+        Temperature, // s16 tenths; with a placeholder text the page's rule for a missing sensor; a blank
+                     // and `unit` in place of " °C" when it has one
         Tenths,      // a byte in tenths, "3.7"
         Number,      // a byte
         Signed,      // s16
@@ -48,6 +49,10 @@ struct LiveRow {
         TenthsWord,  // s16 tenths with one decimal and `unit`
         Count32,     // a signed 32-bit count and `unit`
         BinaryDate,  // hour, minute, day, month, year - 2000 as plain bytes, "dd.mm.yyyy hh:mm"
+        Hundredths,  // s16 hundredths, "0.25", a blank and `unit`
+        Fiftieths,   // a byte in fiftieths, "0,24" with the decimal comma
+        Unsigned,    // u16
+        DaysMinutes, // u16 minutes since midnight at `at`, u16 days since 2000 behind them: "dd.mm.yy hh:mm"
     };
     // Where day, month, hour and minute lie, counted from `at`.
     struct DateOrder {
@@ -68,7 +73,9 @@ struct LiveRow {
     std::optional<catalogue::Name> largeLabel = std::nullopt;
     // Words low byte first.
     bool littleEndian = false;
-    const char *unit = nullptr; // " l/min", with its blank
+    // Temperature and Hundredths: behind a blank; Number, TenthsWord and
+    // Count32: directly behind (" l/min", with its blank).
+    const char *unit = nullptr;
 
     static constexpr LiveRow Value(int at, Format format, const char *control, catalogue::Name label,
                                    LabelStyle style = LabelStyle::OwnEquals) {
@@ -100,6 +107,12 @@ struct LiveRow {
     constexpr LiveRow lowFirst() const {
         LiveRow r = *this;
         r.littleEndian = true;
+        return r;
+    }
+    // The same row in `unit` (UTF-8).
+    constexpr LiveRow in(const char *unitText) const {
+        LiveRow r = *this;
+        r.unit = unitText;
         return r;
     }
     // The same row with the label of the Solar's large plant.

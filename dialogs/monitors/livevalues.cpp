@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <QDate>
+
 #include <algorithm>
 
 // The payload is what the length byte announces and the bytes hold: a
@@ -55,7 +57,12 @@ std::optional<int32_t> LiveTelegram::s32le(int k) const {
 }
 
 QString LabeledText(const QString &label, LabelStyle style, const QString &value) {
-    return label + (style == LabelStyle::AddEquals ? QStringLiteral(" = ") : QStringLiteral(" ")) + value;
+    switch (style) {
+    case LabelStyle::AddEquals: return label + QStringLiteral(" = ") + value;
+    case LabelStyle::Joined: return label + value;
+    case LabelStyle::OwnEquals: break;
+    }
+    return label + QLatin1Char(' ') + value;
 }
 
 QString TemperatureText(const QString &label, int16_t tenths, LabelStyle style, std::optional<int> highestPlaceholder,
@@ -73,4 +80,10 @@ QString TenthsText(const QString &label, int16_t tenths, const char *unit) {
 
 QString PercentText(const QString &label, int percent, LabelStyle style) {
     return LabeledText(label, style, QString::number(percent) + QStringLiteral(" %"));
+}
+
+QString DaysMinutesText(uint16_t days, uint16_t minutes) {
+    const QDate date = QDate(2000, 1, 1).addDays(days + minutes / 1440);
+    const int m = minutes % 1440;
+    return QString::asprintf("%02d.%02d.%02d %02d:%02d", date.day(), date.month(), date.year() % 100, m / 60, m % 60);
 }

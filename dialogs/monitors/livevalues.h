@@ -55,8 +55,9 @@ inline constexpr int kBelowMinus25Placeholder = -251;
 // "label 21.5 °C" (the label ends in "=") or "label = 21.5 °C"; with a
 // placeholder limit a missing sensor reads `placeholder` (the Solar's
 // outlet sensors have "-.--").
-enum class LabelStyle { OwnEquals, AddEquals };
-// "label value" or "label = value".
+enum class LabelStyle { OwnEquals, AddEquals, Joined };
+// "label value", "label = value", or "labelvalue" (a label that ends in its
+// own blank, or that the value follows directly).
 QString LabeledText(const QString &label, LabelStyle style, const QString &value);
 QString TemperatureText(const QString &label, int16_t tenths, LabelStyle style,
                         std::optional<int> highestPlaceholder = std::nullopt,
@@ -67,3 +68,6 @@ QString TenthsText(const QString &label, int16_t tenths, const char *unit);
 QString PercentText(const QString &label, int percent, LabelStyle style);
 // A pump speed in the upper six bits of a bit byte, in steps of 5 %.
 constexpr int PackedPumpSpeed(uint8_t bits) { return (bits >> 2) * 5; }
+// "dd.mm.yy hh:mm" of days since 1 January 2000 and minutes since midnight
+// (minutes past a day roll into the next); the time also at midnight.
+QString DaysMinutesText(uint16_t days, uint16_t minutes);

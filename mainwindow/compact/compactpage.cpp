@@ -6,7 +6,6 @@
 #include "dialogs/comfort/zirkform.h"
 #include "dialogs/monitors/monicompactform.h"
 #include "dialogs/monitors/comforttexts.h"
-#include "dialogs/pendingforms.h"
 #include "link/catalogue.h"
 #include "mainwindow/config/configcontrols.h"
 #include "mainwindow/config/configfile.h"

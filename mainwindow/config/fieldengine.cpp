@@ -24,6 +24,8 @@ QString choiceName(const Field &f, size_t i, const Variant &v) {
 }
 
 QString labelText(const Field &f, const Variant &v) {
+    if (f.label && f.label->wording)
+        return QString::fromUtf8(f.label->wording);
     return f.label ? LoadText(f.label->names[std::clamp(v.index, 0, Label::kVariants - 1)]) : QString();
 }
 
@@ -159,7 +161,9 @@ bool typedWhole(const Field &f, const QString &text, double *value, const Varian
     return true;
 }
 bool typedWholeRow(const Field &f, const QString &text, double *value, const Variant &v) {
-    return f.decimals > 0 ? checkedReal<double>(f, text, value, v) : typedWhole(f, text, value, v);
+    if (f.decimals > 0)
+        return f.single ? checkedReal<float>(f, text, value, v) : checkedReal<double>(f, text, value, v);
+    return typedWhole(f, text, value, v);
 }
 // Hours, ':' and two minute digits, all of them digits: a sign, a blank or a
 // third minute digit would be taken for part of the hours. The count has to
@@ -236,6 +240,11 @@ int64_t roundedProduct(double value, int64_t divisor) {
 int64_t storedPlain(const Field &, double v) { return int64_t(v); }
 int64_t storedIndex(const Field &f, double v) { return int64_t(v) + f.first; }
 int64_t storedWhole(const Field &f, double v) {
+    if (f.decimals > 0 && f.single) {
+        const volatile float product = float(v) * float(f.divisor);
+        const volatile float sum = product + 0.5f;
+        return int32_t(sum);
+    }
     return f.decimals > 0 ? roundedProduct(v, f.divisor) : int64_t(v) * f.divisor;
 }
 int64_t storedTimesTen(const Field &, double v) { return int64_t(v) * 10; }
@@ -274,6 +283,8 @@ bool storeNumber(const Field &f, const QString &text, SettingsView &image, int a
             return refuse(f, v);
         if (f.onBad == OnBad::Keep)
             return true;
+        if (f.onBad == OnBad::Stop)
+            return false;
         value = f.fallback;
     }
     putRaw(f, image, at, Stored(f, value));

@@ -68,7 +68,8 @@ enum class Shown : uint8_t { ByConversion, Tenths, InRange, Rounded };
 // as entered), or refuse the whole store at this row (rows before it stay
 // stored).
 // Keep: the message, and the image keeps its bytes.
-enum class OnBad : uint8_t { Fallback, Refuse, Keep };
+// Stop: the message, as Fallback's, and the store ends at this row.
+enum class OnBad : uint8_t { Fallback, Refuse, Keep, Stop };
 
 // An Index row's item and the byte it stands for.
 struct Item {
@@ -78,12 +79,20 @@ struct Item {
 
 // The label of a row's message; a record variant picks its own (variant
 // index 0, 1, 2).
+// A dialog may name a field in its own wording (`Wording`, UTF-8): a symbol
+// such as "Tau1" that no language changes.
 struct Label {
     static constexpr int kVariants = 3;
+    struct Wording {
+        const char *text;
+    };
     catalogue::Name names[kVariants];
+    const char *wording = nullptr;
     constexpr Label(catalogue::Name one) : names{one, one, one} {}
     constexpr Label(catalogue::Name a, catalogue::Name b) : names{a, b, b} {}
     constexpr Label(catalogue::Name a, catalogue::Name b, catalogue::Name c) : names{a, b, c} {}
+    constexpr Label(Wording own)
+        : names{"_SUngultigerWertFur1", "_SUngultigerWertFur1", "_SUngultigerWertFur1"}, wording(own.text) {}
 };
 
 struct Field {
@@ -114,6 +123,10 @@ struct Field {
     // away from zero (4,255 at 100: 426).
     int divisor = 1;
     int decimals = 0;
+    // With `decimals`: the typed value checked and stored in single
+    // precision as RoundedTenths does, trunc(v * divisor + 0,5), in place of
+    // the nearest count of its decimal digits.
+    bool single = false;
     // Shown, never stored: a counter of the device.
     bool readOnly = false;
     // The row addresses the switch bits (Bytes::bits), `offset` its byte;
@@ -181,6 +194,8 @@ constexpr bool CheckRow(const Field &f) {
         throw "only an index row has a first item's byte";
     if (f.first != 0 && !f.items.empty())
         throw "an index row maps its items by `first` or by `items`, not both";
+    if (f.single && (f.conversion != Conversion::Whole || f.decimals == 0))
+        throw "only a whole number row with decimals rounds in single precision";
     switch (f.conversion) {
     case Conversion::Text:
     case Conversion::Name:

@@ -52,6 +52,13 @@ inline void OpenMonitor(MonitorWindow &window, const std::function<void()> &open
 // clock and the timer's 20 again; then the window closed by `way` (0 its
 // button `close`, 1 Esc, 2 the close box).
 enum class WayOut { Button, Esc, CloseBox };
+// The column "way" with a row for each way out.
+inline void AddWayOutRows() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("button") << int(WayOut::Button);
+    QTest::newRow("Esc") << int(WayOut::Esc);
+    QTest::newRow("close box") << int(WayOut::CloseBox);
+}
 inline void RepeatThenClose(MonitorWindow &window, const sim::ControllerModel &model, QAbstractButton *close,
                             WayOut way) {
     QCOMPARE(LiveCommands(model), QList<int>{20});

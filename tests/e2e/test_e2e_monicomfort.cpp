@@ -60,12 +60,7 @@ private slots:
     // Job 7 decides the columns; the pages fill the window as they come,
     // broken and foreign pages change nothing, and the request is renewed
     // every 60 s until the window closes.
-    void liveValuesFlow_data() {
-        QTest::addColumn<int>("way");
-        QTest::newRow("button") << 0;
-        QTest::newRow("Esc") << 1;
-        QTest::newRow("close box") << 2;
-    }
+    void liveValuesFlow_data() { AddWayOutRows(); }
     void liveValuesFlow() {
         QFETCH(int, way);
         attach();

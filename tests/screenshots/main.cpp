@@ -14,7 +14,12 @@
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/sbform.h"
 #include "dialogs/comfort/zirkform.h"
+#include "dialogs/fresh/formhistorie.h"
+#include "dialogs/fresh/fwranlform.h"
+#include "dialogs/fresh/parafwrform.h"
+#include "dialogs/fresh/freshfields.h"
 #include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monifwrform.h"
 #include "dialogs/monitors/monitorsolar.h"
 #include "dialogs/monitors/monitorsolar2.h"
 #include "dialogs/solar/anlsol2form.h"
@@ -87,6 +92,44 @@ bool saveMonitor(MonitorWindow *window, const QByteArray &payload, const QString
     const QByteArray t = liveTelegram(payload);
     window->OnLiveValues(reinterpret_cast<const uint8_t *>(t.constData()), int(t.size()));
     return save(window, path);
+}
+
+// The fresh-water dialogs on a plausible station's image of their own (the
+// simulator serves no station yet), and its monitor as a factory code sees it.
+bool freshPictures(const QDir &folder) {
+    static SettingsImage<fresh::kImageSize, ByteOrder::Big> image;
+    SettingsView v = image.view();
+    const std::pair<int, int> bytes[] = {{1, 40}, {4, 50}, {5, 30}, {6, 15}, {7, 3}, {8, 6}, {9, 80}, {10, 120},
+                                         {11, 5}, {12, 40}, {22, 25}, {24, 1}, {27, 12}, {33, 5}, {34, 10}, {37, 5},
+                                         {47, 20}, {48, 50}, {53, 110}, {54, 85}, {63, 2}, {64, 1}, {65, 10},
+                                         {66, 20}, {67, 30}, {70, 1}, {71, 1}};
+    for (const auto &[at, value] : bytes)
+        v.putU8(at, uint8_t(value));
+    const std::pair<int, int> words[] = {{2, 250}, {28, 30}, {35, 250}, {45, 120}, {49, 85},
+                                         {51, 162}, {55, 120}, {57, 95}, {59, 280}, {61, 60}};
+    for (const auto &[at, value] : words)
+        v.putU16(at, uint16_t(value));
+    FWR_Anl_Form->SetImage(v);
+    ParaFWRForm->SetImage(v);
+    FWR_Anl_Form->Pnl_Werk->setVisible(true);
+    bool ok = saveDialog(FWR_Anl_Form, false, folder.filePath(QStringLiteral("fresh-plant-dialog.png")));
+    ok = saveDialog(ParaFWRForm, false, folder.filePath(QStringLiteral("fresh-parameter-dialog.png"))) && ok;
+    Form_Historie->SetImage(v);
+    Form_Historie->SetBlockRead([](uint16_t, uint8_t) { return true; });
+    Form_Historie->show();
+    ok = save(Form_Historie, folder.filePath(QStringLiteral("fresh-history.png"))) && ok;
+    Form_Historie->hide();
+    const AccessRole role = Haupt->state().Role;
+    Haupt->state().Role = AccessRole::Factory1;
+    MoniFWRForm->show();
+    ok = saveMonitor(MoniFWRForm,
+                     QByteArray::fromHex("1401025d23ab007b022800760055028a00480226005afffb025800fa0000000c3202ffd8001e"
+                                         "000a00500096007800dc0f00000001"),
+                     folder.filePath(QStringLiteral("fresh-monitor.png"))) &&
+         ok;
+    MoniFWRForm->close();
+    Haupt->state().Role = role;
+    return ok;
 }
 
 // The simulator has no Solar controller yet: the block is a plausible small
@@ -218,6 +261,7 @@ int main(int argc, char **argv) {
         ok = solarPlantData(folder.filePath(QStringLiteral("solar-plant-data.png"))) && ok;
         ok = solarPages(folder) && ok;
         ok = solar2Pictures(folder) && ok;
+        ok = freshPictures(folder) && ok;
         Haupt->close();
     });
     QTimer start;

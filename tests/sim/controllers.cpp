@@ -536,6 +536,56 @@ QList<Reply> FreshWaterModel::answer(const QByteArray &payload, const Request &r
     return ControllerModel::answer(payload, r, fault);
 }
 
+QByteArray FreshWaterModel::livePayload(Live kind) {
+    // T2.. : device, page, then the values at their telegram positions.
+    QByteArray p(53, '\0');
+    p[0] = char(20);
+    p[1] = char(1);
+    const auto word = [&](int at, int v) {
+        p[at - 2] = char((v >> 8) & 0xFF);
+        p[at - 1] = char(v & 0xFF);
+    };
+    const auto byte = [&](int at, int v) { p[at - 2] = char(v); };
+    if (kind == Live::Short) {
+        word(4, 605);   // 10:05
+        word(6, 9132);  // 1 January 2025
+        word(8, 131);
+        word(10, -251); // the sensor gone
+        word(12, 120);
+        word(14, 0);
+        word(16, 655);
+        word(18, 40);
+        return p.left(19);
+    }
+    word(4, 0);     // midnight
+    word(6, 9131);  // 31 December 2024
+    word(8, 123);   // <Tkw>
+    word(10, 552);  // Tww
+    word(12, 118);  // Tkw
+    word(14, 85);   // Vkw
+    word(16, 650);  // Tsp
+    word(18, -260); // Vsp: no sensor
+    word(20, 550);
+    word(22, 90);
+    word(24, -5);
+    word(26, 600);
+    word(28, 250);
+    word(32, 12);
+    byte(34, 50);
+    byte(35, 2);
+    word(36, -40);
+    word(38, kind == Live::PumpsStopped ? 0 : 30);
+    word(40, kind == Live::PumpsStopped ? 0 : 10);
+    word(42, 80);
+    word(44, 150);
+    word(46, 120);
+    word(48, 220);
+    byte(50, 15);
+    byte(52, 4);
+    byte(54, 1);
+    return p;
+}
+
 QList<Reply> ControllerBus::onTelegram(const Received &t) {
     const QByteArray payload = t.payload();
     const bool request = t.code() == 10 && payload.size() >= 3 &&

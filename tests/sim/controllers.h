@@ -323,6 +323,12 @@ public:
     void setEntry(int index, const QByteArray &data);
     void setEntriesFailFrom(int index);
 
+    // ---- live values (T2 on): every field of the table; a short one that
+    // ends inside the hot-water set point (n 19: date, measured values
+    // and their new numbers only); the full one with both pump times 0.
+    enum class Live { Full, Short, PumpsStopped };
+    static QByteArray livePayload(Live kind);
+
 protected:
     QList<Reply> answer(const QByteArray &payload, const Request &r, Fault fault) override;
 

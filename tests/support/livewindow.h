@@ -51,6 +51,14 @@ template <class Form> struct LiveWindow {
     std::unique_ptr<Form> form = std::make_unique<Form>();
     LiveWindow() { form->SetInterfaceCommands(&commands); }
     void feed(const QByteArray &t) const { form->OnLiveValues(testbytes::Data(t), int(t.size())); }
+    // Shown, the telegrams fed in order, checked, closed.
+    void showFedChecked(const QList<QByteArray> &telegrams, const QStringList &expected) const {
+        form->show();
+        for (const QByteArray &t : telegrams)
+            feed(t);
+        check(expected);
+        form->close();
+    }
     QString text(const QString &name) const { return ControlText(form.get(), name); }
     // Every label's text and box's state, to see that a telegram changed nothing.
     QStringList labels() const {

@@ -82,12 +82,7 @@ private slots:
     void telegrams() {
         QFETCH(QList<QByteArray>, telegrams);
         QFETCH(QStringList, expected);
-        Window w;
-        w.form->show();
-        for (const QByteArray &t : telegrams)
-            w.feed(t);
-        w.check(expected);
-        w.form->close();
+        Window().showFedChecked(telegrams, expected);
     }
 
     // Another page, another device: nothing changes.

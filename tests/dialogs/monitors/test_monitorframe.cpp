@@ -4,6 +4,7 @@
 // command's wait, and check boxes that only indicate.
 #include "dialogs/monitors/monicomfortform.h"
 #include "dialogs/monitors/monicompactform.h"
+#include "dialogs/monitors/monifwrform.h"
 #include "dialogs/monitors/monitorsolar.h"
 #include "dialogs/monitors/monitorsolar2.h"
 #include "platform/clock.h"
@@ -30,6 +31,7 @@ const WindowRow kWindows[] = {
     {"Compact", [] { return std::make_unique<TMoniCompactForm>(); }, "BitBtn1"},
     {"Solar", [] { return std::make_unique<TMonitorSolar>(); }, "BitBtn1"},
     {"Solar II", [] { return std::make_unique<TMonitorSolar2>(); }, "BitBtn1"},
+    {"Fresh water", [] { return std::make_unique<TMoniFWRForm>(); }, "BitBtn1"},
 };
 
 // The stop command's wait lets a second Esc through, once.

@@ -440,6 +440,30 @@ private slots:
         QCOMPARE(env.messages.texts(), QStringList{QString::fromUtf8("Betriebsart Heizkreis auswählen")});
     }
 
+    // A stopping row: the message of the others with its own wording, the
+    // rows before it stored, it and those behind it not. Hundredths in
+    // single precision: 0,265 is 26 (the decimal rule's 27).
+    void stoppingRowAndSinglePrecision() {
+        static constexpr Field table[] = {
+            {.control = "Ed_A", .offset = 0, .conversion = C::Whole, .width = 1, .minimum = 0, .maximum = 2,
+             .label = Label{Label::Wording{"Tau1"}}, .onBad = OnBad::Stop, .divisor = 100, .decimals = 2,
+             .single = true},
+            {.control = "Ed_B", .offset = 1, .conversion = C::Whole, .width = 1, .minimum = 0, .maximum = 2,
+             .label = Label{Label::Wording{"T kühl"}}, .onBad = OnBad::Stop, .divisor = 100, .decimals = 2},
+            {.control = "Ed_C", .offset = 2, .conversion = C::Whole, .width = 1, .maximum = 9, .label = kRoom},
+        };
+        Images images(0);
+        SettingsView image = images.view(false);
+        MapTexts texts;
+        texts.texts = {{"Ed_A", "0,265"}, {"Ed_B", "0,265"}, {"Ed_C", "5"}};
+        QVERIFY(StoreValues(table, image, texts));
+        QCOMPARE(head(image, 3).toHex(), QByteArray("1a1b05"));
+        texts.texts = {{"Ed_A", "1,045"}, {"Ed_B", "2,01"}, {"Ed_C", "7"}};
+        QVERIFY(!StoreValues(table, image, texts));
+        QCOMPARE(head(image, 3).toHex(), QByteArray("681b05"));
+        QCOMPARE(env.messages.texts(), QStringList{QString::fromUtf8("Ungültiger Wert für T kühl")});
+    }
+
     // What the user cannot have changed keeps or shows what it should: a
     // byte outside a combo's range shows its first item, and a hidden field
     // left as shown keeps its bytes whatever they hold, without a message;
