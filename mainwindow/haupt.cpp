@@ -26,6 +26,8 @@
 #include "mainwindow/compact/compactpage.h"
 #include "mainwindow/compact/compacttransfer.h"
 #include "mainwindow/forms.h"
+#include "mainwindow/fresh/freshpage.h"
+#include "mainwindow/fresh/kommfreshtransfer.h"
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "mainwindow/logger/simpinsetting.h"
@@ -99,8 +101,13 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         KommSolarForm->SetImage(m_state.SolarImage.data(), m_state.SolarImage.size());
         KommSolarForm->SetSinks(this, this, this);
     }
-    if (KommFrischForm)
+    m_freshTransfer = std::make_unique<KommFreshTransfer>();
+    m_freshDialogs = std::make_unique<ProgramFreshDialogs>();
+    m_freshPage = std::make_unique<FreshPage>(Tab_Frischwasser, m_state, m_freshTransfer.get(), m_freshDialogs.get());
+    if (KommFrischForm) {
+        KommFrischForm->SetImage(m_state.FWRSettings.data(), m_state.FWRSettings.size());
         KommFrischForm->SetErrorEntrySink(this);
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -163,6 +170,8 @@ void THaupt::ShowFrostVariables(const ReceivedTelegram &t) { m_solarPage->ShowFr
 void THaupt::WriteSolarErrorEntry(const ReceivedTelegram &t, uint8_t index, const SolarVariant &entryVariant) {
     m_solarPage->WriteSolarErrorEntry(t, index, entryVariant);
 }
+
+void THaupt::WriteFwrErrorEntry(const ReceivedTelegram &t, uint8_t index) { m_freshPage->WriteFwrErrorEntry(t, index); }
 
 void THaupt::SetSolarVariant(const SolarVariant &variant) {
     m_state.SolarFwLevel = variant.fwLevel;
@@ -357,6 +366,7 @@ void THaupt::retranslate() {
     retranslateUi(this);
     m_updatePage->retranslate();
     m_solarPage->retranslate();
+    m_freshPage->retranslate();
     m_datalogPage->retranslate();
     m_alarmPage->retranslate();
     m_compactPage->retranslate();

@@ -8,6 +8,7 @@
 #include "mainwindow/accesscodes.h"
 #include "mainwindow/comfort/comfortsettings.h"
 #include "mainwindow/compact/compactsettings.h"
+#include "mainwindow/fresh/fwrsettings.h"
 
 #include <array>
 #include "mainwindow/solar/solarerrorreport.h"
@@ -54,6 +55,8 @@ struct SharedState {
     // The Solar's last error-memory entry answered (the short form in its
     // first 40 bytes).
     SolarEntryBytes SolarErrorRecord{};
+    // The fresh-water station's image.
+    FreshSettings FWRSettings;
 
     // Seconds until the interface device is switched back to normal after a
     // version query; counted down by the main window's one-second timer.

@@ -175,23 +175,26 @@ bool SettingsRun::writeSteps(ControllerTransfer &t, std::span<const SettingsBloc
     return true;
 }
 
-// One read of the span from the first to the last byte not known; the
-// known bytes within it keep their values.
-bool SettingsRun::loadUnknownBytes(ControllerTransfer &t, int offset, int count) {
-    ByteRecord &record = m_subject.imageRecord;
+bool ReadUnknownBytes(std::span<uint8_t> image, ByteRecord record, int offset, int count,
+                      const std::function<bool(int position, int count)> &read) {
     const auto [from, to] = record.unknownSpan(offset, count);
     if (from == to)
         return true;
-    const auto bytes = m_subject.image.subspan(size_t(from), size_t(to - from));
+    const auto bytes = image.subspan(size_t(from), size_t(to - from));
     const auto known = record.masks().subspan(size_t(from), size_t(to - from));
     const QByteArray kept = copyOf(bytes);
-    if (!t.ReadBlock(from, to - from)) {
+    if (!read(from, to - from)) {
         putBack(bytes, kept);
         return false;
     }
     keepKnown(bytes, kept, known);
     record.record(from, to - from);
     return true;
+}
+
+bool SettingsRun::loadUnknownBytes(ControllerTransfer &t, int offset, int count) {
+    return ReadUnknownBytes(m_subject.image, m_subject.imageRecord, offset, count,
+                            [&t](int position, int n) { return t.ReadBlock(position, n); });
 }
 
 bool SettingsRun::loadUnknownBits(ControllerTransfer &t) {

@@ -16,8 +16,16 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+
+// One read of the span from the first to the last byte of [offset, offset +
+// count) this run does not know; the known bytes within it keep their
+// values, and the span counts as known after it. A failed read leaves the
+// bytes as they were.
+bool ReadUnknownBytes(std::span<uint8_t> image, ByteRecord record, int offset, int count,
+                      const std::function<bool(int position, int count)> &read);
 
 // A firmware condition on a controller's version and generation.
 struct ControllerGate {
