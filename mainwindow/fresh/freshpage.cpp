@@ -16,6 +16,8 @@
 #include "platform/numbers.h"
 
 #include <QEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -43,6 +45,14 @@ constexpr RadioLine kHotWaterLine{"BetriebWW", 11};
 constexpr RadioLine kCirculationLine{"BetriebZi", 11};
 constexpr const char *kCirculationRadios[] = {"RB_FWR_Frei", "RB_FWR_Gesperrt"};
 
+// A limit of what is typed only: a value the page puts there stays whole,
+// so that a set-point of 45,5 shows as the station holds it.
+void limitTyping(QLineEdit *edit, int characters) {
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^.{0,%1}$").arg(characters), QRegularExpression::DotMatchesEverythingOption),
+        edit));
+}
+
 void checkRadio(QObject *root, const char *name) {
     if (auto *b = root->findChild<QRadioButton *>(QLatin1String(name)))
         b->setChecked(true);
@@ -55,6 +65,10 @@ FreshPage::FreshPage(QWidget *tab, SharedState &state, FreshTransfer *transfer, 
     : QObject(parent), m_tab(tab), m_state(state), m_transfer(transfer), m_dialogs(dialogs) {
     setupUi(tab);
     tab->installEventFilter(this);
+    limitTyping(Ed_FWR_WWNorm, 2);
+    limitTyping(Ed_FWR_WWErh, 2);
+    limitTyping(Ed_E2_Serial, 11);
+    limitTyping(Ed_E2_HW, 3);
     connect(Btn_FWRGetAll, &QPushButton::clicked, this, &FreshPage::Btn_FWRGetAllClick);
     connect(Btn_FWRSetAll, &QPushButton::clicked, this, &FreshPage::Btn_FWRSetAllClick);
     connect(Button24, &QPushButton::clicked, this, &FreshPage::Button24Click);

@@ -1,5 +1,6 @@
 #include "mainwindow/fresh/freshpagerules.h"
 
+#include "link/helpers.h"
 #include "mainwindow/solar/solarpagerules.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -14,25 +15,33 @@ const char *const kHotWaterRadios[4] = {"RB_FWR_WWAuto", "RB_FWR_WWDn", "RB_FWR_
 
 namespace {
 
-using fields::Conversion;
-using fields::Field;
-using fields::Label;
-using fields::OnBad;
-
 constexpr int64_t kMaximumKWh = 99999;
 
-constexpr Field setPoint(const char *control, int offset, double maximum, catalogue::Name label) {
-    return {.control = control, .offset = offset, .conversion = Conversion::TimesTen, .width = 2, .minimum = 30,
-            .maximum = maximum, .label = Label{label}, .onBad = OnBad::Refuse};
+// A set-point checked as the tool's integer edits are (a whole number within
+// the range, else "Ungültiger Wert für " and the label), stored times ten.
+struct SetPointRow {
+    const char *control;
+    int offset;
+    int32_t minimum, maximum;
+    catalogue::Name label;
+};
+constexpr SetPointRow kHotWaterRows[] = {
+    {"Ed_FWR_WWNorm", fwr::HotWaterNormal, 30, 80, "_SWarmwassertemperaturNormal"},
+    {"Ed_FWR_WWErh", fwr::HotWaterRaised, 30, 80, "_SWarmwassertemperaturErhoht"},
+};
+constexpr SetPointRow kCirculationRows[] = {
+    {"Ed_FWR_Zirk", fwr::CirculationSet, 30, 70, "_SSolltemperaturZirkulation"},
+};
+
+bool storeRows(std::span<const SetPointRow> rows, FreshSettings &image, const fields::FieldTexts &texts) {
+    for (const SetPointRow &r : rows) {
+        int32_t value = 0;
+        if (!CheckIntText(texts.text(QLatin1String(r.control)), &value, r.minimum, r.maximum, LoadText(r.label)))
+            return false;
+        image.putU16(r.offset, uint16_t(value * 10));
+    }
+    return true;
 }
-constexpr Field kHotWaterRows[] = {
-    setPoint("Ed_FWR_WWNorm", fwr::HotWaterNormal, 80, "_SWarmwassertemperaturNormal"),
-    setPoint("Ed_FWR_WWErh", fwr::HotWaterRaised, 80, "_SWarmwassertemperaturErhoht"),
-};
-constexpr Field kCirculationRows[] = {
-    setPoint("Ed_FWR_Zirk", fwr::CirculationSet, 70, "_SSolltemperaturZirkulation"),
-};
-static_assert(fields::CheckRows(kHotWaterRows) && fields::CheckRows(kCirculationRows));
 
 bool checked(const fields::FieldTexts &texts, const char *radio) {
     return texts.text(QLatin1String(radio)).startsWith(QLatin1Char('1'));
@@ -113,11 +122,10 @@ void ShowFields(const FreshSettings &image, fields::FieldTexts &texts) {
 bool StoreFields(FreshSettings &image, const fields::FieldTexts &texts, const CounterTexts &shown) {
     takeRadio(image, fwr::OperatingMode, texts, kModeRadios);
     takeRadio(image, fwr::HotWaterMode, texts, kHotWaterRadios);
-    SettingsView view = image.view();
-    if (!fields::StoreValues(kHotWaterRows, view, texts) || !storeCounters(image, texts, shown))
+    if (!storeRows(kHotWaterRows, image, texts) || !storeCounters(image, texts, shown))
         return false;
     image.putU8(fwr::CirculationBlocked, checked(texts, "RB_FWR_Gesperrt") ? 1 : 0);
-    return fields::StoreValues(kCirculationRows, view, texts);
+    return storeRows(kCirculationRows, image, texts);
 }
 
 ClockEntry FreshClockOf(const QString &time, const QString &date) {
