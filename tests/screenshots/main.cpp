@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include "mainwindow/fresh/freshpage.h"
 #include "mainwindow/solar/solarpage.h"
 #include <QPushButton>
 #include <QStatusBar>
@@ -129,6 +130,16 @@ bool solarPages(const QDir &folder) {
     return save(Haupt->Tab_Frost, folder.filePath(QStringLiteral("frost-page.png"))) && ok;
 }
 
+// The fresh-water page after its show found the simulator's station and
+// "Alles Auslesen" read it.
+bool freshPage(const QDir &folder) {
+    Haupt->PageControl->setCurrentWidget(Haupt->Tab_Frischwasser);
+    Haupt->freshPage()->Btn_FWRGetAll->click();
+    if (!Haupt->state().FwrDataValid)
+        fail(QStringLiteral("the fresh-water read all did not complete"));
+    return save(Haupt, folder.filePath(QStringLiteral("fresh-page.png")));
+}
+
 int main(int argc, char **argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: mv-screenshots <folder> <access code>\n");
@@ -190,6 +201,7 @@ int main(int argc, char **argv) {
              ok;
         ok = solarPlantData(folder.filePath(QStringLiteral("solar-plant-data.png"))) && ok;
         ok = solarPages(folder) && ok;
+        ok = freshPage(folder) && ok;
         Haupt->close();
     });
     QTimer start;

@@ -487,6 +487,8 @@ QByteArray FreshWaterModel::plausibleMemory(uint8_t seed) {
     for (int at : {14, 18}) // heat counters below 99999 kWh
         m[at] = 0;
     m[30] = 1; // circulation blocked, as the page stores it
+    m[0] = char(seed % 4); // operating and hot-water modes the page shows
+    m[38] = char(seed % 3);
     return m;
 }
 

@@ -181,7 +181,7 @@ int main(int argc, char **argv) {
         comfort->setMemory(image);
     }
 
-    // A Solar beside the Comfort, behind the same interface device.
+    // A Solar and a fresh-water station beside the Comfort, behind the same interface device.
     QList<std::shared_ptr<sim::ControllerModel>> controllers;
     if (comfort)
         controllers << comfort;
@@ -191,6 +191,10 @@ int main(int argc, char **argv) {
         auto solar = std::make_shared<sim::SolarModel>();
         solar->setMemory(plausibleSolarBlock());
         controllers << solar;
+        auto fresh = std::make_shared<sim::FreshWaterModel>();
+        fresh->setMemory(sim::FreshWaterModel::plausibleMemory(20));
+        fresh->setVersion(1, 1, 5, 0);
+        controllers << fresh;
     }
     std::shared_ptr<sim::Personality> bus;
     if (controllers.size() == 1)
