@@ -39,6 +39,8 @@
 #include "mainwindow/compact/compactpage.h"
 #include "mainwindow/compact/compacttransfer.h"
 #include "mainwindow/forms.h"
+#include "mainwindow/fresh/freshpage.h"
+#include "mainwindow/fresh/kommfreshtransfer.h"
 #include "mainwindow/logger/alarmpage.h"
 #include "mainwindow/logger/datalogpage.h"
 #include "mainwindow/logger/simpinsetting.h"
@@ -119,8 +121,22 @@ THaupt::THaupt(TOptionForm &options, TCom &com, TfrmMonitor &monitor, QWidget *p
         KommSolarForm->SetImage(m_state.SolarImage.data(), m_state.SolarImage.size());
         KommSolarForm->SetSinks(this, this, this);
     }
-    if (KommFrischForm)
+    m_freshTransfer = std::make_unique<KommFreshTransfer>();
+    m_freshDialogs = std::make_unique<ProgramFreshDialogs>();
+    m_freshPage = std::make_unique<FreshPage>(Tab_Frischwasser, m_state, m_freshTransfer.get(), m_freshDialogs.get());
+    if (KommFrischForm) {
+        KommFrischForm->SetImage(m_state.FWRSettings.data(), m_state.FWRSettings.size());
         KommFrischForm->SetErrorEntrySink(this);
+    }
+    // The fresh-water dialogs work on the page's image; "Wärmemengen
+    // löschen" clears the page's counters.
+    for (FreshDialog *dialog : std::initializer_list<FreshDialog *>{FWR_Anl_Form, ParaFWRForm})
+        if (dialog)
+            dialog->SetImage(m_state.FWRSettings.view());
+    if (Form_Historie)
+        Form_Historie->SetImage(m_state.FWRSettings.view());
+    if (FWR_Anl_Form)
+        FWR_Anl_Form->SetPage(Tab_Frischwasser);
     if (KommSolar2Form)
         KommSolar2Form->SetImage(m_state.Solar2Image.data(), m_state.Solar2Image.size());
 
@@ -185,6 +201,8 @@ void THaupt::ShowFrostVariables(const ReceivedTelegram &t) { m_solarPage->ShowFr
 void THaupt::WriteSolarErrorEntry(const ReceivedTelegram &t, uint8_t index, const SolarVariant &entryVariant) {
     m_solarPage->WriteSolarErrorEntry(t, index, entryVariant);
 }
+
+void THaupt::WriteFwrErrorEntry(const ReceivedTelegram &t, uint8_t index) { m_freshPage->WriteFwrErrorEntry(t, index); }
 
 void THaupt::SetSolarVariant(const SolarVariant &variant) {
     m_state.SolarFwLevel = variant.fwLevel;
@@ -386,6 +404,7 @@ void THaupt::retranslate() {
     m_updatePage->retranslate();
     m_solarPage->retranslate();
     m_solar2Page->retranslate();
+    m_freshPage->retranslate();
     m_datalogPage->retranslate();
     m_alarmPage->retranslate();
     m_compactPage->retranslate();

@@ -33,6 +33,9 @@ class ComfortDialogLines;
 class ComfortPage;
 class CompactDialogLines;
 class CompactPage;
+class FreshPage;
+class KommFreshTransfer;
+class ProgramFreshDialogs;
 class KommCompactTransfer;
 class DatalogPage;
 class AlarmPage;
@@ -75,6 +78,8 @@ public:
     ComfortPage *comfortPage() const { return m_comfortPage.get(); }
     // Tab_Compact: its fields and handlers.
     CompactPage *compactPage() const { return m_compactPage.get(); }
+    // Tab_Frischwasser: its fields and handlers.
+    FreshPage *freshPage() const { return m_freshPage.get(); }
 
     // Closing has been requested once (FormCloseQuery).
     bool ClosePending = false;
@@ -116,10 +121,10 @@ public:
 
     // ---- answers of the transfer dialogs
     void SetSolarVariant(const SolarVariant &variant) override;
-    // The Solar page's; the fresh-water report comes with its page.
+    // The Solar page's and the fresh-water page's.
     void ShowFrostVariables(const ReceivedTelegram &t) override;
     void WriteSolarErrorEntry(const ReceivedTelegram &t, uint8_t index, const SolarVariant &entryVariant) override;
-    void WriteFwrErrorEntry(const ReceivedTelegram &, uint8_t) override {}
+    void WriteFwrErrorEntry(const ReceivedTelegram &t, uint8_t index) override;
 
     // Created by the constructor, not by the layout.
     QTimer *Timer1 = nullptr;
@@ -171,6 +176,9 @@ private:
     std::unique_ptr<KommCompactTransfer> m_compactTransfer;
     std::unique_ptr<CompactPage> m_compactPage;
     std::unique_ptr<CompactDialogLines> m_compactLines;
+    std::unique_ptr<KommFreshTransfer> m_freshTransfer;
+    std::unique_ptr<ProgramFreshDialogs> m_freshDialogs;
+    std::unique_ptr<FreshPage> m_freshPage;
     QPointer<TOptionForm> m_options;
     QPointer<TCom> m_com;
     QPointer<TfrmMonitor> m_monitor;

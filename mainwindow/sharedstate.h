@@ -8,6 +8,7 @@
 #include "mainwindow/accesscodes.h"
 #include "mainwindow/comfort/comfortsettings.h"
 #include "mainwindow/compact/compactsettings.h"
+#include "mainwindow/fresh/fwrsettings.h"
 
 #include <array>
 #include "mainwindow/solar/solarerrorreport.h"
@@ -57,6 +58,8 @@ struct SharedState {
     SolarEntryBytes SolarErrorRecord{};
     // The Solar II controller's settings image (little-endian).
     Solar2Settings Solar2Image;
+    // The fresh-water station's image.
+    FreshSettings FWRSettings;
 
     // Seconds until the interface device is switched back to normal after a
     // version query; counted down by the main window's one-second timer.

@@ -32,7 +32,8 @@ QList<LevelRow> buildTable() {
     add(solar, {"Ed_Schwer", "CB_Frost", "Ed_ZeitFrost"}, F, F, N, N);
     add(haupt, {"Ed_TagesEnerg", "Ed_GesEnerg", "Ed_ZeitPumpe", "Ed_TSAMax", "Ed_Stoer"}, F, N, N, N);
     add(haupt, {"Btn_Anlage1", "Btn_Anlage2", "Btn_SetZirk"}, H, S, S, S);
-    add(haupt, {"Btn_CP_HK", "Btn_AnlageSolar", "Grp_Kessel"}, H, S, S, S);
+    add(haupt, {"Btn_CP_HK", "Btn_AnlageSolar"}, H, S, S, S);
+    add(QStringLiteral("KesselForm"), {"Grp_Kessel"}, H, S, S, S);
     add(haupt, {"Ed_CF_NWart", "Ed_CF_Tel", "Ed_CP_NWart", "Ed_CP_Tel"}, R, E, E, E);
     add(haupt, {"Bus1"}, H, H, K, K);
     add(haupt, {"Btn_Zirk_Cmp"}, H, S, S, S);
@@ -61,4 +62,13 @@ QList<LevelRow> buildTable() {
 const QList<LevelRow> &UserLevelTable() {
     static const QList<LevelRow> table = buildTable();
     return table;
+}
+
+bool LevelShows(const QString &form, const QString &control, int level) {
+    if (level < 0 || level > 3)
+        return false;
+    for (const LevelRow &row : UserLevelTable())
+        if (row.form == form && row.control == control)
+            return row.effect[level] != LevelEffect::Hide;
+    return true;
 }

@@ -28,3 +28,7 @@ struct LevelRow {
 };
 
 const QList<LevelRow> &UserLevelTable();
+
+// The level leaves the control shown: its row shows it (a row that keeps it
+// or no row at all leaves it as it is, which counts as shown).
+bool LevelShows(const QString &form, const QString &control, int level);

@@ -4663,6 +4663,171 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <comment>_SKaskadeAus4Kesseln</comment>
         <translation>Cascade of 4 boilers</translation>
     </message>
+    <message>
+        <source>Keine KelvoFrescado Konfiguration gefunden</source>
+        <comment>_SKeineKelvoFrescadoKonfiguration</comment>
+        <translation>No KelvoFrescado configuration found</translation>
+    </message>
+    <message>
+        <source>Fehlerspeicher Kelvo Frescado</source>
+        <comment>_SFehlerspeicherKelvoFrescado</comment>
+        <translation>Error memory Kelvo Frescado</translation>
+    </message>
+    <message>
+        <source>Nicht durchgeführt</source>
+        <comment>_SNichtDurchgefuhrt</comment>
+        <translation>Not done</translation>
+    </message>
+    <message>
+        <source>Betriebsart =</source>
+        <comment>_SFwrBetriebsartGleich</comment>
+        <translation>Operating mode =</translation>
+    </message>
+    <message>
+        <source>TWW =</source>
+        <comment>_SFwrTWW</comment>
+        <translation>TWW =</translation>
+    </message>
+    <message>
+        <source>TKW =</source>
+        <comment>_SFwrTKW</comment>
+        <translation>TKW =</translation>
+    </message>
+    <message>
+        <source>TSP =</source>
+        <comment>_SFwrTSP</comment>
+        <translation>TSP =</translation>
+    </message>
+    <message>
+        <source>VKW =</source>
+        <comment>_SFwrVKW</comment>
+        <translation>VKW =</translation>
+    </message>
+    <message>
+        <source>VSP =</source>
+        <comment>_SFwrVSP</comment>
+        <translation>VSP =</translation>
+    </message>
+    <message>
+        <source>WW-Zirkulation =</source>
+        <comment>_SFwrWWZirkulation</comment>
+        <translation>DHW circulation =</translation>
+    </message>
+    <message>
+        <source>Twwsoll =</source>
+        <comment>_SFwrTwwsoll</comment>
+        <translation>Tdhw set =</translation>
+    </message>
+    <message>
+        <source>TSpsoll =</source>
+        <comment>_SFwrTSpsoll</comment>
+        <translation>Tstor set =</translation>
+    </message>
+    <message>
+        <source>Vspkorr =</source>
+        <comment>_SFwrVspkorr</comment>
+        <translation>Vsp corr =</translation>
+    </message>
+    <message>
+        <source>Delta =</source>
+        <comment>_SFwrDelta</comment>
+        <translation>Delta =</translation>
+    </message>
+    <message>
+        <source>Vsp Inb =</source>
+        <comment>_SFwrVspInb</comment>
+        <translation>Vsp comm. =</translation>
+    </message>
+    <message>
+        <source>Hist Tkw min =</source>
+        <comment>_SFwrHistTkwMin</comment>
+        <translation>Hist Tcw min =</translation>
+    </message>
+    <message>
+        <source>Hist Tkw max =</source>
+        <comment>_SFwrHistTkwMax</comment>
+        <translation>Hist Tcw max =</translation>
+    </message>
+    <message>
+        <source>Hist Vkorr min =</source>
+        <comment>_SFwrHistVkorrMin</comment>
+        <translation>Hist Vcorr min =</translation>
+    </message>
+    <message>
+        <source>Hist Vkorr max =</source>
+        <comment>_SFwrHistVkorrMax</comment>
+        <translation>Hist Vcorr max =</translation>
+    </message>
+    <message>
+        <source>Hist Vspsp =</source>
+        <comment>_SFwrHistVspsp</comment>
+        <translation>Hist Vspsp =</translation>
+    </message>
+    <message>
+        <source>Vkw min =</source>
+        <comment>_SFwrVkwMin</comment>
+        <translation>Vcw min =</translation>
+    </message>
+    <message>
+        <source>Tkühl =</source>
+        <comment>_SFwrTkuehl</comment>
+        <translation>Tcool =</translation>
+    </message>
+    <message>
+        <source>Vkw Bereich =</source>
+        <comment>_SFwrVkwBereich</comment>
+        <translation>Vcw range =</translation>
+    </message>
+    <message>
+        <source>VSp Bereich =</source>
+        <comment>_SFwrVSpBereich</comment>
+        <translation>Vst range =</translation>
+    </message>
+    <message>
+        <source>Vsp max =</source>
+        <comment>_SFwrVspMax</comment>
+        <translation>Vsp max =</translation>
+    </message>
+    <message>
+        <source>Vzi max =</source>
+        <comment>_SFwrVziMax</comment>
+        <translation>Vci max =</translation>
+    </message>
+    <message>
+        <source>Vzapf max =</source>
+        <comment>_SFwrVzapfMax</comment>
+        <translation>Vtap max =</translation>
+    </message>
+    <message>
+        <source>Warmwassertemperatur Normal</source>
+        <comment>_SWarmwassertemperaturNormal</comment>
+        <translation>Hot water temperature normal</translation>
+    </message>
+    <message>
+        <source>Warmwassertemperatur Erhöht</source>
+        <comment>_SWarmwassertemperaturErhoht</comment>
+        <translation>Hot water temperature raised</translation>
+    </message>
+    <message>
+        <source>Wärmemenge Warmwasser</source>
+        <comment>_SWarmemengeWarmwasser</comment>
+        <translation>Heat quantity hot water</translation>
+    </message>
+    <message>
+        <source>Wärmemenge Zirkulation</source>
+        <comment>_SWarmemengeZirkulation</comment>
+        <translation>Heat quantity circulation</translation>
+    </message>
+    <message>
+        <source>Solltemperatur Zirkulation</source>
+        <comment>_SSolltemperaturZirkulation</comment>
+        <translation>Circulation set temperature</translation>
+    </message>
+    <message>
+        <source>Hardwareversion</source>
+        <comment>_SHardwareversion</comment>
+        <translation>Hardware version</translation>
+    </message>
 </context>
 <context>
     <name>ComfortPage</name>

@@ -1,6 +1,7 @@
 // "Alles Auslesen" and "Alles Setzen" of the Comfort page against a
-// simulated Kelvo Comfort II, and of the Compact page against a simulated
-// Kelvo Compact 19900, and the Comfort page's own jobs (the clock, the
+// simulated Kelvo Comfort II, of the Compact page against a simulated
+// Kelvo Compact 19900 and of the fresh-water page against a simulated
+// Kelvo Frescado, and the Comfort page's own jobs (the clock, the
 // expansion stage at its show, the serial number), on a pseudo-terminal
 // paced at 9600 baud, with one fault at a time: what the installer is told
 // (each failure once, no more), whether the data count as valid or the job
@@ -8,6 +9,7 @@
 // without the fault works.
 #include "e2e.h"
 #include "comfortrig.h"
+#include "freshrig.h"
 #include "link/com.h"
 #include "link/exchange/kommcomfortform.h"
 #include "mainwindow/comfort/comfortpage.h"
@@ -39,14 +41,17 @@ const QString kNotWritten = QStringLiteral("Übetragung nicht erfolgreich");
 // Where the faults strike: core blocks stop a run, gated ones do not.
 struct Blocks {
     uint8_t device;
+    uint8_t readFunction;
     int memorySize;
     int coreRead, coreWrite, gated;
     int nextGated; // the block after `gated` in both orders
     int firstWrite;
 };
-constexpr Blocks kComfort{12, sim::ComfortModel::kMemorySize, 782, 1015, 1340, 1452, 2};
+constexpr Blocks kComfort{12, 3, sim::ComfortModel::kMemorySize, 782, 1015, 1340, 1452, 2};
 // The circulation block, the only gated one, is the last block both ways.
-constexpr Blocks kCompact{13, sim::CompactModel::kMemorySize, 501, 501, 531, -1, 384};
+constexpr Blocks kCompact{13, 3, sim::CompactModel::kMemorySize, 501, 501, 531, -1, 384};
+// Every block of the station ends a run that fails at it.
+constexpr Blocks kFresh{20, 2, sim::FreshWaterModel::kMemorySize, 0, 0, 84, 196, 0};
 
 QByteArray bytes(std::initializer_list<int> values) {
     QByteArray b;
@@ -74,19 +79,29 @@ class TestE2eFaults : public QObject {
     platform::FakeSerialPortEnumerator ports;
     ComfortOnPty comfort;
     CompactOnPty compact;
+    OnPty<FreshRig, sim::FreshWaterModel> fresh;
     bool isCompact = false;
+    bool isFresh = false;
     Blocks blocks = kComfort;
 
-    std::unique_ptr<sim::PtyDevice> &dev() { return isCompact ? compact.dev : comfort.dev; }
+    std::unique_ptr<sim::PtyDevice> &dev() { return isFresh ? fresh.dev : isCompact ? compact.dev : comfort.dev; }
     sim::ControllerModel &model() {
+        if (isFresh)
+            return *fresh.model;
         return isCompact ? static_cast<sim::ControllerModel &>(*compact.model) : *comfort.model;
     }
-    LinkForms &link() { return isCompact ? static_cast<LinkForms &>(*compact.rig) : *comfort.rig; }
-    bool &valid() { return isCompact ? compact.rig->valid : comfort.rig->valid; }
+    LinkForms &link() {
+        if (isFresh)
+            return *fresh.rig;
+        return isCompact ? static_cast<LinkForms &>(*compact.rig) : *comfort.rig;
+    }
+    bool &valid() {
+        return isFresh ? fresh.rig->state.FwrDataValid : isCompact ? compact.rig->valid : comfort.rig->valid;
+    }
 
     // A new line, listed as the adapter's port.
     void plugIn() {
-        isCompact ? compact.plugIn() : comfort.plugIn();
+        isFresh ? fresh.plugIn() : isCompact ? compact.plugIn() : comfort.plugIn();
         platform::SerialPortEntry e;
         e.systemLocation = dev()->slavePath();
         e.portName = QFileInfo(e.systemLocation).fileName();
@@ -96,8 +111,11 @@ class TestE2eFaults : public QObject {
     // The page on the link to a Comfort II 2.1.13 or a Compact 1.99.0
     // serving installation A.
     void attach() {
-        blocks = isCompact ? kCompact : kComfort;
-        if (isCompact) {
+        blocks = isFresh ? kFresh : isCompact ? kCompact : kComfort;
+        if (isFresh) {
+            fresh.model = std::make_shared<sim::FreshWaterModel>();
+            fresh.model->setVersion(1, 1, 5, 0);
+        } else if (isCompact) {
             compact.model = std::make_shared<sim::CompactModel>();
             compact.model->setBits(plausible::CompactBits());
             compact.model->setVersion(1, 1, 99, 0);
@@ -108,13 +126,17 @@ class TestE2eFaults : public QObject {
         }
         model().setMemory(installation(12));
         plugIn();
-        if (isCompact)
+        if (isFresh)
+            fresh.rig = std::make_unique<FreshRig>(dev()->slavePath());
+        else if (isCompact)
             compact.rig = std::make_unique<CompactRig>(dev()->slavePath());
         else
             comfort.rig = std::make_unique<ComfortRig>(dev()->slavePath());
     }
 
     QByteArray installation(uint8_t seed) const {
+        if (isFresh)
+            return sim::FreshWaterModel::plausibleMemory(seed);
         if (isCompact)
             return plausible::CompactImage(seed);
         QByteArray m(sim::ComfortModel::kMemorySize, '\0');
@@ -123,6 +145,8 @@ class TestE2eFaults : public QObject {
         return plausible::ComfortImage(m);
     }
     QByteArray imageBytes() const {
+        if (isFresh)
+            return fresh.rig->image();
         const uint8_t *image = isCompact ? compact.rig->image->data() : comfort.rig->image->data();
         return QByteArray(reinterpret_cast<const char *>(image), blocks.memorySize);
     }
@@ -132,7 +156,7 @@ class TestE2eFaults : public QObject {
         QStringList out;
         for (const sim::Received &t : dev()->received()) {
             const QByteArray p = t.payload();
-            const bool read = p.size() >= 6 && p.startsWith(bytes({0x1C, blocks.device, 0x03}));
+            const bool read = p.size() >= 6 && p.startsWith(bytes({0x1C, blocks.device, blocks.readFunction}));
             const bool write = p.size() >= 9 && p.startsWith(bytes({0x1D, blocks.device, 0x11}));
             if (t.code() != 10 || !(read || write))
                 continue;
@@ -142,7 +166,9 @@ class TestE2eFaults : public QObject {
         return out;
     }
     void run(bool write) {
-        if (isCompact)
+        if (isFresh)
+            write ? fresh.rig->page->Btn_FWRSetAllClick() : fresh.rig->page->Btn_FWRGetAllClick();
+        else if (isCompact)
             write ? compact.rig->page->Btn_CP_SetAllClick() : compact.rig->page->Btn_CompactGetAllClick();
         else
             write ? comfort.rig->page->Btn_ComfortSetAllClick() : comfort.rig->page->Btn_ComfortGetAllClick();
@@ -158,15 +184,20 @@ class TestE2eFaults : public QObject {
     }
 
     // A row of the one table, against the Comfort or the Compact.
-    static QTestData &comfortRow(const QString &name) { return QTest::newRow(qPrintable(name)) << false; }
+    enum Family { Comfort, Compact, Fresh };
+    static QTestData &comfortRow(const QString &name) { return QTest::newRow(qPrintable(name)) << int(Comfort); }
     static QTestData &compactRow(const QString &name) {
-        return QTest::newRow(qPrintable(QStringLiteral("Compact ") + name)) << true;
+        return QTest::newRow(qPrintable(QStringLiteral("Compact ") + name)) << int(Compact);
+    }
+    static QTestData &freshRow(const QString &name) {
+        return QTest::newRow(qPrintable(QStringLiteral("Frescado ") + name)) << int(Fresh);
     }
 
 private slots:
     void cleanup() {
         comfort.detach();
         compact.detach();
+        fresh.detach();
     }
 
     // Each row: a read all or write all with one fault at one block.
@@ -176,7 +207,7 @@ private slots:
     // read, the controller's memory for a write). `stops`: the run ends at
     // that block.
     static void faultColumns() {
-        QTest::addColumn<bool>("compact");
+        QTest::addColumn<int>("family");
         QTest::addColumn<bool>("write");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("position");
@@ -221,6 +252,17 @@ private slots:
                                              << QStringList() << false << false;
         compactRow("read unplugged, leaves list")
             << false << "unplugged, leaves list" << kCompact.gated << true << once << true << true;
+        // The station: every block ends the run; its answers carry no position.
+        freshRow("read dropped, valid") << false << "dropped" << 0 << true << once << true << true;
+        freshRow("read late") << false << "late" << 84 << false << once << true << true;
+        freshRow("read wrong count") << false << "wrong count" << 196 << false << once << true << true;
+        freshRow("read short data") << false << "short data" << 84 << false << once << true << true;
+        freshRow("read other device") << false << "other device" << 0 << false << once << true << true;
+        freshRow("read bad checksum") << false << "bad checksum" << 196 << false << once << true << true;
+        freshRow("read duplicated") << false << "duplicated" << 84 << false << QStringList() << false << false;
+        freshRow("read long data") << false << "long data" << 84 << false << QStringList() << false << false;
+        freshRow("read unplugged, leaves list")
+            << false << "unplugged, leaves list" << 84 << false << once << true << true;
     }
     void readFaults() { faultMatrix(); }
     void writeFaults_data() {
@@ -267,6 +309,15 @@ private slots:
                                               << QStringList() << false << false;
         compactRow("write unplugged, leaves list")
             << true << "unplugged, leaves list" << kCompact.gated << true << unwritten << false << true;
+        freshRow("write dropped") << true << "dropped" << 0 << true << unwritten << true << true;
+        freshRow("write dropped program") << true << "dropped" << 84 << true << unwritten << true << true;
+        freshRow("write ack late") << true << "late" << 0 << true << unwritten << false << true;
+        freshRow("write ack duplicated") << true << "duplicated" << 84 << true << QStringList() << false << false;
+        freshRow("write ack bad checksum") << true << "bad checksum" << 84 << true << unwritten << false << true;
+        freshRow("write ack from other device")
+            << true << "other device" << 84 << true << QStringList() << false << false;
+        freshRow("write unplugged, leaves list")
+            << true << "unplugged, leaves list" << 84 << true << unwritten << false << true;
     }
     void writeFaults() { faultMatrix(); }
 
@@ -363,7 +414,7 @@ private slots:
 
 private:
     void faultMatrix() {
-        QFETCH(bool, compact);
+        QFETCH(int, family);
         QFETCH(bool, write);
         QFETCH(QString, fault);
         QFETCH(int, position);
@@ -372,7 +423,9 @@ private:
         QFETCH(bool, kept);
         QFETCH(bool, stops);
 
-        isCompact = compact;
+        isCompact = family == Compact;
+        isFresh = family == Fresh;
+        const bool compact = isCompact;
         attach();
         run(false);
         QVERIFY(valid());
@@ -386,12 +439,12 @@ private:
 
         Model::FaultPlan plan;
         plan.position = uint16_t(position);
-        plan.functions = {write ? uint8_t(Model::WriteBlock) : uint8_t(Model::Block)};
+        plan.functions = {write ? uint8_t(Model::WriteBlock) : blocks.readFunction};
         const std::map<QString, Fault> modelFaults = {
             {"late", Fault::Late},           {"wrong position", Fault::WrongPosition},
             {"wrong count", Fault::WrongCount}, {"short data", Fault::ShortData},
             {"other device", Fault::OtherDevice}, {"bad checksum", Fault::BadChecksum},
-            {"duplicated", Fault::Duplicate},
+            {"duplicated", Fault::Duplicate},    {"long data", Fault::LongData},
         };
         QTimer poll;
         if (modelFaults.count(fault)) {
@@ -454,8 +507,11 @@ private:
             }
         } else {
             QCOMPARE(imageBytes().mid(from, count), (kept ? imageBefore : b).mid(from, count));
-            if (stops)
+            // The station's page keeps the blocks read before the one that failed.
+            if (stops && !isFresh)
                 QCOMPARE(imageBytes(), imageBefore);
+            if (stops && isFresh && from > 0)
+                QCOMPARE(imageBytes().left(73), b.left(73));
         }
 
         // The same run without the fault.

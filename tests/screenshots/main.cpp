@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include "mainwindow/fresh/freshpage.h"
 #include "mainwindow/solar/solarpage.h"
 #include "mainwindow/solar2/solar2page.h"
 #include <QPushButton>
@@ -195,6 +196,16 @@ bool solar2Pictures(const QDir &folder) {
            ok;
 }
 
+// The fresh-water page after its show found the simulator's station and
+// "Alles Auslesen" read it.
+bool freshPage(const QDir &folder) {
+    Haupt->PageControl->setCurrentWidget(Haupt->Tab_Frischwasser);
+    Haupt->freshPage()->Btn_FWRGetAll->click();
+    if (!Haupt->state().FwrDataValid)
+        fail(QStringLiteral("the fresh-water read all did not complete"));
+    return save(Haupt, folder.filePath(QStringLiteral("fresh-page.png")));
+}
+
 int main(int argc, char **argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: mv-screenshots <folder> <access code>\n");
@@ -261,6 +272,7 @@ int main(int argc, char **argv) {
         ok = solarPlantData(folder.filePath(QStringLiteral("solar-plant-data.png"))) && ok;
         ok = solarPages(folder) && ok;
         ok = solar2Pictures(folder) && ok;
+        ok = freshPage(folder) && ok;
         ok = freshPictures(folder) && ok;
         Haupt->close();
     });

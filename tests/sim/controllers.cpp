@@ -263,7 +263,7 @@ ControllerModel::Fault ControllerModel::faultFor(const Request &r) {
     FaultPlan &f = m_fault;
     if (f.fault == Fault::None || f.times == 0 || !f.functions.contains(r.function))
         return Fault::None;
-    const bool block = r.function == Block || r.function == WriteBlock;
+    const bool block = r.function == blockReadFunction() || r.function == WriteBlock;
     if (f.position && (!block || r.position != *f.position))
         return Fault::None;
     if (f.times > 0)
@@ -290,7 +290,7 @@ QList<Reply> ControllerModel::controllerRequest(const QByteArray &payload) {
     r.write = uint8_t(payload[0]) == kWrite;
     r.function = uint8_t(payload[2]);
     r.payload = payload;
-    if (!r.write && r.function == Block && payload.size() >= 6) {
+    if (!r.write && r.function == blockReadFunction() && payload.size() >= 6) {
         r.position = be16(payload, 3);
         r.count = uint8_t(payload[5]);
     } else if (r.write && r.function == WriteBlock && payload.size() >= 9) {
@@ -513,10 +513,47 @@ void FreshWaterModel::setEntriesFailFrom(int index) {
     m_failFrom = index;
 }
 
+QByteArray FreshWaterModel::plausibleMemory(uint8_t seed) {
+    QByteArray m(kMemorySize, '\0');
+    for (int i = 0; i < m.size(); ++i)
+        m[i] = char(patternByte(i, seed));
+    const auto put16 = [&m](int at, int v) {
+        m[at] = char(v >> 8);
+        m[at + 1] = char(v);
+    };
+    put16(39, 400 + seed % 10 * 10); // set-points of whole degrees
+    put16(41, 600);
+    put16(25, 500 + seed % 10 * 10);
+    for (int at : {14, 18}) // heat counters below 99999 kWh
+        m[at] = 0;
+    m[30] = 1; // circulation blocked, as the page stores it
+    m[0] = char(seed % 4); // operating and hot-water modes the page shows
+    m[38] = char(seed % 3);
+    return m;
+}
+
+QByteArray FreshWaterModel::entry(int index) const {
+    std::lock_guard lock(m_mutex);
+    return m_entries.value(index);
+}
+
+QList<FreshWaterModel::BlockWrite> FreshWaterModel::writes() const {
+    std::lock_guard lock(m_mutex);
+    return m_writes;
+}
+
+int FreshWaterModel::clears() const {
+    std::lock_guard lock(m_mutex);
+    return m_clears;
+}
+
 QList<Reply> FreshWaterModel::answer(const QByteArray &payload, const Request &r, Fault fault) {
     if (!r.write && r.function == ReadBlock && payload.size() >= 6) {
         const int position = uint8_t(payload[3]) << 8 | uint8_t(payload[4]), count = uint8_t(payload[5]);
-        return {Reply::raw(dataAnswer(device(), ReadBlock, memoryRef().mid(position, count), fault)).after(answerDelay())};
+        QByteArray data = memoryRef().mid(position, count);
+        if (fault == Fault::WrongCount)
+            data.chop(1);
+        return {Reply::raw(dataAnswer(device(), ReadBlock, data, fault)).after(answerDelay())};
     }
     if (!r.write && r.function == ErrorEntry) {
         const int index = payload.size() > 3 ? uint8_t(payload[3]) : 0;
@@ -530,7 +567,16 @@ QList<Reply> FreshWaterModel::answer(const QByteArray &payload, const Request &r
             const QByteArray data = payload.mid(9, uint8_t(payload[8]));
             for (int i = 0; i < data.size() && position + i < memoryRef().size(); ++i)
                 memoryRef()[position + i] = data[i];
+            m_writes.append({uint16_t(position), data});
         }
+        return {acknowledgement(r, fault)};
+    }
+    if (r.write && r.function == ClearErrors) {
+        // Each entry stays marked, its mode byte telling it empty.
+        for (QByteArray &e : m_entries)
+            if (e.size() > 5)
+                e[5] = char(0xFF);
+        ++m_clears;
         return {acknowledgement(r, fault)};
     }
     return ControllerModel::answer(payload, r, fault);

@@ -191,6 +191,8 @@ protected:
     double answerDelay() const { return m_answerDelay; }
     // The device code an OtherDevice answer carries.
     virtual uint8_t otherDevice() const { return m_device == 12 ? 13 : 12; }
+    // The function of a block read, whose position and count a fault plan matches.
+    virtual uint8_t blockReadFunction() const { return Block; }
 
 private:
     QList<Reply> controllerRequest(const QByteArray &payload);
@@ -313,15 +315,29 @@ private:
 };
 
 // The fresh-water station (device 20): blocks of its memory (data from T4,
-// no position), written blocks stored, error entries by index.
+// no position), written blocks stored and recorded, error entries by
+// index, which the clearing (write function 20) leaves empty. Its
+// generation is its version answer's (setVersion); 190 and above is the
+// second.
 class FreshWaterModel : public ControllerModel {
 public:
-    static constexpr int kMemorySize = 256;
-    enum Function : uint8_t { ReadBlock = 2, WriteBlock = 17, ErrorEntry = 18 };
+    static constexpr int kMemorySize = 308;
+    enum Function : uint8_t { ReadBlock = 2, WriteBlock = 17, ErrorEntry = 18, ClearErrors = 20 };
     FreshWaterModel() : ControllerModel(20, kMemorySize, 0) {}
+    // A memory whose page fields pass "Alles Setzen" and whose other bytes
+    // tell every offset apart.
+    static QByteArray plausibleMemory(uint8_t seed);
 
     void setEntry(int index, const QByteArray &data);
     void setEntriesFailFrom(int index);
+    QByteArray entry(int index) const;
+
+    struct BlockWrite {
+        uint16_t position = 0;
+        QByteArray data;
+    };
+    QList<BlockWrite> writes() const;
+    int clears() const;
 
     // ---- live values (T2 on): every field of the table; a short one that
     // ends inside the hot-water set point (n 19: date, measured values
@@ -331,10 +347,13 @@ public:
 
 protected:
     QList<Reply> answer(const QByteArray &payload, const Request &r, Fault fault) override;
+    uint8_t blockReadFunction() const override { return ReadBlock; }
 
 private:
     QMap<int, QByteArray> m_entries;
     int m_failFrom = 1000;
+    QList<BlockWrite> m_writes;
+    int m_clears = 0;
 };
 
 // Several controllers behind one interface device: each request goes to its

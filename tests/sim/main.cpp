@@ -182,7 +182,7 @@ int main(int argc, char **argv) {
         comfort->setMemory(image);
     }
 
-    // A Solar and a Solar II beside the Comfort, behind the same interface device.
+    // A Solar, a Solar II and a fresh-water station beside the Comfort, behind the same interface device.
     QList<std::shared_ptr<sim::ControllerModel>> controllers;
     if (comfort)
         controllers << comfort;
@@ -195,6 +195,10 @@ int main(int argc, char **argv) {
         auto solar2 = std::make_shared<sim::Solar2Model>();
         solar2->setMemory(plausible::Solar2Image());
         controllers << solar2;
+        auto fresh = std::make_shared<sim::FreshWaterModel>();
+        fresh->setMemory(sim::FreshWaterModel::plausibleMemory(20));
+        fresh->setVersion(1, 1, 5, 0);
+        controllers << fresh;
     }
     std::shared_ptr<sim::Personality> bus;
     if (controllers.size() == 1)
