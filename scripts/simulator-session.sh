@@ -1,7 +1,7 @@
 # Sourced by scripts/run and scripts/screenshots: a session of the program
 # against the device simulator, with settings of its own.
 #
-# simulator_session <build dir> starts mv-sim with a Kelvo Comfort II, a
+# simulator_session <build dir> starts mv-sim with a Kelvo Comfort II 2.1.13 (every block), a
 # Kelvo Compact 19900 (and their plausible installations) and a Kelvo Solar on a pseudo-terminal, and makes a temporary
 # settings folder that points the program at it and holds the session's
 # access codes. Sets SIM_CONFIG (for XDG_CONFIG_HOME) and SIM_PTY. When the
@@ -19,7 +19,7 @@ simulator_session() {
   local build="$1" sim
   SIM_CONFIG="$(mktemp -d)"
   mkfifo "$SIM_CONFIG/sim.out"
-  "$build/tests/sim/mv-sim" --pty --comfort 2:1.10.0 --compact 1:1.99.0 >"$SIM_CONFIG/sim.out" &
+  "$build/tests/sim/mv-sim" --pty --comfort 2:2.1.13 --compact 1:1.99.0 >"$SIM_CONFIG/sim.out" &
   sim=$!
   # shellcheck disable=SC2064 # the values of now
   trap "kill $sim 2>/dev/null || true; rm -rf '$SIM_CONFIG'" EXIT

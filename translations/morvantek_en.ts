@@ -8040,4 +8040,558 @@ Empty answer: the code stays; &quot;-&quot;: the code is removed.
         <translation>&amp;Close</translation>
     </message>
 </context>
+<context>
+    <name>TKKForm</name>
+    <message>
+        <source>Kühlkreise</source>
+        <translation>Cooling circuits</translation>
+    </message>
+    <message>
+        <source>Kühlkreis 1</source>
+        <translation>Cooling circuit 1</translation>
+    </message>
+    <message>
+        <source>Betriebsart :</source>
+        <translation>Operating mode :</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Normal :</source>
+        <translation>Room temperature normal :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Ökologie :</source>
+        <translation>Room temperature ecology :</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur Komfort :</source>
+        <translation>Room temperature comfort :</translation>
+    </message>
+    <message>
+        <source>Ferienbeginn:</source>
+        <translation>Holiday start:</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>Ferienende :</source>
+        <translation>Holiday end :</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>Prog 1</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>Prog 2</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>Prog 3</translation>
+    </message>
+    <message>
+        <source>Anlagendaten KK1</source>
+        <translation>Plant data CC1</translation>
+    </message>
+    <message>
+        <source>Kühlkreis 2</source>
+        <translation>Cooling circuit 2</translation>
+    </message>
+    <message>
+        <source>Anlagendaten KK2</source>
+        <translation>Plant data CC2</translation>
+    </message>
+    <message>
+        <source>Kühlkreis 3</source>
+        <translation>Cooling circuit 3</translation>
+    </message>
+    <message>
+        <source>Anlagendaten KK3</source>
+        <translation>Plant data CC3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TAnlageKKForm</name>
+    <message>
+        <source>Anlagendaten Kühlkreis</source>
+        <translation>Plant data cooling circuit</translation>
+    </message>
+    <message>
+        <source>Regelung KK nach :</source>
+        <translation>Control CC by :</translation>
+    </message>
+    <message>
+        <source>Aussentemperatur</source>
+        <translation>Outdoor temperature</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur</source>
+        <translation>Room temperature</translation>
+    </message>
+    <message>
+        <source>Raumeinfluss :</source>
+        <translation>Room influence :</translation>
+    </message>
+    <message>
+        <source>K/K</source>
+        <translation>K/K</translation>
+    </message>
+    <message>
+        <source>Nachstellzeit :</source>
+        <translation>Reset time :</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Funktion TR Kurzschluss :</source>
+        <translation>Function TR short circuit :</translation>
+    </message>
+    <message>
+        <source>extern Ökologie</source>
+        <translation>external ecology</translation>
+    </message>
+    <message>
+        <source>Kühlung extern Aus</source>
+        <translation>Cooling external off</translation>
+    </message>
+    <message>
+        <source>Proportionalbereich :</source>
+        <translation>Proportional band :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Vorhaltezeit :</source>
+        <translation>Lead time :</translation>
+    </message>
+    <message>
+        <source>Fußpunkt :</source>
+        <translation>Base point :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Steilheit :</source>
+        <translation>Slope :</translation>
+    </message>
+    <message>
+        <source>Minimale Vorlauftemperatur :</source>
+        <translation>Minimum flow temperature :</translation>
+    </message>
+    <message>
+        <source>Kühlgrenze :</source>
+        <translation>Cooling limit :</translation>
+    </message>
+    <message>
+        <source>Kühlgrenze Ökologie :</source>
+        <translation>Cooling limit ecology :</translation>
+    </message>
+    <message>
+        <source>Frostschutztemperatur :</source>
+        <translation>Frost protection temperature :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TSBForm</name>
+    <message>
+        <source>Schwimmbadheizkreis</source>
+        <translation>Pool heating circuit</translation>
+    </message>
+    <message>
+        <source>Betriebsart :</source>
+        <translation>Operating mode :</translation>
+    </message>
+    <message>
+        <source>Normal :</source>
+        <translation>Normal :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Erhöht :</source>
+        <translation>Raised :</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>Prog 1</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>Prog 2</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>Prog 3</translation>
+    </message>
+    <message>
+        <source>Anlagendaten</source>
+        <translation>Plant data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TAnlageSBForm</name>
+    <message>
+        <source>Anlagendaten Schwimmbad</source>
+        <translation>Plant data pool</translation>
+    </message>
+    <message>
+        <source>Max.Vorlauf :</source>
+        <translation>Max. flow :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Proportionalbereich :</source>
+        <translation>Proportional band :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Nachstellzeit :</source>
+        <translation>Reset time :</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Kesselüberhöhung :</source>
+        <translation>Boiler raise :</translation>
+    </message>
+    <message>
+        <source>Spreizung :</source>
+        <translation>Spread :</translation>
+    </message>
+    <message>
+        <source>Mindestdrehzahl PHK :</source>
+        <translation>Minimum speed PHK :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Laufzeit Mischer :</source>
+        <translation>Mixer run time :</translation>
+    </message>
+    <message>
+        <source>Warmwasservorrang</source>
+        <translation>Hot-water priority</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>THK3Form</name>
+    <message>
+        <source>Heizkreis 3</source>
+        <translation>Heating circuit 3</translation>
+    </message>
+    <message>
+        <source>Betriebsart :</source>
+        <translation>Operating mode :</translation>
+    </message>
+    <message>
+        <source>Raumtemperatur :</source>
+        <translation>Room temperature :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Komforttemperatur :</source>
+        <translation>Comfort temperature :</translation>
+    </message>
+    <message>
+        <source>Absenktemperatur :</source>
+        <translation>Setback temperature :</translation>
+    </message>
+    <message>
+        <source>Ferienbeginn:</source>
+        <translation>Holiday start:</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy</source>
+        <translation>dd.MM.yy</translation>
+    </message>
+    <message>
+        <source>Ferienende :</source>
+        <translation>Holiday end :</translation>
+    </message>
+    <message>
+        <source>Überschusswärme abführen</source>
+        <translation>Dissipate surplus heat</translation>
+    </message>
+    <message>
+        <source>Prog 1</source>
+        <translation>Prog 1</translation>
+    </message>
+    <message>
+        <source>Prog 2</source>
+        <translation>Prog 2</translation>
+    </message>
+    <message>
+        <source>Prog 3</source>
+        <translation>Prog 3</translation>
+    </message>
+    <message>
+        <source>Anlagendaten</source>
+        <translation>Plant data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TAnlageSiKasForm</name>
+    <message>
+        <source>Anlagendaten</source>
+        <translation>Plant data</translation>
+    </message>
+    <message>
+        <source>Schichtenspeicher</source>
+        <translation>Stratified store</translation>
+    </message>
+    <message>
+        <source>Min. Drehzahl Pumpe PSL :</source>
+        <translation>Min. speed pump PSL :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Kaskade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Anzahl Wärmeerzeuger :</source>
+        <translation>Number of heat generators :</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Ansteuerung Pumpe PK :</source>
+        <translation>Control signal pump PK :</translation>
+    </message>
+    <message>
+        <source>Impulspaket</source>
+        <translation>Pulse packet</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>PWM inv.</source>
+        <translation>PWM inv.</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung Kaskade :</source>
+        <translation>Switch-on delay cascade :</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Proportionalbereich :</source>
+        <translation>Proportional band :</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Nachstellzeit :</source>
+        <translation>Reset time :</translation>
+    </message>
+    <message>
+        <source>Zeit bis zur Folgeumkehr :</source>
+        <translation>Time until sequence reversal :</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Zeit bis zur Folgeumkehr Spitzenlastgruppe :</source>
+        <translation>Time until sequence reversal peak-load group :</translation>
+    </message>
+    <message>
+        <source>Grundlastkessel Sperren unter AT :</source>
+        <translation>Lock base-load boiler below OT :</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Grundlastkessel Sperren über AT :</source>
+        <translation>Lock base-load boiler above OT :</translation>
+    </message>
+    <message>
+        <source>2-Stufiger Kessel</source>
+        <translation>Two-stage boiler</translation>
+    </message>
+    <message>
+        <source>Abschalt TA 2. Stufe :</source>
+        <translation>Cut-off OT 2nd stage :</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung 2. Stufe :</source>
+        <translation>Switch-on delay 2nd stage :</translation>
+    </message>
+    <message>
+        <source>2. Stufe ein für WW-Erwärmung</source>
+        <translation>2nd stage on for HW heating</translation>
+    </message>
+    <message>
+        <source>Kaskade aus mehreren Kesseln</source>
+        <translation>Cascade of several boilers</translation>
+    </message>
+    <message>
+        <source>Grundlastgruppe :</source>
+        <translation>Base-load group :</translation>
+    </message>
+    <message>
+        <source>Kessel 1</source>
+        <translation>Boiler 1</translation>
+    </message>
+    <message>
+        <source>Kessel 2</source>
+        <translation>Boiler 2</translation>
+    </message>
+    <message>
+        <source>Spitzenlastgruppe :</source>
+        <translation>Peak-load group :</translation>
+    </message>
+    <message>
+        <source>Wärmeerzeuger 1</source>
+        <translation>Heat generator 1</translation>
+    </message>
+    <message>
+        <source>Einstufig</source>
+        <translation>Single-stage</translation>
+    </message>
+    <message>
+        <source>Gasbrennwert</source>
+        <translation>Gas condensing</translation>
+    </message>
+    <message>
+        <source>Pelletskessel</source>
+        <translation>Pellet boiler</translation>
+    </message>
+    <message>
+        <source>Pelletskessel Modbus</source>
+        <translation>Pellet boiler Modbus</translation>
+    </message>
+    <message>
+        <source>Maximale Leistung :</source>
+        <translation>Maximum power :</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>Mindestlaufzeit :</source>
+        <translation>Minimum run time :</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung :</source>
+        <translation>Switch-on delay :</translation>
+    </message>
+    <message>
+        <source>WEZ ein für WW Erwärmung</source>
+        <translation>HG on for HW heating</translation>
+    </message>
+    <message>
+        <source>Wärmeerzeuger 2</source>
+        <translation>Heat generator 2</translation>
+    </message>
+    <message>
+        <source>Wärmeerzeuger 3</source>
+        <translation>Heat generator 3</translation>
+    </message>
+    <message>
+        <source>Wärmeerzeuger 4</source>
+        <translation>Heat generator 4</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,8 @@
 #include "dialogs/comfort/anlagekkform.h"
 #include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/anlagesbform.h"
+#include "dialogs/comfort/anlagesikasform.h"
+#include "dialogs/comfort/hk3form.h"
 #include "dialogs/comfort/kesselform.h"
 #include "dialogs/comfort/kkform.h"
 #include "dialogs/comfort/pelletform.h"
@@ -56,6 +58,8 @@ class TestE2eComfortPage : public QObject, private ComfortOnPty {
     std::unique_ptr<TKKForm> kk;
     std::unique_ptr<TAnlageSBForm> sbPlant;
     std::unique_ptr<TSBForm> sb;
+    std::unique_ptr<THK3Form> hk3;
+    std::unique_ptr<TAnlageSiKasForm> cascade;
 
     // A Comfort II 2.1.13 of installation A with every option, its page
     // and dialogs on one state, for `role`.
@@ -81,9 +85,11 @@ class TestE2eComfortPage : public QObject, private ComfortOnPty {
         kk = std::make_unique<TKKForm>(kkPlant.get());
         sbPlant = std::make_unique<TAnlageSBForm>();
         sb = std::make_unique<TSBForm>(sbPlant.get());
+        hk3 = std::make_unique<THK3Form>(bits, anlage.get());
+        cascade = std::make_unique<TAnlageSiKasForm>();
         for (PlantDataDialog *d : std::initializer_list<PlantDataDialog *>{
                  kessel.get(), anlage.get(), zirk.get(), pelletPlant.get(), pellet.get(), holz.get(), kkPlant.get(),
-                 kk.get(), sbPlant.get(), sb.get()})
+                 kk.get(), sbPlant.get(), sb.get(), hk3.get(), cascade.get()})
             d->SetShared(rig->state);
         rig->page->setState(rig->state);
         rig->page->setDialogs({.plant = anlage.get(),
@@ -92,7 +98,9 @@ class TestE2eComfortPage : public QObject, private ComfortOnPty {
                                .pellet = pellet.get(),
                                .woodBoiler = holz.get(),
                                .cooling = kk.get(),
-                               .pool = sb.get()});
+                               .pool = sb.get(),
+                               .hk3 = hk3.get(),
+                               .cascade = cascade.get()});
         env.messages.clear();
     }
     QStringList shownOptions() const {
@@ -116,12 +124,26 @@ class TestE2eComfortPage : public QObject, private ComfortOnPty {
             return {};
         return model->memory() + model->bits();
     }
+    // The shown page's read all and a write all straight after it: what
+    // the controller holds without any change (empty when either failed).
+    QByteArray readThenWriteAll() {
+        rig->tab->show();
+        rig->page->Btn_ComfortGetAllClick();
+        return rig->valid ? writeAll() : QByteArray();
+    }
+    static void ok(PlantDataDialog *d) { d->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click(); }
+    static QByteArray dayBytes(const QDate &d) {
+        const uint16_t n = ComfortDays(d);
+        return QByteArray(1, char(n >> 8)) + QByteArray(1, char(n & 0xFF));
+    }
 
 private slots:
     void cleanup() {
         platform::SetPcClock({});
         if (rig)
             rig->tab->hide();
+        cascade.reset();
+        hk3.reset();
         sb.reset();
         sbPlant.reset();
         kk.reset();
@@ -353,15 +375,11 @@ private slots:
     void coolingAndPool() {
         attach(AccessRole::Installer);
         model->presetCoolingPoolFaults();
-        rig->tab->show();
-        rig->page->Btn_ComfortGetAllClick();
-        QVERIFY(rig->valid);
-        const QByteArray without = writeAll();
+        const QByteArray without = readThenWriteAll();
         QVERIFY(!without.isEmpty());
 
         const QDate end1(2026, 1, 10);
         rig->page->DTP_CF_Ende1->setDate(end1);
-        const auto ok = [](PlantDataDialog *d) { d->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click(); };
         whenShown(kk.get(), [&] {
             QVERIFY(kk->GB_KK3->isVisible());
             QCOMPARE(kk->DTP_CF_Ende1->date(), end1);
@@ -395,9 +413,8 @@ private slots:
 
         const QByteArray with = writeAll();
         QCOMPARE(env.messages.texts().join(" | "), QString());
-        const uint16_t days = ComfortDays(end1);
         const Changes changes = {
-            {13, QByteArray(1, char(days >> 8)) + QByteArray(1, char(days & 0xFF))},
+            {13, dayBytes(end1)},
             {1284, QByteArray(1, char(uint8_t(without[1284]) | 0x40))},
             {1694, QByteArray::fromHex("0113")},
             {2129, QByteArray::fromHex("15")},
@@ -409,6 +426,67 @@ private slots:
         QCOMPARE(with.mid(2136, 2).toHex(), QByteArray("0019"));
         QCOMPARE(with.mid(2494, 1).toHex(), QByteArray("21"));
         QCOMPARE(with.mid(1690, 1).toHex(), QByteArray("06"));
+    }
+
+    // Heating circuit 3 and the cascade by their buttons on a controller
+    // whose circuit 3 mode is past its list, whose count is 0 and whose
+    // fourth generator is a Modbus boiler: circuit 3's holiday changed in
+    // the cooling dialog shows in heating circuit 3's dialog; a few values
+    // changed there, in its plant data and in the cascade, every dialog
+    // closed with OK; "Alles Setzen" changes exactly those bytes.
+    void heatingCircuit3AndCascade() {
+        attach(AccessRole::Installer);
+        model->presetHeatingCircuit3CascadeFaults();
+        const QByteArray without = readThenWriteAll();
+        QVERIFY(!without.isEmpty());
+
+        const QDate start3(2026, 10, 26), end3(2026, 11, 1);
+        whenShown(kk.get(), [&] {
+            kk->DTP_CF_Start3->setDate(start3);
+            kk->DTP_CF_Ende3->setDate(end3);
+            ok(kk.get());
+        });
+        rig->page->Btn_KelvoKlima->click();
+        whenShown(hk3.get(), [&] {
+            QCOMPARE(hk3->DTP_CF_Start3->date(), start3);
+            QCOMPARE(hk3->DTP_CF_Ende3->date(), end3);
+            QCOMPARE(hk3->CB_CF_BA3->currentIndex(), -1);
+            hk3->Ed_CF_HKSoll3->setText(QStringLiteral("21"));
+            whenShown(anlage.get(), [&] {
+                QCOMPARE(anlage->windowTitle(), QStringLiteral("Anlagendaten Heizkreis 3"));
+                anlage->Edt_HK_Fuss->setText(QStringLiteral("32"));
+                ok(anlage.get());
+            });
+            hk3->Btn_Anlage3->click();
+            ok(hk3.get());
+        });
+        rig->page->Btn_HK3->click();
+        QCOMPARE(env.messages.texts().join(" | "), QString());
+        whenShown(cascade.get(), [&] {
+            QCOMPARE(cascade->windowTitle(), QStringLiteral("Anlagendaten KAS + SI"));
+            QVERIFY(cascade->gbSchicht->isVisible() && cascade->gbKaskade->isVisible());
+            QCOMPARE(cascade->CB_Anzahl_WEZ->currentIndex(), -1);
+            QVERIFY(!cascade->gbWEZ1->isVisible());
+            cascade->Ed_Si_MinDrehzahlPSL->setText(QStringLiteral("65"));
+            cascade->Ed_Kas_Einschaltverz->setText(QStringLiteral("7"));
+            ok(cascade.get());
+        });
+        rig->page->Btn_Si_Kas->click();
+        QCOMPARE(cascade->variant(), 2);
+        QCOMPARE(env.messages.texts().join(" | "), QString());
+
+        const QByteArray with = writeAll();
+        QCOMPARE(env.messages.texts().join(" | "), QString());
+        const Changes changes = {
+            {1301, QByteArray::fromHex("00d2")}, {1307, dayBytes(start3) + dayBytes(end3)},
+            {1312, QByteArray::fromHex("0140")}, {2102, QByteArray::fromHex("41")},
+            {2108, QByteArray::fromHex("07")},
+        };
+        QCOMPARE(UnexpectedBytes(with, without, changes), QString());
+        // The presets as the controller had them.
+        QCOMPARE(with.mid(1298, 1).toHex(), QByteArray("14"));
+        QCOMPARE(with.mid(2104, 1).toHex(), QByteArray("00"));
+        QCOMPARE(with.mid(3676, 1).toHex(), QByteArray("05"));
     }
 
     // A file saved from one controller, loaded into a fresh run against

@@ -10,6 +10,8 @@
 #include "dialogs/comfort/anlagekkform.h"
 #include "dialogs/comfort/anlagepelletform.h"
 #include "dialogs/comfort/anlagesbform.h"
+#include "dialogs/comfort/anlagesikasform.h"
+#include "dialogs/comfort/hk3form.h"
 #include "dialogs/comfort/kkform.h"
 #include "dialogs/comfort/pelletform.h"
 #include "dialogs/comfort/sbform.h"
@@ -73,6 +75,9 @@ bool saveDialog(PlantDataDialog *d, bool circuit, const QString &path) {
     if (!circuit)
         d->ShowValues();
     d->show();
+    // Groups its values showed or hid ask for their room by posted events,
+    // which a modal dialog's loop would have run before its first paint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const bool ok = save(d, path);
     d->hide();
     return ok;
@@ -244,13 +249,9 @@ int main(int argc, char **argv) {
         if (!Haupt->state().ComfortDataValid)
             fail(QStringLiteral("the read all did not complete"));
         ok = save(Haupt, folder.filePath(QStringLiteral("comfort-page.png"))) && ok;
-        Haupt->PageControl->setCurrentWidget(Haupt->Tab_Compact);
-        Haupt->compactPage()->Btn_CompactGetAll->click();
-        if (!messages.entries().isEmpty())
-            fail(QStringLiteral("message box: ") + messages.entries().first().text);
-        if (!Haupt->state().CompactDataValid)
-            fail(QStringLiteral("the Compact's read all did not complete"));
-        ok = save(Haupt, folder.filePath(QStringLiteral("compact-page.png"))) && ok;
+        // The Comfort's dialogs while the main window still knows the
+        // Comfort's version: the Compact's read all runs the version job
+        // again, which leaves it cleared.
         ok = saveDialog(AnlageHolzForm, false, folder.filePath(QStringLiteral("wood-boiler-dialog.png"))) && ok;
         ok = saveDialog(PelletForm, true, folder.filePath(QStringLiteral("pellet-dialog.png"))) && ok;
         ok = saveDialog(AnlagePelletForm, false, folder.filePath(QStringLiteral("pellet-plant-dialog.png"))) && ok;
@@ -259,6 +260,15 @@ int main(int argc, char **argv) {
         ok = saveDialog(AnlageKKForm, false, folder.filePath(QStringLiteral("cooling-plant-dialog.png"))) && ok;
         ok = saveDialog(SBForm, true, folder.filePath(QStringLiteral("pool-dialog.png"))) && ok;
         ok = saveDialog(AnlageSBForm, false, folder.filePath(QStringLiteral("pool-plant-dialog.png"))) && ok;
+        ok = saveDialog(HK3Form, true, folder.filePath(QStringLiteral("heating-circuit-3-dialog.png"))) && ok;
+        ok = saveDialog(AnlageSiKasForm, false, folder.filePath(QStringLiteral("cascade-dialog.png"))) && ok;
+        Haupt->PageControl->setCurrentWidget(Haupt->Tab_Compact);
+        Haupt->compactPage()->Btn_CompactGetAll->click();
+        if (!messages.entries().isEmpty())
+            fail(QStringLiteral("message box: ") + messages.entries().first().text);
+        if (!Haupt->state().CompactDataValid)
+            fail(QStringLiteral("the Compact's read all did not complete"));
+        ok = save(Haupt, folder.filePath(QStringLiteral("compact-page.png"))) && ok;
         ok = saveMonitor(MonitorSolar,
                          QByteArray::fromHex("0b00028f00f601a401a4050103000025103015060007"),
                          folder.filePath(QStringLiteral("solar-monitor.png"))) &&

@@ -680,4 +680,10 @@ void ComfortModel::presetCoolingPoolFaults() {
     poke(1690, QByteArray::fromHex("06"));
 }
 
+void ComfortModel::presetHeatingCircuit3CascadeFaults() {
+    poke(1298, QByteArray::fromHex("14"));
+    poke(2104, QByteArray::fromHex("00"));
+    poke(3676, QByteArray::fromHex("05"));
+}
+
 } // namespace sim

@@ -231,10 +231,19 @@ public:
     // Job 7's flags of the options, either revision of a module.
     static constexpr uint32_t kPoolFlags = 0x40400;
     static constexpr uint32_t kCoolingFlags = 0x200000;
+    static constexpr uint32_t kHeatingCircuit3Flags = 0x20200;
+    static constexpr uint32_t kStratifiedStoreFlags = 0x80000;
+    // Both bits of the cascade option, and the one of its second variant.
+    static constexpr uint32_t kCascadeFlags = 0x500000;
+    static constexpr uint32_t kCascadeVariant2Flags = 0x800000;
     // Presets of the cooling and pool blocks a dialog must keep as they
     // are: tenths that are not whole degrees, modes and TR bytes outside
     // their lists.
     void presetCoolingPoolFaults();
+    // The same for heating circuit 3 and the cascade: a mode past its
+    // list, a generator count of 0 (no count chosen), generator 4 a Modbus
+    // pellet boiler (byte 5 for list item 3).
+    void presetHeatingCircuit3CascadeFaults();
     static constexpr int kMemorySize = 3722;
     static constexpr int kBitsSize = 16;
     // The block at 3644: a Comfort II's firmware has 1 byte of it above

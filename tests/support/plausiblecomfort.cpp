@@ -152,6 +152,13 @@ QByteArray ComfortImage(const QByteArray &underneath) {
     putU8(m, 1286, 1);
     putU8(m, 1287, 0);
     putU8(m, 1688, 2);
+    // Heating circuit 3: Auto1, 20,5, 22 and 16 °C, a holiday in spring.
+    putU8(m, 1298, 0);
+    putU16(m, 1301, 205);
+    putU16(m, 1303, 220);
+    putU16(m, 1305, 160);
+    putDate(m, 1307, QDate(2026, 3, 30));
+    putDate(m, 1309, QDate(2026, 4, 10));
     // Heating circuit 3's plant data.
     putU16(m, 1312, 300); // foot point 30 °C
     putU16(m, 1314, 10);  // slope 1,0
@@ -187,6 +194,39 @@ QByteArray ComfortImage(const QByteArray &underneath) {
     // Gas condensing boiler, heating.
     putU8(m, 2099, 1);
     putU8(m, 2125, 0);
+    // Stratified store and a cascade of two boilers (single-stage, gas
+    // condensing; boiler 1 the base load): PSL at least 50 %, PK by PWM,
+    // delays 5 min and 10/15 min, reset 30 min, runs at least 10 min,
+    // 20 K, reversal after 200 h (peak load 150 h), 25 and 35 kW, second
+    // stage off above 10 °C after 5 min, base load locked below -10 and
+    // above 30 °C.
+    putU8(m, 2102, 50);
+    putU8(m, 2103, 1);
+    putU8(m, 2104, 2);
+    putU8(m, 2105, 0);
+    putU8(m, 2106, 1);
+    putU8(m, 2107, 0);
+    putU8(m, 2108, 5);
+    putU8(m, 2109, 10);
+    putU8(m, 2110, 15);
+    putU8(m, 2111, 30);
+    putU8(m, 2112, 10);
+    putU8(m, 2113, 10);
+    putU16(m, 2114, 200);
+    putU16(m, 2116, 200);
+    putU16(m, 2118, 250);
+    putU16(m, 2120, 350);
+    putU16(m, 2122, 100);
+    putU8(m, 2124, 5);
+    putU16(m, 3654, -100);
+    putU16(m, 3656, 300);
+    putU16(m, 3690, 150);
+    for (int at : {3663, 3677})
+        putU8(m, at, 5);
+    for (int at : {3664, 3678})
+        putU8(m, at, 10);
+    for (int at : {3665, 3679})
+        putU16(m, at, 200);
     // Pool: Auto2, 26 and 28 °C, flow at most 45 °C, 20 K, 30 min, boiler
     // raise 5 K, spread 10 K, pump at least 60 %, mixer 3 min.
     putU8(m, 1690, 1);

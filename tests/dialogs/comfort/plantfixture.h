@@ -2,7 +2,9 @@
 // The plant data of a plausible Comfort installation in the fields of the
 // boiler and circuit dialogs, written byte by byte, so that every field
 // shown passes its own check.
+#include "mainwindow/comfort/comfortfields.h"
 #include "mainwindow/comfort/comfortsettings.h"
+#include "mainwindow/config/configfile.h"
 #include "mainwindow/config/settingsimage.h"
 
 #include <QMap>
@@ -137,4 +139,32 @@ inline void CompareImage(const ComfortSettings &image, const ComfortSettings &be
                                  .arg(i)
                                  .arg(image.data()[i], 2, 16, QLatin1Char('0'))
                                  .arg(expected.data()[i], 2, 16, QLatin1Char('0'))));
+}
+
+// A slot's line through a whole [KelvoComfort] section under a version
+// and generation, without the page's edits.
+struct NoPageTexts : fields::FieldTexts {
+    QString text(const QString &) const override { return {}; }
+    void setText(const QString &, const QString &) override {}
+};
+// Whether the section written under them holds `written`.
+inline bool SectionHolds(const QByteArray &written, const ComfortSettings &image, int version, bool comfortII,
+                         ComfortConfigLines &lines) {
+    ControllerVersions v;
+    v.ComfortVersion = uint16_t(version);
+    v.ComfortII = comfortII;
+    uint8_t bits[kComfortBitsSize] = {};
+    ConfigWriter file(QStringLiteral("KelvoComfort"));
+    WriteComfortSection(file, image, bits, v, NoPageTexts(), &lines);
+    return file.bytes().contains(written);
+}
+// `line` read behind the section's own version and generation lines.
+inline void ReadSectionLine(const QString &line, ComfortSettings &image, int version, bool comfortII,
+                            ComfortConfigLines &lines) {
+    ControllerVersions v;
+    uint8_t bits[kComfortBitsSize] = {};
+    NoPageTexts texts;
+    const QStringList section = {QStringLiteral("SW-VERSION= %1").arg(version),
+                                 QStringLiteral("COMFORTII= %1").arg(comfortII ? 1 : 0), line};
+    ReadComfortSection(section, image, bits, v, texts, &lines);
 }

@@ -358,24 +358,11 @@ private slots:
         QFETCH(int, version);
         QFETCH(bool, comfortII);
         QFETCH(bool, travels);
-        ControllerVersions v;
-        v.ComfortVersion = uint16_t(version);
-        v.ComfortII = comfortII;
         ComfortDialogLines lines(dialogs());
-        uint8_t bits[kComfortBitsSize] = {};
-        struct NoTexts : fields::FieldTexts {
-            QString text(const QString &) const override { return {}; }
-            void setText(const QString &, const QString &) override {}
-        } texts;
-        ConfigWriter file(QStringLiteral("KelvoComfort"));
-        WriteComfortSection(file, state.ComfortImage, bits, v, texts, &lines);
-        QCOMPARE(file.bytes().contains("\nSB= 1;26;28\r"), travels);
-        QCOMPARE(file.bytes().contains("\nAnlSB= "), travels);
+        QCOMPARE(SectionHolds("\nSB= 1;26;28\r", state.ComfortImage, version, comfortII, lines), travels);
+        QCOMPARE(SectionHolds("\nAnlSB= ", state.ComfortImage, version, comfortII, lines), travels);
         state.ComfortImage.putU8(1690, 4);
-        const QStringList section = {QStringLiteral("SW-VERSION= %1").arg(version),
-                                     QStringLiteral("COMFORTII= %1").arg(comfortII ? 1 : 0),
-                                     QStringLiteral("SB= 2;26;28")};
-        ReadComfortSection(section, state.ComfortImage, bits, v, texts, &lines);
+        ReadSectionLine(QStringLiteral("SB= 2;26;28"), state.ComfortImage, version, comfortII, lines);
         QCOMPARE(int(state.ComfortImage.u8(1690)), travels ? 2 : 4);
     }
 };

@@ -2,18 +2,26 @@
 // page's slots (round trips with the clock lines as exact bytes, short,
 // unseparated and malformed lines, the excess-heat field, the count "-1",
 // the bytes no line carries), the lists' byte to item to byte, the
-// plant-data button by role, and the count rule of a loaded file.
+// plant-data button by role, the count rule of a loaded file, the gates of
+// both slots at their boundaries, and the six option dialogs' texts after a
+// language switch.
 #include "dialogs/clock/clockprogram.h"
 #include "dialogs/comfort/anlageform.h"
+#include "dialogs/comfort/anlagekkform.h"
+#include "dialogs/comfort/anlagesbform.h"
 #include "dialogs/comfort/anlagesikasform.h"
 #include "dialogs/comfort/comfortdialoglines.h"
 #include "dialogs/comfort/hk3form.h"
+#include "dialogs/comfort/kkform.h"
+#include "dialogs/comfort/sbform.h"
 #include "mainwindow/config/configfile.h"
 #include "plantfixture.h"
+#include "platform/localizer.h"
 #include "platform/numbers.h"
 #include "support/testenv.h"
 #include "support/whenshown.h"
 
+#include <QGroupBox>
 #include <QtTest>
 
 using Slot = ComfortConfigLines::Slot;
@@ -91,7 +99,10 @@ class TestHk3KasDialogs : public QObject {
     }
 
 private slots:
-    void initTestCase() { platform::SetDecimalSeparator(QLatin1Char(',')); }
+    void initTestCase() {
+        platform::SetDecimalSeparator(QLatin1Char(','));
+        platform::Localizer::instance().setDirectory(QStringLiteral(MV_BUILD_DIR));
+    }
     void init() {
         env.messages.clear();
         state = SharedState();
@@ -352,6 +363,94 @@ private slots:
         QCOMPARE(fresh.Edit(), 1);
         for (int at : sikas::TypeOf)
             QCOMPARE(int(state.ComfortImage.u8(at)), 5);
+    }
+
+    // Heating circuit 3's lines travel with the extension area (above 13319
+    // or a Comfort II), the cascade's only on a Comfort II from 11504:
+    // written and read at each boundary.
+    void slotGates_data() {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("comfortII");
+        QTest::addColumn<bool>("travels");
+        const QByteArray hk3 = "\nHK3= 4;20,5;22;15;";
+        const QString hk3Line = QStringLiteral("HK3= 7;20,5;22;15");
+        QTest::newRow("HK3, I 13319") << hk3 << hk3Line << 1298 << 7 << 13319 << false << false;
+        QTest::newRow("HK3, I 13320") << hk3 << hk3Line << 1298 << 7 << 13320 << false << true;
+        QTest::newRow("HK3, II 10000") << hk3 << hk3Line << 1298 << 7 << 10000 << true << true;
+        const QByteArray kas = "\nAnlSiKas= 45;3;";
+        QString kasLine = kCascade;
+        kasLine.replace(QStringLiteral("= 45;"), QStringLiteral("= 60;"));
+        QTest::newRow("AnlSiKas, II 11503") << kas << kasLine << 2102 << 60 << 11503 << true << false;
+        QTest::newRow("AnlSiKas, II 11504") << kas << kasLine << 2102 << 60 << 11504 << true << true;
+        QTest::newRow("AnlSiKas, I 20113") << kas << kasLine << 2102 << 60 << 20113 << false << false;
+    }
+    void slotGates() {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, line);
+        QFETCH(int, offset);
+        QFETCH(int, read);
+        QFETCH(int, version);
+        QFETCH(bool, comfortII);
+        QFETCH(bool, travels);
+        ComfortDialogLines lines(dialogs());
+        QCOMPARE(SectionHolds(written, state.ComfortImage, version, comfortII, lines), travels);
+        const int before = state.ComfortImage.u8(offset);
+        ReadSectionLine(line, state.ComfortImage, version, comfortII, lines);
+        QCOMPARE(int(state.ComfortImage.u8(offset)), travels ? read : before);
+        QCOMPARE(env.messages.texts(), QStringList());
+    }
+
+    // The six option dialogs follow a language switch made after they
+    // exist, and come back to German.
+    void english_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        const auto row = [](const char *form, const char *control, const char *german, const char *english) {
+            QTest::addRow("%s.%s", form, control) << form << control << QString::fromUtf8(german) << english;
+        };
+        row("TKKForm", "GB_KK1", "Kühlkreis 1", "Cooling circuit 1");
+        row("TKKForm", "Lbl_KKSoll1", "Raumtemperatur Normal :", "Room temperature normal :");
+        row("TAnlageKKForm", "Lbl_Fuehrung", "Regelung KK nach :", "Control CC by :");
+        row("TSBForm", "Lbl_Komfort_SB", "Erhöht :", "Raised :");
+        row("TAnlageSBForm", "Lbl_HK_MaxVL", "Max.Vorlauf :", "Max. flow :");
+        row("THK3Form", "CB_CF_HKUS3", "Überschusswärme abführen", "Dissipate surplus heat");
+        row("THK3Form", "Lbl_CF_Start3", "Ferienbeginn:", "Holiday start:");
+        row("TAnlageSiKasForm", "gbSchicht", "Schichtenspeicher", "Stratified store");
+        row("TAnlageSiKasForm", "gbWEZ4", "Wärmeerzeuger 4", "Heat generator 4");
+        row("TAnlageSiKasForm", "Lbl_Anzahl_WEZ", "Anzahl Wärmeerzeuger :", "Number of heat generators :");
+    }
+    void english() {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        TAnlageKKForm kkPlant;
+        TKKForm kk(&kkPlant);
+        TAnlageSBForm sbPlant;
+        TSBForm sb(&sbPlant);
+        QWidget *dialog = nullptr;
+        for (QWidget *w : std::initializer_list<QWidget *>{&kk, &kkPlant, &sb, &sbPlant, hk3.get(), cascade.get()})
+            if (w->objectName() == form)
+                dialog = w;
+        QVERIFY(dialog);
+        QWidget *w = dialog->findChild<QWidget *>(control);
+        QVERIFY(w);
+        const char *property = qobject_cast<QGroupBox *>(w) ? "title" : "text";
+        QCOMPARE(w->property(property).toString(), german);
+        auto &localizer = platform::Localizer::instance();
+        const auto backToGerman = qScopeGuard([&] { localizer.SetLanguage(QStringLiteral("de")); });
+        QVERIFY(localizer.SetLanguage(QStringLiteral("en")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(w->property(property).toString(), english);
+        QVERIFY(localizer.SetLanguage(QStringLiteral("de")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(w->property(property).toString(), german);
     }
 };
 

@@ -1,10 +1,12 @@
 // The Comfort page's commands against a fake transfer dialog: the
 // adaptation to the expansion stage when the page is shown (which jobs run,
 // which option buttons show, their caption, what the dialogs are told), the
-// serial number's refusals, and the ten program buttons, each on its own
-// program.
+// serial number's refusals, the ten program buttons, each on its own
+// program, and the heating circuit 3 and cascade buttons.
 #include "dialogs/clock/clockprogram.h"
 #include "dialogs/clock/schaltform.h"
+#include "dialogs/comfort/anlagesikasform.h"
+#include "dialogs/comfort/hk3form.h"
 #include "dialogs/comfort/kesselform.h"
 #include "mainwindow/frageform.h"
 #include "fakecomforttransfer.h"
@@ -195,6 +197,74 @@ private slots:
         fake->version = 11000;
         page->Tab_ComfortShow();
         QCOMPARE(state->ComfortVersionAtShow, uint16_t(11000));
+    }
+
+    // "Heizkreis 3" shows the circuit's dialog modally on the page's image;
+    // its OK stores there.
+    void heatingCircuit3Button() {
+        THK3Form hk3(fake->bits);
+        hk3.SetShared(*state);
+        page->setDialogs({.editor = editor.get(), .kessel = kessel.get(), .hk3 = &hk3});
+        state->ComfortImage.putU8(1298, 5);
+        for (auto [at, tenths] : {std::pair{1301, 200}, {1303, 220}, {1305, 150}})
+            state->ComfortImage.putU16(at, uint16_t(tenths));
+        whenShown(&hk3, [&] {
+            QVERIFY(hk3.isModal());
+            QCOMPARE(hk3.CB_CF_BA3->currentIndex(), 5);
+            hk3.Ed_CF_HKSoll3->setText(QStringLiteral("23"));
+            hk3.Btn_Ok->click();
+        });
+        page->Btn_HK3Click();
+        QCOMPARE(int(state->ComfortImage.u16(1301)), 230);
+        QVERIFY(env.messages.entries().isEmpty());
+    }
+
+    // "KAS + SI": the variant from job 7's flags of the last show, never
+    // set back by flags of neither variant; the caption and groups of the
+    // dialog from that show's adaptation.
+    void cascadeButton_data() {
+        QTest::addColumn<uint>("before");
+        QTest::addColumn<uint>("flags");
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("store");
+        QTest::addColumn<bool>("cascade");
+        QTest::newRow("SI and KAS") << 0u << 0x180000u << true << 1 << "Anlagendaten KAS + SI" << true << true;
+        QTest::newRow("SI, variant 2 kept") << 0x800000u << 0x80000u << true << 2 << "Anlagendaten SI" << true << false;
+        QTest::newRow("KAS by bit 22, variant 1 kept")
+            << 0x100000u << 0x400000u << true << 1 << "Anlagendaten KAS" << false << true;
+        QTest::newRow("variant 2 over 1") << 0u << 0x900000u << true << 2 << "Anlagendaten KAS" << false << true;
+        QTest::newRow("job 7 fails") << 0u << 0x980000u << false << 0 << "Anlagendaten ? KAS + SI ?" << true << true;
+    }
+    void cascadeButton() {
+        QFETCH(uint, before);
+        QFETCH(uint, flags);
+        QFETCH(bool, answers);
+        QFETCH(int, variant);
+        QFETCH(QString, caption);
+        QFETCH(bool, store);
+        QFETCH(bool, cascade);
+        TAnlageSiKasForm dialog;
+        dialog.SetShared(*state);
+        dialog.SetVariant(before);
+        page->setDialogs({.editor = editor.get(), .kessel = kessel.get(), .cascade = &dialog});
+        fake->version = 20113;
+        fake->secondGeneration = true;
+        fake->expansion = flags;
+        if (!answers)
+            fake->failing << QStringLiteral("expansion");
+        page->Tab_ComfortShow();
+        const ComfortSettings image = state->ComfortImage;
+        whenShown(&dialog, [&] {
+            QCOMPARE(dialog.windowTitle(), caption);
+            QCOMPARE(dialog.gbSchicht->isVisible(), store);
+            QCOMPARE(dialog.gbKaskade->isVisible(), cascade);
+            dialog.Btn_Cancel->click();
+        });
+        page->Btn_Si_KasClick();
+        QCOMPARE(dialog.variant(), variant);
+        QVERIFY(std::equal(image.data(), image.data() + kComfortImageSize, state->ComfortImage.data()));
     }
 
     // Each row: the three texts → job 8's parameters, or nothing sent.
