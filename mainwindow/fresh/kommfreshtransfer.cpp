@@ -6,6 +6,8 @@
 #include "dialogs/monitors/monifwrform.h"
 #include "link/exchange/kommfrischform.h"
 
+#include <array>
+
 TKommFrischForm *KommFreshTransfer::form() const { return m_form ? m_form : KommFrischForm; }
 
 bool KommFreshTransfer::RunJob(int job) {
@@ -54,7 +56,7 @@ bool KommFreshTransfer::LinkLost() const {
 
 namespace {
 // The plant data, then the parameters: the order of their file lines.
-std::initializer_list<FreshDialog *> fileDialogs() { return {FWR_Anl_Form, ParaFWRForm}; }
+std::array<FreshDialog *, 2> fileDialogs() { return {FWR_Anl_Form, ParaFWRForm}; }
 } // namespace
 
 void ProgramFreshDialogs::EditPlant() {

@@ -6,6 +6,9 @@
 // [KelvoFrescado] file as bytes, through a save and a load, and loaded into
 // a run that never read the station; the error report as the file's bytes.
 #include "dialogs/comfort/kesselform.h"
+#include "dialogs/fresh/fwranlform.h"
+#include "dialogs/fresh/parafwrform.h"
+#include "mainwindow/fresh/kommfreshtransfer.h"
 #include "fakefreshtransfer.h"
 #include "mainwindow/config/configfile.h"
 #include "platform/numbers.h"
@@ -459,6 +462,67 @@ private slots:
         QCOMPARE(second.fake.written.size(), sent.size());
         for (int i = 0; i < sent.size(); ++i)
             QCOMPARE(second.fake.written[i].bytes, sent[i].bytes);
+    }
+
+    // The plant-data and parameter dialogs' lines travel in the page's file:
+    // read, save, then a load over a station that changed them and set all
+    // send what set all sent after the read.
+    void dialogLinesRoundTrip() {
+        struct RealPage {
+            QWidget tab;
+            SharedState state;
+            FakeFreshTransfer fake{state};
+            TFWR_Anl_Form plant;
+            TParaFWRForm parameters;
+            ProgramFreshDialogs dialogs;
+            FreshPage page{&tab, state, &fake, &dialogs};
+            RealPage() {
+                fake.page = &page;
+                holdStation(fake);
+                // Plant data and parameters within the dialogs' ranges.
+                const std::pair<int, QByteArray> held[] = {
+                    {24, hex("01")},   {28, hex("0032")}, {33, hex("05")}, {34, hex("05")}, {69, hex("01")},
+                    {22, hex("14")},   {1, hex("32")},    {2, hex("00fa")}, {4, hex("32")}, {5, hex("32")},
+                    {6, hex("14")},    {7, hex("05")},    {8, hex("0a")}, {47, hex("14")}, {48, hex("32")},
+                    {65, hex("32")},   {9, hex("64")},    {10, hex("64")}, {11, hex("05")}, {12, hex("32")},
+                    {35, hex("00c8")}, {37, hex("05")},   {45, hex("0064")}, {66, hex("0a")}, {67, hex("32")},
+                    {70, hex("01")},   {71, hex("01")},   {27, hex("0a")}, {63, hex("01")}, {64, hex("01")},
+                };
+                for (const auto &[at, bytes] : held)
+                    for (int i = 0; i < bytes.size(); ++i)
+                        fake.memory[size_t(at + i)] = uint8_t(bytes[i]);
+                for (FreshDialog *d : std::initializer_list<FreshDialog *>{&plant, &parameters}) {
+                    d->SetShared(state);
+                    d->SetImage(state.FWRSettings.view());
+                }
+            }
+        };
+        QByteArray file;
+        QList<FakeFreshTransfer::Write> sent;
+        {
+            RealPage first;
+            first.page.Btn_FWRGetAllClick();
+            first.page.Btn_FWRSetAllClick();
+            sent = first.fake.written;
+            file = first.page.FreshFileBytes();
+        }
+        // Every key of both dialogs is in the file.
+        for (const char *key : {"\r\nZiDiff= ", "\r\nParaTau1= ", "\r\nTKühl= "})
+            QVERIFY2(QString::fromLatin1(file).contains(QString::fromUtf8(key)), key);
+        const QString path = writeFile(QStringLiteral("dialogs.cfg"), file);
+        RealPage second;
+        second.page.Btn_FWRGetAllClick();
+        // The station's parameters N and Vsp% changed since the save.
+        second.state.FWRSettings.data()[1] ^= 0x01;
+        second.state.FWRSettings.data()[47] ^= 0x01;
+        second.page.LoadFreshFile(path);
+        QCOMPARE(env.messages.texts().join(" | "), QString());
+        second.fake.written.clear();
+        second.page.Btn_FWRSetAllClick();
+        QCOMPARE(second.fake.written.size(), sent.size());
+        for (int i = 0; i < sent.size(); ++i)
+            QCOMPARE(second.fake.written[i].bytes.toHex(), sent[i].bytes.toHex());
+        QCOMPARE(env.messages.texts(), QStringList());
     }
 
     // A file into a run that never read the station: every byte the file
