@@ -95,7 +95,9 @@ class TestE2eFaults : public QObject {
     bool isSolar2 = false;
     Blocks blocks = kComfort;
 
-    std::unique_ptr<sim::PtyDevice> &dev() { return isSolar2 ? solar2.dev : isFresh ? fresh.dev : isCompact ? compact.dev : comfort.dev; }
+    std::unique_ptr<sim::PtyDevice> &dev() {
+        return isSolar2 ? solar2.dev : isFresh ? fresh.dev : isCompact ? compact.dev : comfort.dev;
+    }
     sim::ControllerModel &model() {
         if (isSolar2)
             return *solar2.model;
@@ -111,7 +113,9 @@ class TestE2eFaults : public QObject {
         return isCompact ? static_cast<LinkForms &>(*compact.rig) : *comfort.rig;
     }
     bool &valid() {
-        return isSolar2 ? solar2.rig->state.Solar2DataValid : isFresh ? fresh.rig->state.FwrDataValid : isCompact ? compact.rig->valid : comfort.rig->valid;
+        if (isSolar2)
+            return solar2.rig->state.Solar2DataValid;
+        return isFresh ? fresh.rig->state.FwrDataValid : isCompact ? compact.rig->valid : comfort.rig->valid;
     }
 
     // A new line, listed as the adapter's port.
