@@ -1,7 +1,8 @@
 // "Alles Auslesen" and "Alles Setzen" of the Comfort page against a
 // simulated Kelvo Comfort II, of the Compact page against a simulated
-// Kelvo Compact 19900 and of the fresh-water page against a simulated
-// Kelvo Frescado, and the Comfort page's own jobs (the clock, the
+// Kelvo Compact 19900, of the fresh-water page against a simulated
+// Kelvo Frescado and of the Solar II page against a simulated Kelvo
+// Solar II, and the Comfort page's own jobs (the clock, the
 // expansion stage at its show, the serial number), on a pseudo-terminal
 // paced at 9600 baud, with one fault at a time: what the installer is told
 // (each failure once, no more), whether the data count as valid or the job
@@ -19,8 +20,10 @@
 #include <QSerialPort>
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
+#include "solar2rig.h"
 #include "support/plausiblecomfort.h"
 #include "support/plausiblecompact.h"
+#include "support/plausiblesolar2.h"
 #include "support/testenv.h"
 
 #include <QFileInfo>
@@ -46,12 +49,17 @@ struct Blocks {
     int coreRead, coreWrite, gated;
     int nextGated; // the block after `gated` in both orders
     int firstWrite;
+    // Requests without a position: the read asks for the whole memory, the
+    // write carries this many bytes from its start.
+    int wholeWrite = 0;
 };
 constexpr Blocks kComfort{12, 3, sim::ComfortModel::kMemorySize, 782, 1015, 1340, 1452, 2};
 // The circulation block, the only gated one, is the last block both ways.
 constexpr Blocks kCompact{13, 3, sim::CompactModel::kMemorySize, 501, 501, 531, -1, 384};
 // Every block of the station ends a run that fails at it.
 constexpr Blocks kFresh{20, 2, sim::FreshWaterModel::kMemorySize, 0, 0, 84, 196, 0};
+// One block each way.
+constexpr Blocks kSolar2{36, 2, sim::Solar2Model::kMemorySize, 0, 0, 0, -1, 0, sim::Solar2Model::kWrittenBytes};
 
 QByteArray bytes(std::initializer_list<int> values) {
     QByteArray b;
@@ -61,8 +69,9 @@ QByteArray bytes(std::initializer_list<int> values) {
 }
 
 // The write request of the block at `position`, as the interface device gets it.
-sim::Match writeOf(uint8_t device, int position) {
-    return {10, bytes({0x1D, device, 0x11}) + "SET" + bytes({position >> 8, position & 0xFF})};
+sim::Match writeOf(const Blocks &b, int position) {
+    const QByteArray head = bytes({0x1D, b.device, 0x11}) + "SET";
+    return {10, b.wholeWrite ? head : head + bytes({position >> 8, position & 0xFF})};
 }
 
 sim::Reply ackTelegram(uint8_t device) { return sim::Reply::telegram(10, bytes({0x1D, device, 0x11})); }
@@ -80,28 +89,38 @@ class TestE2eFaults : public QObject {
     ComfortOnPty comfort;
     CompactOnPty compact;
     OnPty<FreshRig, sim::FreshWaterModel> fresh;
+    OnPty<Solar2Rig, sim::Solar2Model> solar2;
     bool isCompact = false;
     bool isFresh = false;
+    bool isSolar2 = false;
     Blocks blocks = kComfort;
 
-    std::unique_ptr<sim::PtyDevice> &dev() { return isFresh ? fresh.dev : isCompact ? compact.dev : comfort.dev; }
+    std::unique_ptr<sim::PtyDevice> &dev() {
+        return isSolar2 ? solar2.dev : isFresh ? fresh.dev : isCompact ? compact.dev : comfort.dev;
+    }
     sim::ControllerModel &model() {
+        if (isSolar2)
+            return *solar2.model;
         if (isFresh)
             return *fresh.model;
         return isCompact ? static_cast<sim::ControllerModel &>(*compact.model) : *comfort.model;
     }
     LinkForms &link() {
+        if (isSolar2)
+            return *solar2.rig;
         if (isFresh)
             return *fresh.rig;
         return isCompact ? static_cast<LinkForms &>(*compact.rig) : *comfort.rig;
     }
     bool &valid() {
+        if (isSolar2)
+            return solar2.rig->state.Solar2DataValid;
         return isFresh ? fresh.rig->state.FwrDataValid : isCompact ? compact.rig->valid : comfort.rig->valid;
     }
 
     // A new line, listed as the adapter's port.
     void plugIn() {
-        isFresh ? fresh.plugIn() : isCompact ? compact.plugIn() : comfort.plugIn();
+        isSolar2 ? solar2.plugIn() : isFresh ? fresh.plugIn() : isCompact ? compact.plugIn() : comfort.plugIn();
         platform::SerialPortEntry e;
         e.systemLocation = dev()->slavePath();
         e.portName = QFileInfo(e.systemLocation).fileName();
@@ -111,8 +130,10 @@ class TestE2eFaults : public QObject {
     // The page on the link to a Comfort II 2.1.13 or a Compact 1.99.0
     // serving installation A.
     void attach() {
-        blocks = isFresh ? kFresh : isCompact ? kCompact : kComfort;
-        if (isFresh) {
+        blocks = isSolar2 ? kSolar2 : isFresh ? kFresh : isCompact ? kCompact : kComfort;
+        if (isSolar2) {
+            solar2.model = std::make_shared<sim::Solar2Model>();
+        } else if (isFresh) {
             fresh.model = std::make_shared<sim::FreshWaterModel>();
             fresh.model->setVersion(1, 1, 5, 0);
         } else if (isCompact) {
@@ -126,7 +147,9 @@ class TestE2eFaults : public QObject {
         }
         model().setMemory(installation(12));
         plugIn();
-        if (isFresh)
+        if (isSolar2)
+            solar2.rig = std::make_unique<Solar2Rig>(dev()->slavePath());
+        else if (isFresh)
             fresh.rig = std::make_unique<FreshRig>(dev()->slavePath());
         else if (isCompact)
             compact.rig = std::make_unique<CompactRig>(dev()->slavePath());
@@ -135,6 +158,8 @@ class TestE2eFaults : public QObject {
     }
 
     QByteArray installation(uint8_t seed) const {
+        if (isSolar2)
+            return plausible::Solar2Image(seed);
         if (isFresh)
             return sim::FreshWaterModel::plausibleMemory(seed);
         if (isCompact)
@@ -145,6 +170,8 @@ class TestE2eFaults : public QObject {
         return plausible::ComfortImage(m);
     }
     QByteArray imageBytes() const {
+        if (isSolar2)
+            return solar2.rig->image();
         if (isFresh)
             return fresh.rig->image();
         const uint8_t *image = isCompact ? compact.rig->image->data() : comfort.rig->image->data();
@@ -156,17 +183,24 @@ class TestE2eFaults : public QObject {
         QStringList out;
         for (const sim::Received &t : dev()->received()) {
             const QByteArray p = t.payload();
-            const bool read = p.size() >= 6 && p.startsWith(bytes({0x1C, blocks.device, blocks.readFunction}));
-            const bool write = p.size() >= 9 && p.startsWith(bytes({0x1D, blocks.device, 0x11}));
+            const int head = blocks.wholeWrite ? 3 : 6;
+            const bool read = p.size() >= head && p.startsWith(bytes({0x1C, blocks.device, blocks.readFunction}));
+            const bool write = p.size() >= head + 3 && p.startsWith(bytes({0x1D, blocks.device, 0x11}));
             if (t.code() != 10 || !(read || write))
                 continue;
+            if (blocks.wholeWrite) {
+                out << QStringLiteral("0+%1").arg(read ? blocks.memorySize : blocks.wholeWrite);
+                continue;
+            }
             const int at = read ? 3 : 6;
             out << QStringLiteral("%1+%2").arg(uint8_t(p[at]) << 8 | uint8_t(p[at + 1])).arg(uint8_t(p[at + 2]));
         }
         return out;
     }
     void run(bool write) {
-        if (isFresh)
+        if (isSolar2)
+            write ? solar2.rig->page->BitBtn11Click() : solar2.rig->page->BitBtn9Click();
+        else if (isFresh)
             write ? fresh.rig->page->Btn_FWRSetAllClick() : fresh.rig->page->Btn_FWRGetAllClick();
         else if (isCompact)
             write ? compact.rig->page->Btn_CP_SetAllClick() : compact.rig->page->Btn_CompactGetAllClick();
@@ -184,7 +218,7 @@ class TestE2eFaults : public QObject {
     }
 
     // A row of the one table, against the Comfort or the Compact.
-    enum Family { Comfort, Compact, Fresh };
+    enum Family { Comfort, Compact, Fresh, Solar2 };
     static QTestData &comfortRow(const QString &name) { return QTest::newRow(qPrintable(name)) << int(Comfort); }
     static QTestData &compactRow(const QString &name) {
         return QTest::newRow(qPrintable(QStringLiteral("Compact ") + name)) << int(Compact);
@@ -192,12 +226,16 @@ class TestE2eFaults : public QObject {
     static QTestData &freshRow(const QString &name) {
         return QTest::newRow(qPrintable(QStringLiteral("Frescado ") + name)) << int(Fresh);
     }
+    static QTestData &solar2Row(const QString &name) {
+        return QTest::newRow(qPrintable(QStringLiteral("Solar II ") + name)) << int(Solar2);
+    }
 
 private slots:
     void cleanup() {
         comfort.detach();
         compact.detach();
         fresh.detach();
+        solar2.detach();
     }
 
     // Each row: a read all or write all with one fault at one block.
@@ -263,6 +301,13 @@ private slots:
         freshRow("read long data") << false << "long data" << 84 << false << QStringList() << false << false;
         freshRow("read unplugged, leaves list")
             << false << "unplugged, leaves list" << 84 << false << once << true << true;
+        // The Solar II: one block, read whole; a second Solar II answers too.
+        for (const char *f : {"dropped", "late", "short data", "other device", "bad checksum", "code 250"})
+            solar2Row(QStringLiteral("read %1").arg(f)) << false << QString(f) << 0 << false << once << true << true;
+        solar2Row("read duplicated") << false << "duplicated" << 0 << false << QStringList() << false << false;
+        solar2Row("read line lost") << false << "unplugged, stays in list" << 0 << false << once << true << true;
+        solar2Row("read second controller") << false << "second controller" << 0 << false << QStringList() << false
+                                            << false;
     }
     void readFaults() { faultMatrix(); }
     void writeFaults_data() {
@@ -318,6 +363,18 @@ private slots:
             << true << "other device" << 84 << true << QStringList() << false << false;
         freshRow("write unplugged, leaves list")
             << true << "unplugged, leaves list" << 84 << true << unwritten << false << true;
+        // The Solar II: an acknowledgement cut short or naming another
+        // device still is the interface's "written".
+        solar2Row("write dropped") << true << "dropped" << 0 << true << unwritten << true << true;
+        solar2Row("write ack dropped") << true << "ack dropped" << 0 << true << unwritten << false << true;
+        solar2Row("write ack late") << true << "late" << 0 << true << unwritten << false << true;
+        solar2Row("write ack bad checksum") << true << "bad checksum" << 0 << true << unwritten << false << true;
+        for (const char *f : {"duplicated", "short data", "other device"})
+            solar2Row(QStringLiteral("write ack %1").arg(f)) << true << QString(f) << 0 << true << QStringList() << false
+                                                            << false;
+        solar2Row("write line lost") << true << "unplugged, stays in list" << 0 << true << unwritten << false << true;
+        solar2Row("write second controller") << true << "second controller" << 0 << true << QStringList() << false
+                                             << false;
     }
     void writeFaults() { faultMatrix(); }
 
@@ -425,6 +482,7 @@ private:
 
         isCompact = family == Compact;
         isFresh = family == Fresh;
+        isSolar2 = family == Solar2;
         const bool compact = isCompact;
         attach();
         run(false);
@@ -438,13 +496,15 @@ private:
         const QByteArray imageBefore = imageBytes();
 
         Model::FaultPlan plan;
-        plan.position = uint16_t(position);
+        if (!blocks.wholeWrite)
+            plan.position = uint16_t(position);
         plan.functions = {write ? uint8_t(Model::WriteBlock) : blocks.readFunction};
         const std::map<QString, Fault> modelFaults = {
             {"late", Fault::Late},           {"wrong position", Fault::WrongPosition},
             {"wrong count", Fault::WrongCount}, {"short data", Fault::ShortData},
             {"other device", Fault::OtherDevice}, {"bad checksum", Fault::BadChecksum},
             {"duplicated", Fault::Duplicate},    {"long data", Fault::LongData},
+            {"ack dropped", Fault::NoAnswer},
         };
         QTimer poll;
         if (modelFaults.count(fault)) {
@@ -452,7 +512,7 @@ private:
             model().setFault(plan);
         } else if (fault == "dropped") {
             if (write) {
-                dev()->drop(writeOf(blocks.device, position)); // never reaches the controller
+                dev()->drop(writeOf(blocks, position)); // never reaches the controller
             } else {
                 plan.fault = Fault::NoAnswer;
                 model().setFault(plan);
@@ -462,17 +522,25 @@ private:
             plan.fault = Fault::Duplicate;
             plan.duplicateGapMs = 125;
             model().setFault(plan);
-            dev()->drop(writeOf(blocks.device, blocks.nextGated));
+            dev()->drop(writeOf(blocks, blocks.nextGated));
         } else if (fault == "late ack, next lost") {
             plan.fault = Fault::Late;
             plan.lateMs = 21000;
             model().setFault(plan);
-            dev()->drop(writeOf(blocks.device, blocks.nextGated));
+            dev()->drop(writeOf(blocks, blocks.nextGated));
         } else if (fault == "stray ack, first lost") {
             // An acknowledgement with no write outstanding, just before the first write.
             dev()->answer(sim::Match::command(23),
                         {sim::Reply::telegram(10, QByteArray(1, char(23))), ackTelegram(blocks.device).after(30)});
-            dev()->drop(writeOf(blocks.device, blocks.firstWrite));
+            dev()->drop(writeOf(blocks, blocks.firstWrite));
+        } else if (fault == "code 250") {
+            model().setAnswerCode(250);
+        } else if (fault == "second controller" && isSolar2) {
+            // Both answer every request.
+            auto other = std::make_shared<sim::Solar2Model>();
+            other->fillPattern(99);
+            dev()->setPersonality(
+                std::make_shared<sim::ControllerBus>(QList<std::shared_ptr<Model>>{solar2.model, other}));
         } else if (fault == "second controller") {
             // The other controller answers the polling right after this one.
             model().polledVersions = {QByteArray(), versionAnswer(compact ? 12 : 13)};
@@ -486,7 +554,8 @@ private:
         poll.stop();
         if (dev())
             dev()->waitUntilSent(5000);
-        platform::WaitFor(2500); // late answers come and go
+        // Late answers come and go, a late one to a run that gave up on it too.
+        platform::WaitFor(fault == "late" ? plan.lateMs + 2500 : 2500);
         QCOMPARE(env.messages.texts().join(" | "), messages.join(" | "));
         QCOMPARE(valid(), write || stops ? validBefore : true);
         const QString at = QStringLiteral("%1+").arg(position);
@@ -517,6 +586,9 @@ private:
         // The same run without the fault.
         model().setFault({});
         model().polledVersions.clear();
+        model().setAnswerCode(253);
+        if (isSolar2)
+            dev()->setPersonality(solar2.model);
         dev()->clearScript();
         if (fault.startsWith("unplugged")) {
             // The program has given the lost port up, and opens the one
