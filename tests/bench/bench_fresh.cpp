@@ -12,12 +12,11 @@
 #include "mainwindow/fresh/kommfreshtransfer.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
+#include "linefloor.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <functional>
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -55,22 +54,8 @@ int main(int argc, char **argv) {
     }
     QTemporaryDir files;
 
-    auto measure = [&](const char *name, int jobs, const std::function<void()> &run) {
-        const qint64 bytesBefore = dev.receivedBytes().size() + dev.sentBytes();
-        const int telegramsBefore = dev.receivedCount();
-        QElapsedTimer wall;
-        wall.start();
-        run();
-        const double wallMs = double(wall.elapsed());
-        const int telegrams = dev.receivedCount() - telegramsBefore;
-        const double lineMs = double(dev.receivedBytes().size() + dev.sentBytes() - bytesBefore) * 10.0 * 1000.0 / 9600.0;
-        const double floorMs = lineMs + 20.0 * telegrams + 100.0 * jobs;
-        std::printf("%s: %d telegrams; floor %.0f ms = line %.0f + pauses %.0f + start timers %.0f\n", name,
-                    telegrams, floorMs, lineMs, 20.0 * telegrams, 100.0 * jobs);
-        std::printf("%s: wall %.0f ms; wall / floor %.3f\n", name, wallMs, wallMs / floorMs);
-    };
-    measure("read all", 3, [&] { page.Btn_FWRGetAllClick(); });
-    measure("set all", 3, [&] { page.Btn_FWRSetAllClick(); });
-    measure("report", 6, [&] { page.WriteErrorReport(files.filePath(QStringLiteral("bench.err"))); });
+    MeasureJobs("read all", dev, 3, 0, [&] { page.Btn_FWRGetAllClick(); });
+    MeasureJobs("set all", dev, 3, 0, [&] { page.Btn_FWRSetAllClick(); });
+    MeasureJobs("report", dev, 6, 0, [&] { page.WriteErrorReport(files.filePath(QStringLiteral("bench.err"))); });
     return state.FwrDataValid && model->writes().size() == 3 ? 0 : 1;
 }

@@ -14,23 +14,11 @@
 #include "mainwindow/solar/solarpage.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
+#include "linefloor.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <functional>
-
-namespace {
-
-struct Figures {
-    qint64 bytes = 0;
-    int telegrams = 0;
-};
-
-Figures traffic(const sim::PtyDevice &dev) { return {dev.receivedBytes().size() + dev.sentBytes(), dev.receivedCount()}; }
-
-} // namespace
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -71,22 +59,9 @@ int main(int argc, char **argv) {
     }
     QTemporaryDir files;
 
-    auto measure = [&](const char *name, int jobs, int heldEntries, const std::function<void()> &run) {
-        const Figures before = traffic(dev);
-        QElapsedTimer wall;
-        wall.start();
-        run();
-        const double wallMs = double(wall.elapsed());
-        const Figures after = traffic(dev);
-        const int telegrams = after.telegrams - before.telegrams;
-        const double lineMs = double(after.bytes - before.bytes) * 10.0 * 1000.0 / 9600.0;
-        const double floorMs = lineMs + 20.0 * telegrams + 100.0 * jobs + 1000.0 * heldEntries;
-        std::printf("%s: %d telegrams; floor %.0f ms = line %.0f + pauses %.0f + start timers %.0f + entries held %.0f\n",
-                    name, telegrams, floorMs, lineMs, 20.0 * telegrams, 100.0 * jobs, 1000.0 * heldEntries);
-        std::printf("%s: wall %.0f ms; wall / floor %.3f\n", name, wallMs, wallMs / floorMs);
-    };
-    measure("read all", 1, 0, [&] { page.BtnAuslesenClick(); });
-    measure("set all", 1, 0, [&] { page.Btn_SetSolarAllClick(); });
-    measure("report", 7, 6, [&] { page.WriteErrorReport(files.filePath(QStringLiteral("bench.err"))); });
+    MeasureJobs("read all", dev, 1, 0, [&] { page.BtnAuslesenClick(); });
+    MeasureJobs("set all", dev, 1, 0, [&] { page.Btn_SetSolarAllClick(); });
+    // Each entry is held 1000 ms before the next is asked for.
+    MeasureJobs("report", dev, 7, 6 * 1000.0, [&] { page.WriteErrorReport(files.filePath(QStringLiteral("bench.err"))); });
     return state.SolarDataValid && model->writtenSettings().size() == 1 ? 0 : 1;
 }

@@ -13,13 +13,12 @@
 #include "mainwindow/solar2/solar2page.h"
 #include "sim/controllers.h"
 #include "sim/ptydevice.h"
+#include "linefloor.h"
 #include "support/plausiblesolar2.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <functional>
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -51,22 +50,7 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    auto measure = [&](const char *name, int jobs, const std::function<void()> &run) {
-        const qint64 bytesBefore = dev.receivedBytes().size() + dev.sentBytes();
-        const int telegramsBefore = dev.receivedCount();
-        QElapsedTimer wall;
-        wall.start();
-        run();
-        const double wallMs = double(wall.elapsed());
-        const int telegrams = dev.receivedCount() - telegramsBefore;
-        const double lineMs =
-            double(dev.receivedBytes().size() + dev.sentBytes() - bytesBefore) * 10.0 * 1000.0 / 9600.0;
-        const double floorMs = lineMs + 20.0 * telegrams + 100.0 * jobs;
-        std::printf("%s: %d telegrams; floor %.0f ms = line %.0f + pauses %.0f + start timers %.0f\n", name,
-                    telegrams, floorMs, lineMs, 20.0 * telegrams, 100.0 * jobs);
-        std::printf("%s: wall %.0f ms; wall / floor %.3f\n", name, wallMs, wallMs / floorMs);
-    };
-    measure("read all", 1, [&] { page.BitBtn9Click(); });
-    measure("set all", 1, [&] { page.BitBtn11Click(); });
+    MeasureJobs("read all", dev, 1, 0, [&] { page.BitBtn9Click(); });
+    MeasureJobs("set all", dev, 1, 0, [&] { page.BitBtn11Click(); });
     return state.Solar2DataValid && model->writes().settings.size() == 1 ? 0 : 1;
 }

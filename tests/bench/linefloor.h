@@ -65,3 +65,26 @@ inline double MeasureRun(const char *what, sim::Device &dev, sim::ControllerMode
     std::printf("  wall %.0f ms; wall / floor %.3f\n", wallMs, wallMs / f.floorMs());
     return wallMs / f.floorMs();
 }
+
+// A run of `jobs` transfer jobs of a device whose answers come at once: its
+// floor is the line time of every byte both ways, the 20 ms pause before
+// each telegram sent, the 100 ms start timer of each job and `heldMs` of
+// the pauses the run prescribes besides. Prints the figures under `what`
+// and returns wall / floor.
+inline double MeasureJobs(const char *what, const sim::Device &dev, int jobs, double heldMs,
+                          const std::function<void()> &run) {
+    constexpr double kPauseMs = 20, kTimerMs = 100;
+    const qint64 bytesBefore = dev.receivedBytes().size() + dev.sentBytes();
+    const int telegramsBefore = dev.receivedCount();
+    QElapsedTimer wall;
+    wall.start();
+    run();
+    const double wallMs = double(wall.elapsed());
+    const int telegrams = dev.receivedCount() - telegramsBefore;
+    const double lineMs = double(dev.receivedBytes().size() + dev.sentBytes() - bytesBefore) * 10.0 * 1000.0 / 9600.0;
+    const double floorMs = lineMs + kPauseMs * telegrams + kTimerMs * jobs + heldMs;
+    std::printf("%s: %d telegrams; floor %.0f ms = line %.0f + pauses %.0f + start timers %.0f + held %.0f\n", what,
+                telegrams, floorMs, lineMs, kPauseMs * telegrams, kTimerMs * jobs, heldMs);
+    std::printf("%s: wall %.0f ms; wall / floor %.3f\n", what, wallMs, wallMs / floorMs);
+    return wallMs / floorMs;
+}
